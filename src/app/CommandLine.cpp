@@ -1,0 +1,54 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                cl.errors.push_back(std::string(name) + " needs a value");
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") cl.help = true;
+        else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--frames") {
+            if (auto v = value(arg)) {
+                std::int64_t n = 0;
+                if (ParseNumber(*v, n) && n >= 0) cl.frames = n;
+                else cl.errors.push_back("--frames takes a whole number of frames, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--seed") {
+            if (auto v = value(arg)) {
+                std::uint64_t n = 0;
+                if (ParseNumber(*v, n)) cl.seed = n;
+                else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
+            }
+        } else {
+            cl.errors.push_back("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: korvane [options]\n"
+           "  --help          show this text\n"
+           "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --frames N      stop after N frames (headless default: 600)\n"
+           "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
+}

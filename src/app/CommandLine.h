@@ -1,0 +1,17 @@
+// The program's command-line options.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
+    std::optional<std::uint64_t> seed;     // overrides the game's own seeding
+    std::vector<std::string> errors;
+
+    static CommandLine Parse(int argc, char** argv);
+    static std::string Usage();
+};

@@ -1,0 +1,16 @@
+// Runs the game loop without a window at a fixed step and reports what it did.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct HeadlessResult {
+    std::int64_t frames = 0;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
+
+class HeadlessRunner {
+public:
+    static HeadlessResult Run(std::int64_t frames);
+    static std::string Summary(const HeadlessResult& result);
+};

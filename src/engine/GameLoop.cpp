@@ -1,0 +1,41 @@
+#include "engine/GameLoop.h"
+
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+GameLoop& GameLoop::Instance() {
+    static GameLoop loop;
+    return loop;
+}
+
+void GameLoop::Step(float deltaTime) {
+    Time::deltaTime = deltaTime;
+    Time::time += deltaTime;
+    ++Time::frameCount;
+
+    Input::Instance().Dispatch();
+    World::Instance().UpdateAll();
+    onUpdate.Raise();
+    RoutineScheduler::Instance().Tick();
+    if (timerPass) timerPass(deltaTime);
+    RoutineScheduler::Instance().TickEndOfFrame();
+    World::Instance().FlushDestroyed();
+    if (render) render();
+}
+
+void GameLoop::Reset() {
+    RoutineScheduler::Instance().Reset();
+    World::Instance().Clear();
+    RoutineScheduler::Instance().Reset();
+    Input::Instance().Reset();
+    onUpdate.Clear();
+    timerPass = nullptr;
+    render = nullptr;
+    Time::Reset();
+}
+
+} // namespace Engine

@@ -1,0 +1,188 @@
+#include "engine/Routine.h"
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+using Promise = Routine::promise_type;
+
+Promise::promise_type() {
+    slot = RoutineScheduler::Instance().Allocate(std::coroutine_handle<Promise>::from_promise(*this));
+}
+
+Routine Promise::get_return_object() { return Routine(RoutineScheduler::Instance().HandleOf(slot)); }
+
+void Promise::FinalAwaiter::await_suspend(std::coroutine_handle<Promise> h) noexcept {
+    // Destroying the frame here is the last thing that touches it.
+    RoutineScheduler::Instance().OnFinished(h.promise().slot, h);
+}
+
+void Promise::unhandled_exception() noexcept {
+    Log::Error("Routine ended by an exception it did not handle");
+}
+
+bool RoutineHandle::IsRunning() const { return RoutineScheduler::Instance().IsRunning(*this); }
+void RoutineHandle::Stop() const { RoutineScheduler::Instance().Stop(*this); }
+
+namespace Detail {
+void Park(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double wakeTime,
+          Predicate predicate, void* context) {
+    RoutineScheduler::Instance().Park(h.promise().slot, kind, wakeTime, predicate, context);
+}
+double Now() { return Time::time; }
+} // namespace Detail
+
+RoutineOwner::~RoutineOwner() { StopAllRoutines(); }
+
+RoutineHandle RoutineOwner::StartRoutine(Routine routine) {
+    RoutineScheduler::Instance().Adopt(routine.Handle(), this);
+    return routine.Handle();
+}
+
+void RoutineOwner::StopAllRoutines() {
+    if (_ownedRoutines > 0) RoutineScheduler::Instance().StopAllOwnedBy(this);
+}
+
+RoutineScheduler& RoutineScheduler::Instance() {
+    static RoutineScheduler scheduler;
+    return scheduler;
+}
+
+std::uint32_t RoutineScheduler::Allocate(std::coroutine_handle<Promise> h) {
+    std::uint32_t index;
+    if (!_freeSlots.empty()) {
+        index = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& s = _slots[index];
+    s.coroutine = h;
+    s.owner = nullptr;
+    s.kind = Detail::WaitKind::None;
+    s.live = true;
+    s.executing = true; // the eager start runs now, in the caller
+    s.stopRequested = false;
+    s.finished = false;
+    ++_running;
+    return index;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+    return h.index < _slots.size() && _slots[h.index].live && _slots[h.index].generation == h.generation;
+}
+
+void RoutineScheduler::Adopt(RoutineHandle h, RoutineOwner* owner) {
+    if (!IsRunning(h) || owner == nullptr) return;
+    Slot& s = _slots[h.index];
+    if (s.owner) --s.owner->_ownedRoutines;
+    s.owner = owner;
+    ++owner->_ownedRoutines;
+}
+
+void RoutineScheduler::Park(std::uint32_t slot, Detail::WaitKind kind, double wakeTime,
+                            Detail::Predicate predicate, void* context) {
+    Slot& s = _slots[slot];
+    s.executing = false;
+    if (s.stopRequested) {
+        Release(slot);
+        return;
+    }
+    s.kind = kind;
+    s.wakeTime = wakeTime;
+    s.predicate = predicate;
+    s.context = context;
+    Waiting w{slot, s.generation};
+    if (kind == Detail::WaitKind::EndOfFrame) _endQueue.push_back(w);
+    else _frameQueue.push_back(w);
+}
+
+void RoutineScheduler::OnFinished(std::uint32_t slot, std::coroutine_handle<Promise> h) {
+    Slot& s = _slots[slot];
+    s.finished = true;
+    s.coroutine = {};
+    h.destroy();
+    Release(slot);
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (!IsRunning(h)) return;
+    Slot& s = _slots[h.index];
+    if (s.executing) s.stopRequested = true; // ends at its next wait
+    else Release(h.index);
+}
+
+void RoutineScheduler::StopAllOwnedBy(RoutineOwner* owner) {
+    for (std::uint32_t i = 0; i < _slots.size() && owner->_ownedRoutines > 0; ++i) {
+        if (_slots[i].live && _slots[i].owner == owner) Stop({i, _slots[i].generation});
+    }
+}
+
+void RoutineScheduler::Release(std::uint32_t slot) {
+    Slot& s = _slots[slot];
+    if (!s.live) return;
+    s.live = false;
+    ++s.generation;
+    --_running;
+    if (s.owner) {
+        --s.owner->_ownedRoutines;
+        s.owner = nullptr;
+    }
+    auto coroutine = s.coroutine;
+    s.coroutine = {};
+    _freeSlots.push_back(slot);
+    if (coroutine && !s.finished) coroutine.destroy(); // runs the routine's destructors; may re-enter
+}
+
+bool RoutineScheduler::Ready(const Slot& s) const {
+    switch (s.kind) {
+    case Detail::WaitKind::Seconds: return Time::time >= s.wakeTime;
+    case Detail::WaitKind::Until:
+    case Detail::WaitKind::While: return s.predicate(s.context);
+    default: return true;
+    }
+}
+
+void RoutineScheduler::Resume(std::uint32_t slot) {
+    Slot& s = _slots[slot];
+    s.executing = true;
+    s.kind = Detail::WaitKind::None;
+    auto coroutine = s.coroutine;
+    coroutine.resume(); // may grow _slots: no references held across this call
+}
+
+void RoutineScheduler::RunQueue(std::vector<Waiting>& queue, std::vector<Waiting>& spare) {
+    spare.clear();
+    std::swap(queue, spare);
+    for (size_t i = 0; i < spare.size(); ++i) {
+        const Waiting w = spare[i];
+        if (w.slot >= _slots.size()) continue;
+        const Slot& s = _slots[w.slot];
+        if (!s.live || s.generation != w.generation) continue;
+        if (!Ready(s)) {
+            queue.push_back(w);
+            continue;
+        }
+        Resume(w.slot);
+    }
+    spare.clear();
+}
+
+void RoutineScheduler::Tick() { RunQueue(_frameQueue, _frameSpare); }
+
+void RoutineScheduler::TickEndOfFrame() { RunQueue(_endQueue, _endSpare); }
+
+void RoutineScheduler::Reset() {
+    for (std::uint32_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].live) {
+            _slots[i].executing = false;
+            Release(i);
+        }
+    }
+    _frameQueue.clear();
+    _endQueue.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,188 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/World.h"
+
+namespace Engine {
+namespace {
+
+int& NextInstanceId() {
+    static int next = 0;
+    return next;
+}
+
+std::unordered_map<int, SceneObject*>& LiveObjects() {
+    static std::unordered_map<int, SceneObject*> live;
+    return live;
+}
+
+} // namespace
+
+SceneObject* FindLiveObject(int instanceId) {
+    auto it = LiveObjects().find(instanceId);
+    return it == LiveObjects().end() ? nullptr : it->second;
+}
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)), _instanceId(++NextInstanceId()) {
+    LiveObjects()[_instanceId] = this;
+}
+
+SceneObject::SceneObject(const SceneObject& other)
+    : RoutineOwner(),
+      localPosition(other.localPosition),
+      localScale(other.localScale),
+      localRotation(other.localRotation),
+      renderLayer(other.renderLayer),
+      sortingOrder(other.sortingOrder),
+      _name(other._name),
+      _instanceId(++NextInstanceId()),
+      _activeSelf(other._activeSelf) {
+    LiveObjects()[_instanceId] = this;
+}
+
+SceneObject::~SceneObject() {
+    StopAllRoutines();
+    _children.clear();
+    LiveObjects().erase(_instanceId);
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->_parent)
+        if (!o->_activeSelf) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    const bool was = ActiveInHierarchy();
+    _activeSelf = active;
+    PropagateActive(was);
+}
+
+void SceneObject::PropagateActive(bool wasActive) {
+    const bool now = ActiveInHierarchy();
+    if (now == wasActive) return;
+    // A deactivated object stops its routines, as its owner would.
+    if (now) OnEnable();
+    else {
+        StopAllRoutines();
+        OnDisable();
+    }
+    for (auto& child : _children)
+        if (child->_activeSelf) child->PropagateActive(wasActive);
+}
+
+SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    SceneObject* raw = child.get();
+    const bool was = raw->ActiveInHierarchy();
+    raw->_parent = this;
+    _children.push_back(std::move(child));
+    raw->PropagateActive(was);
+    return raw;
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
+    if (it == _children.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    _children.erase(it);
+    const bool was = owned->ActiveInHierarchy();
+    owned->_parent = nullptr;
+    owned->PropagateActive(was);
+    return owned;
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+    if (parent == _parent || parent == this) return;
+    std::unique_ptr<SceneObject> self =
+        _parent ? _parent->DetachChild(this) : World::Instance().TakeRoot(this);
+    if (!self) return;
+    if (parent) parent->AdoptChild(std::move(self));
+    else World::Instance().AddRoot(std::move(self));
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name, bool recursive) const {
+    for (auto& child : _children)
+        if (child->_name == name) return child.get();
+    if (recursive)
+        for (auto& child : _children)
+            if (SceneObject* found = child->FindChild(name, true)) return found;
+    return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+    if (!_parent) return 0;
+    for (size_t i = 0; i < _parent->_children.size(); ++i)
+        if (_parent->_children[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void SceneObject::SetAsLastSibling() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    if (it == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+}
+
+Vector2 SceneObject::WorldScale() const {
+    Vector2 s = localScale;
+    for (const SceneObject* p = _parent; p; p = p->_parent) s = {s.x * p->localScale.x, s.y * p->localScale.y};
+    return s;
+}
+
+Vector2 SceneObject::WorldPosition() const {
+    Vector2 pos = localPosition;
+    for (const SceneObject* p = _parent; p; p = p->_parent) {
+        pos = {pos.x * p->localScale.x, pos.y * p->localScale.y};
+        if (p->localRotation != 0.0f) {
+            const float r = p->localRotation * 3.14159265358979f / 180.0f;
+            const float c = std::cos(r), s = std::sin(r);
+            pos = {pos.x * c - pos.y * s, pos.x * s + pos.y * c};
+        }
+        pos += p->localPosition;
+    }
+    return pos;
+}
+
+void SceneObject::ResetLocalTransform() {
+    localPosition = {};
+    localScale = {1.0f, 1.0f};
+    localRotation = 0.0f;
+}
+
+void SceneObject::Destroy() {
+    if (_destroyPending) return;
+    _destroyPending = true;
+    World::Instance().QueueDestroy(this);
+}
+
+namespace {
+void NotifyDestroyTree(SceneObject* object, void (*notify)(SceneObject*)) {
+    for (size_t i = 0; i < object->ChildCount(); ++i) NotifyDestroyTree(object->Child(i), notify);
+    notify(object);
+}
+} // namespace
+
+void SceneObject::DestroyImmediate(SceneObject* object) {
+    if (!object) return;
+    object->StopAllRoutines();
+    NotifyDestroyTree(object, [](SceneObject* o) {
+        o->StopAllRoutines();
+        o->OnDestroy();
+    });
+    std::unique_ptr<SceneObject> owned =
+        object->_parent ? object->_parent->DetachChild(object) : World::Instance().TakeRoot(object);
+    owned.reset();
+}
+
+void SceneObject::UpdateTree() {
+    if (!_activeSelf || _destroyPending) return;
+    Update();
+    // Children may be added or removed by updates: walk by index and read the size each time.
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateTree();
+}
+
+} // namespace Engine

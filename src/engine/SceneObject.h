@@ -1,0 +1,90 @@
+// A node of the scene tree: name, active flag, parent and children, 2D transform, render layer,
+// and a per-frame update. Parents own their children; root objects belong to the World.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+
+namespace Engine {
+
+class SceneObject : public RoutineOwner {
+public:
+    explicit SceneObject(std::string name = "GameObject");
+    SceneObject(const SceneObject& other); // copies own state, not children or routines
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int InstanceId() const { return _instanceId; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return _parent; }
+    // Moves this object under `parent` (nullptr: to the world's roots). Ownership moves with it.
+    void SetParent(SceneObject* parent);
+    // Adds a new child and returns it.
+    template <typename T, typename... Args>
+    T* AddChild(Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = child.get();
+        AdoptChild(std::move(child));
+        return raw;
+    }
+    SceneObject* AdoptChild(std::unique_ptr<SceneObject> child);
+    std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
+    size_t ChildCount() const { return _children.size(); }
+    SceneObject* Child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    SceneObject* FindChild(std::string_view name, bool recursive = true) const;
+    int SiblingIndex() const;
+    void SetAsLastSibling();
+
+    // Transform, relative to the parent.
+    Vector2 localPosition{};
+    Vector2 localScale{1.0f, 1.0f};
+    float localRotation = 0.0f; // degrees
+    Vector2 WorldPosition() const;
+    Vector2 WorldScale() const;
+    void ResetLocalTransform();
+
+    // Drawing order: layer name, then order within the layer.
+    std::string renderLayer = "Default";
+    int sortingOrder = 0;
+
+    // Marks for removal at the end of the frame; DestroyImmediate removes it now.
+    void Destroy();
+    static void DestroyImmediate(SceneObject* object);
+    bool IsDestroyPending() const { return _destroyPending; }
+
+    // Called once per frame while active in the hierarchy.
+    virtual void Update() {}
+
+    // Runs Update on this object and its active descendants.
+    void UpdateTree();
+
+protected:
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    void PropagateActive(bool wasActive);
+
+    std::string _name;
+    int _instanceId;
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    SceneObject* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+};
+
+// The live object with that instance id, or nullptr once it is gone.
+SceneObject* FindLiveObject(int instanceId);
+
+} // namespace Engine

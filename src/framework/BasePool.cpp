@@ -1,0 +1,139 @@
+#include "framework/BasePool.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "framework/BaseObject.h"
+
+namespace Nuvio {
+
+BasePool::BasePool(std::string name) : Engine::SceneObject(std::move(name)) {}
+
+BasePool::~BasePool() {
+    // Spawned scene copies may outlive their pool; they must not call back into it.
+    for (IPoolObject* o : _spawnedPool)
+        if (auto* b = dynamic_cast<BaseObject*>(o)) b->ForgetPool(this);
+    for (size_t i = 0; i < _queueSize; ++i)
+        if (auto* b = dynamic_cast<BaseObject*>(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]))
+            b->ForgetPool(this);
+}
+
+BasePool* BasePool::CreatePool(Engine::SceneObject* parent, IPoolObject* originalObject, int defaultPoolSize,
+                               int increasementSize) {
+    std::string name = (originalObject ? originalObject->GetPoolName() : std::string("Pool")) + " 풀";
+    BasePool* pool = parent ? parent->AddChild<BasePool>(name) : Engine::World::Instance().Create<BasePool>(name);
+    pool->InitPool(originalObject, defaultPoolSize, increasementSize);
+    return pool;
+}
+
+void BasePool::InitPool(IPoolObject* originalObject, int defaultPoolSize, int increasementSize) {
+    _originalObject = originalObject;
+    _defaultPoolSize = defaultPoolSize;
+    _increasementSize = increasementSize;
+    IncreasePoolInstance(defaultPoolSize);
+}
+
+void BasePool::IncreasePoolInstance(int count) {
+    if (!_originalObject) return;
+    for (int i = 0; i < count; ++i)
+        if (IPoolObject* copy = _originalObject->Instanciate(*this)) Enqueue(copy);
+}
+
+bool BasePool::IsQueued(const IPoolObject* object) const {
+    for (size_t i = 0; i < _queueSize; ++i)
+        if (_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()] == object) return true;
+    return false;
+}
+
+void BasePool::Enqueue(IPoolObject* object) {
+    if (_queueSize == _despawnedQueue.size()) {
+        // Grow the ring, keeping FIFO order.
+        std::vector<IPoolObject*> grown;
+        grown.reserve(std::max<size_t>(8, _despawnedQueue.size() * 2));
+        for (size_t i = 0; i < _queueSize; ++i) grown.push_back(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]);
+        grown.resize(grown.capacity(), nullptr);
+        _despawnedQueue = std::move(grown);
+        _queueHead = 0;
+    }
+    _despawnedQueue[(_queueHead + _queueSize) % _despawnedQueue.size()] = object;
+    ++_queueSize;
+}
+
+IPoolObject* BasePool::Dequeue() {
+    IPoolObject* o = _despawnedQueue[_queueHead];
+    _despawnedQueue[_queueHead] = nullptr;
+    _queueHead = (_queueHead + 1) % _despawnedQueue.size();
+    --_queueSize;
+    return o;
+}
+
+void BasePool::AddToDespawnQueue(IPoolObject* object) {
+    if (object && !IsQueued(object)) Enqueue(object);
+}
+
+IPoolObject* BasePool::Spawn() {
+    for (;;) {
+        if (_queueSize == 0) {
+            if (_increasementSize == 0) {
+                Engine::Log::Error(Name() + " Pool에 인스턴스가 부족합니다.");
+                return nullptr;
+            }
+            IncreasePoolInstance(_increasementSize);
+            if (_queueSize == 0) return nullptr; // the source could not make copies
+        }
+        IPoolObject* object = Dequeue();
+        if (!object) continue;
+        _spawnedPool.push_back(object);
+        object->OnSpawn(*this);
+        return object;
+    }
+}
+
+void BasePool::Despawn(IPoolObject* object) {
+    auto it = std::find(_spawnedPool.begin(), _spawnedPool.end(), object);
+    if (it == _spawnedPool.end()) return;
+    _spawnedPool.erase(it);
+    object->OnDespawn(*this);
+    Enqueue(object);
+}
+
+void BasePool::DespawnAll(const std::function<void(IPoolObject*)>& eachAction) {
+    // Hooks may despawn others: walk a copy, then empty the list.
+    std::vector<IPoolObject*> spawned;
+    spawned.swap(_spawnedPool);
+    for (IPoolObject* object : spawned) {
+        if (!object) continue;
+        if (eachAction) eachAction(object);
+        object->OnDespawn(*this);
+        AddToDespawnQueue(object);
+    }
+    _spawnedPool.clear();
+}
+
+void BasePool::RemovePool() {
+    DespawnAll();
+    while (_queueSize > 0) {
+        IPoolObject* object = Dequeue();
+        if (!object) continue;
+        object->OnRemove();
+        DestroyPlain(object);
+    }
+}
+
+void BasePool::AdoptPlain(std::unique_ptr<IPoolObject> copy) { _plainCopies.push_back(std::move(copy)); }
+
+void BasePool::DestroyPlain(IPoolObject* copy) {
+    auto it = std::find_if(_plainCopies.begin(), _plainCopies.end(), [&](auto& p) { return p.get() == copy; });
+    if (it != _plainCopies.end()) _plainCopies.erase(it);
+}
+
+void BasePool::Forget(IPoolObject* copy) {
+    _spawnedPool.erase(std::remove(_spawnedPool.begin(), _spawnedPool.end(), copy), _spawnedPool.end());
+    if (!IsQueued(copy)) return;
+    std::vector<IPoolObject*> kept;
+    while (_queueSize > 0)
+        if (IPoolObject* o = Dequeue(); o != copy) kept.push_back(o);
+    for (IPoolObject* o : kept) Enqueue(o);
+}
+
+} // namespace Nuvio

@@ -1,0 +1,63 @@
+// A pool of copies of one source object: idle copies wait in a FIFO queue, spawned ones are listed.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "framework/IPoolObject.h"
+
+namespace Nuvio {
+
+class BasePool : public Engine::SceneObject {
+public:
+    explicit BasePool(std::string name = "Pool");
+    ~BasePool() override;
+
+    // A new pool object under `parent`, named after the source object's pool name, already filled.
+    static BasePool* CreatePool(Engine::SceneObject* parent, IPoolObject* originalObject, int defaultPoolSize,
+                                int increasementSize);
+    void InitPool(IPoolObject* originalObject, int defaultPoolSize, int increasementSize);
+
+    IPoolObject* Spawn();
+    template <typename T>
+    T* Spawn() { return dynamic_cast<T*>(Spawn()); }
+
+    void IncreasePoolInstance(int count);
+    void AddToDespawnQueue(IPoolObject* object);
+    void Despawn(IPoolObject* object);
+    void DespawnAll(const std::function<void(IPoolObject*)>& eachAction = {});
+    void RemovePool();
+
+    int PoolCount() const { return static_cast<int>(_spawnedPool.size() + QueuedCount()); }
+    int SpawnedCount() const { return static_cast<int>(_spawnedPool.size()); }
+    int QueuedCount() const { return static_cast<int>(_queueSize); }
+    const std::vector<IPoolObject*>& SpawnedObjects() const { return _spawnedPool; }
+    IPoolObject* OriginalObject() const { return _originalObject; }
+    int DefaultPoolSize() const { return _defaultPoolSize; }
+    int IncreasementSize() const { return _increasementSize; }
+
+    // Ownership of copies that are not scene objects (scene copies live under the pool object).
+    void AdoptPlain(std::unique_ptr<IPoolObject> copy);
+    // A copy that is being destroyed elsewhere leaves the pool's books.
+    void Forget(IPoolObject* copy);
+
+private:
+    bool IsQueued(const IPoolObject* object) const;
+    void Enqueue(IPoolObject* object);
+    IPoolObject* Dequeue();
+    void DestroyPlain(IPoolObject* copy);
+
+    std::vector<IPoolObject*> _spawnedPool;
+    // FIFO ring over a vector: steady-state spawning and despawning allocate nothing.
+    std::vector<IPoolObject*> _despawnedQueue;
+    size_t _queueHead = 0;
+    size_t _queueSize = 0;
+    int _defaultPoolSize = 10;
+    int _increasementSize = 5;
+    IPoolObject* _originalObject = nullptr;
+    std::vector<std::unique_ptr<IPoolObject>> _plainCopies;
+};
+
+} // namespace Nuvio
