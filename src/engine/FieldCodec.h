@@ -1,0 +1,211 @@
+// How one field type reads from a table cell and reads and writes JSON.
+// Plain values: string, integers, float, bool, enums (by name in any case, or by number);
+// arrays of them (cells such as "[1,2,3]"); nested records with their own field list (JSON only).
+#pragma once
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/EnumNames.h"
+
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+
+template <typename R>
+Json RecordToJson(const R& record);
+template <typename R>
+bool RecordFromJson(const Json& in, R& record, std::string& error);
+
+namespace Detail {
+std::string_view TrimSpaces(std::string_view text);
+bool ParseInt64(std::string_view text, std::int64_t& out);
+bool ParseUInt64(std::string_view text, std::uint64_t& out);
+bool ParseFloat(std::string_view text, double& out);
+} // namespace Detail
+
+template <typename T>
+concept HasFieldList = requires { T::Fields(); };
+
+template <typename T, typename = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<std::string> {
+    static constexpr bool fromText = true;
+    static bool FromText(std::string_view text, std::string& out, std::string&) {
+        out.assign(text);
+        return true;
+    }
+    static void ToJson(const std::string& v, Json& out) { out = v; }
+    static bool FromJson(const Json& in, std::string& out, std::string& error) {
+        if (!in.is_string()) { error = "expected a string"; return false; }
+        out = in.get<std::string>();
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static constexpr bool fromText = true;
+    static bool FromText(std::string_view text, bool& out, std::string& error) {
+        text = Detail::TrimSpaces(text);
+        if (EqualsIgnoreCase(text, "true")) { out = true; return true; }
+        if (EqualsIgnoreCase(text, "false")) { out = false; return true; }
+        error = "'" + std::string(text) + "' is not True or False";
+        return false;
+    }
+    static void ToJson(bool v, Json& out) { out = v; }
+    static bool FromJson(const Json& in, bool& out, std::string& error) {
+        if (!in.is_boolean()) { error = "expected true or false"; return false; }
+        out = in.get<bool>();
+        return true;
+    }
+};
+
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static constexpr bool fromText = true;
+    static bool FromText(std::string_view text, T& out, std::string& error) {
+        text = Detail::TrimSpaces(text);
+        if constexpr (std::is_signed_v<T>) {
+            std::int64_t v = 0;
+            if (Detail::ParseInt64(text, v) && v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                v <= static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
+                out = static_cast<T>(v);
+                return true;
+            }
+        } else {
+            std::uint64_t v = 0;
+            if (Detail::ParseUInt64(text, v) && v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                out = static_cast<T>(v);
+                return true;
+            }
+        }
+        error = "'" + std::string(text) + "' is not a whole number in range";
+        return false;
+    }
+    static void ToJson(T v, Json& out) { out = v; }
+    static bool FromJson(const Json& in, T& out, std::string& error) {
+        if (!in.is_number_integer()) { error = "expected a whole number"; return false; }
+        if constexpr (std::is_signed_v<T>) {
+            if (in.is_number_unsigned() && in.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                error = "number out of range"; return false;
+            }
+            const auto v = in.get<std::int64_t>();
+            if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) { error = "number out of range"; return false; }
+            out = static_cast<T>(v);
+        } else {
+            if (!in.is_number_unsigned() && in.get<std::int64_t>() < 0) { error = "number out of range"; return false; }
+            const auto v = in.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) { error = "number out of range"; return false; }
+            out = static_cast<T>(v);
+        }
+        return true;
+    }
+};
+
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static constexpr bool fromText = true;
+    static bool FromText(std::string_view text, T& out, std::string& error) {
+        text = Detail::TrimSpaces(text);
+        double v = 0;
+        if (Detail::ParseFloat(text, v)) {
+            out = static_cast<T>(v);
+            return true;
+        }
+        error = "'" + std::string(text) + "' is not a number";
+        return false;
+    }
+    static void ToJson(T v, Json& out) { out = v; }
+    static bool FromJson(const Json& in, T& out, std::string& error) {
+        if (!in.is_number()) { error = "expected a number"; return false; }
+        out = in.get<T>();
+        return true;
+    }
+};
+
+template <typename E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    using U = std::underlying_type_t<E>;
+    static constexpr bool fromText = true;
+    static bool FromText(std::string_view text, E& out, std::string& error) {
+        text = Detail::TrimSpaces(text);
+        if (auto named = EnumFromName<E>(text)) { out = *named; return true; }
+        std::int64_t v = 0;
+        if (Detail::ParseInt64(text, v)) { out = static_cast<E>(static_cast<U>(v)); return true; }
+        error = "'" + std::string(text) + "' is not a member name or number";
+        return false;
+    }
+    static void ToJson(E v, Json& out) { out = static_cast<std::int64_t>(static_cast<U>(v)); }
+    static bool FromJson(const Json& in, E& out, std::string& error) {
+        if (!in.is_number_integer()) { error = "expected a whole number"; return false; }
+        out = static_cast<E>(static_cast<U>(in.get<std::int64_t>()));
+        return true;
+    }
+};
+
+// Arrays: a cell "[1,2,3]" (elements split at ',', '[' and ']', empty pieces dropped).
+template <typename T>
+struct FieldCodec<std::vector<T>> {
+    static constexpr bool fromText = FieldCodec<T>::fromText;
+    static bool FromText(std::string_view text, std::vector<T>& out, std::string& error) {
+        std::vector<T> result;
+        size_t start = 0;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != ',' && text[i] != '[' && text[i] != ']') continue;
+            if (i > start) {
+                T element{};
+                if constexpr (FieldCodec<T>::fromText) {
+                    if (!FieldCodec<T>::FromText(text.substr(start, i - start), element, error)) return false;
+                } else {
+                    error = "elements of this array cannot be read from a table cell";
+                    return false;
+                }
+                result.push_back(std::move(element));
+            }
+            start = i + 1;
+        }
+        out = std::move(result);
+        return true;
+    }
+    static void ToJson(const std::vector<T>& v, Json& out) {
+        out = Json::array();
+        for (const T& element : v) {
+            Json e;
+            if constexpr (std::is_same_v<T, bool>) e = static_cast<bool>(element);
+            else FieldCodec<T>::ToJson(element, e);
+            out.push_back(std::move(e));
+        }
+    }
+    static bool FromJson(const Json& in, std::vector<T>& out, std::string& error) {
+        if (!in.is_array()) { error = "expected an array"; return false; }
+        std::vector<T> result;
+        result.reserve(in.size());
+        for (const Json& e : in) {
+            T element{};
+            if (!FieldCodec<T>::FromJson(e, element, error)) return false;
+            result.push_back(std::move(element));
+        }
+        out = std::move(result);
+        return true;
+    }
+};
+
+// Nested records (saves only).
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<HasFieldList<T>>> {
+    static constexpr bool fromText = false;
+    static void ToJson(const T& v, Json& out) { out = RecordToJson(v); }
+    static bool FromJson(const Json& in, T& out, std::string& error) { return RecordFromJson(in, out, error); }
+};
+
+} // namespace Engine

@@ -1,0 +1,110 @@
+// A record's field list: name -> member, declared once next to the record. The CSV reader binds
+// table columns through it and the save writer binds JSON keys through it (in declaration order).
+//
+//   struct Balance {
+//       int id = 0; float hp = 0;
+//       static const Engine::FieldList<Balance>& Fields() {
+//           static const auto list = Engine::FieldList<Balance>().Add("id", &Balance::id).Add("hp", &Balance::hp);
+//           return list;
+//       }
+//   };
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FieldCodec.h"
+
+namespace Engine {
+
+using Json = nlohmann::ordered_json;
+
+template <typename R>
+class FieldList {
+public:
+    struct Field {
+        std::string name;
+        bool fromTextSupported = false; // plain values and arrays of them; lists and records are not
+        std::function<bool(R&, std::string_view, std::string&)> fromText;
+        std::function<void(const R&, Json&)> toJson;
+        std::function<bool(R&, const Json&, std::string&)> fromJson;
+    };
+
+    template <typename T>
+    FieldList&& Add(std::string name, T R::*member) && {
+        AddField(std::move(name), member);
+        return std::move(*this);
+    }
+    template <typename T>
+    FieldList& Add(std::string name, T R::*member) & {
+        AddField(std::move(name), member);
+        return *this;
+    }
+
+    const Field* Find(std::string_view name) const {
+        for (const Field& f : _fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+    const std::vector<Field>& Fields() const { return _fields; }
+
+private:
+    template <typename T>
+    void AddField(std::string name, T R::*member) {
+        Field f;
+        f.name = std::move(name);
+        f.fromTextSupported = FieldCodec<T>::fromText;
+        f.fromText = [member](R& r, std::string_view text, std::string& error) {
+            if constexpr (FieldCodec<T>::fromText) return FieldCodec<T>::FromText(text, r.*member, error);
+            else {
+                (void)r; (void)text;
+                error = "this field cannot be read from a table cell";
+                return false;
+            }
+        };
+        f.toJson = [member](const R& r, Json& out) { FieldCodec<T>::ToJson(r.*member, out); };
+        f.fromJson = [member](R& r, const Json& in, std::string& error) {
+            return FieldCodec<T>::FromJson(in, r.*member, error);
+        };
+        _fields.push_back(std::move(f));
+    }
+
+    std::vector<Field> _fields;
+};
+
+// Writes every field of the record, in declaration order.
+template <typename R>
+Json RecordToJson(const R& record) {
+    Json out = Json::object();
+    for (const auto& f : R::Fields().Fields()) {
+        Json value;
+        f.toJson(record, value);
+        out[f.name] = std::move(value);
+    }
+    return out;
+}
+
+// Reads the fields present in `in`; absent keys keep their defaults. False (with the first
+// problem in `error`) when `in` is not an object or a value has the wrong type.
+template <typename R>
+bool RecordFromJson(const Json& in, R& record, std::string& error) {
+    if (!in.is_object()) {
+        error = "expected a JSON object";
+        return false;
+    }
+    for (const auto& f : R::Fields().Fields()) {
+        auto it = in.find(f.name);
+        if (it == in.end()) continue;
+        std::string fieldError;
+        if (!f.fromJson(record, *it, fieldError)) {
+            error = f.name + ": " + fieldError;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Engine
