@@ -1,0 +1,2 @@
+#include "data/BlockTypes.h"
+#include "data/RoomTypeUtil.h"
