@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameLoop.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace {
+
+struct Probe : Engine::SceneObject {
+    std::string* log;
+    Probe(std::string name, std::string* l) : Engine::SceneObject(std::move(name)), log(l) {}
+    void Update() override { *log += Name() + "u "; }
+    void OnEnable() override { *log += Name() + "+ "; }
+    void OnDisable() override { *log += Name() + "- "; }
+    void OnDestroy() override { *log += Name() + "x "; }
+};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::GameLoop::Instance().Reset(); }
+    void TearDown() override { Engine::GameLoop::Instance().Reset(); }
+    std::string log;
+};
+
+} // namespace
+
+TEST_F(SceneObjectTest, ActiveFlagPropagatesToChildrenAndStopsUpdates) {
+    auto* parent = Engine::World::Instance().Create<Probe>("p", &log);
+    auto* child = parent->AddChild<Probe>("c", &log);
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "pu cu ");
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, "p- c- ");
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "");
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(log, "p+ ");
+}
+
+TEST_F(SceneObjectTest, TransformsComposeThroughParents) {
+    auto* parent = Engine::World::Instance().Create<Engine::SceneObject>("p");
+    parent->localPosition = {100, 50};
+    parent->localScale = {2, 2};
+    auto* child = parent->AddChild<Engine::SceneObject>("c");
+    child->localPosition = {10, 5};
+    EXPECT_EQ(child->WorldPosition(), (Engine::Vector2{120, 60}));
+    child->SetParent(nullptr);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(child->WorldPosition(), (Engine::Vector2{10, 5}));
+    child->SetParent(parent);
+    EXPECT_EQ(parent->ChildCount(), 1u);
+    EXPECT_EQ(parent->FindChild("c"), child);
+}
+
+TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    auto* parent = Engine::World::Instance().Create<Probe>("p", &log);
+    auto* child = parent->AddChild<Probe>("c", &log);
+    const int childId = child->InstanceId();
+    child->Destroy();
+    parent->Destroy(); // takes the child with it; the child's own entry must not dangle
+    EXPECT_NE(Engine::FindLiveObject(childId), nullptr);
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(Engine::FindLiveObject(childId), nullptr);
+    EXPECT_TRUE(Engine::World::Instance().Roots().empty());
+    EXPECT_NE(log.find("cx "), std::string::npos);
+    EXPECT_NE(log.find("px "), std::string::npos);
+}
+
+TEST_F(SceneObjectTest, SceneClearKeepsPersistentRoots) {
+    auto* keep = Engine::World::Instance().Create<Engine::SceneObject>("keep");
+    Engine::World::Instance().Create<Engine::SceneObject>("scene");
+    Engine::World::Instance().MarkPersistent(keep);
+    Engine::World::Instance().ClearScene();
+    ASSERT_EQ(Engine::World::Instance().Roots().size(), 1u);
+    EXPECT_EQ(Engine::World::Instance().Roots()[0].get(), keep);
+    EXPECT_EQ(Engine::World::Instance().FindObjectOfType<Engine::SceneObject>(), keep);
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "harness/FrameworkFixture.h"
+#include "framework/BaseObject.h"
+
+namespace {
+
+struct Spark : Nuvio::Poolable<Spark> {
+    explicit Spark(std::string name = "Spark") : Poolable<Spark>(std::move(name)) {}
+    int spawns = 0;
+    void OnSpawn(Nuvio::BasePool& pool) override {
+        BaseObject::OnSpawn(pool);
+        ++spawns;
+    }
+};
+
+struct NotCopyable : Nuvio::BaseObject {
+    NotCopyable() : BaseObject("NotCopyable") {}
+};
+
+class PoolTest : public FrameworkFixture {
+protected:
+    Spark* source = nullptr;
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        source = Engine::World::Instance().Create<Spark>();
+    }
+};
+
+} // namespace
+
+TEST_F(PoolTest, RegisteringAKeyTwiceKeepsTheFirstPool) {
+    Nuvio::BasePool* first = pools->RegistPool(7, source, 3, 2);
+    Nuvio::BasePool* second = pools->RegistPool(7, source, 20, 9);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->DefaultPoolSize(), 3);
+    EXPECT_EQ(second->IncreasementSize(), 2);
+    EXPECT_EQ(first->PoolCount(), 3);
+    EXPECT_EQ(first->Name(), "Spark 풀");
+    EXPECT_EQ(first->Parent(), pools);
+}
+
+TEST_F(PoolTest, PoolsGrowByTheirIncrement) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 0, 5);
+    EXPECT_EQ(pool->PoolCount(), 0);
+    auto* s = pool->Spawn<Spark>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(pool->PoolCount(), 5);
+    EXPECT_TRUE(s->IsSpawned);
+    EXPECT_TRUE(s->ActiveSelf());
+    EXPECT_EQ(s->Parent(), nullptr);
+    EXPECT_EQ(s->spawns, 1);
+    EXPECT_NE(s, source);
+}
+
+TEST_F(PoolTest, DryPoolWithoutGrowthLogsAndReturnsNothing) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 1, 0);
+    EXPECT_NE(pool->Spawn(), nullptr);
+    EXPECT_EQ(pool->Spawn(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Spark 풀 Pool에 인스턴스가 부족합니다."));
+}
+
+TEST_F(PoolTest, DespawnOnlyActsOnItsOwnSpawnedObjects) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 2, 1);
+    auto* other = Engine::World::Instance().Create<Spark>("Other");
+    Nuvio::BasePool* otherPool = pools->RegistPool(other, 1, 1);
+    auto* s = pool->Spawn<Spark>();
+    auto* foreign = otherPool->Spawn<Spark>();
+    pool->Despawn(s);
+    pool->Despawn(s);       // twice
+    pool->Despawn(foreign); // from another pool
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->QueuedCount(), 2);
+    EXPECT_EQ(otherPool->SpawnedCount(), 1);
+    EXPECT_FALSE(s->ActiveSelf());
+    EXPECT_EQ(s->Parent(), pool);
+}
+
+TEST_F(PoolTest, DespawnAllLeavesEveryCopyIdle) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 3, 1);
+    for (int i = 0; i < 4; ++i) pool->Spawn();
+    const int count = pool->PoolCount();
+    int visited = 0;
+    pool->DespawnAll([&](Nuvio::IPoolObject*) { ++visited; });
+    EXPECT_EQ(visited, 4);
+    EXPECT_EQ(pool->PoolCount(), count);
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+}
+
+TEST_F(PoolTest, GetPoolRegistersWithDefaultSizes) {
+    Nuvio::BasePool* pool = pools->GetPool(source);
+    EXPECT_TRUE(pools->IsRegistered(source));
+    EXPECT_EQ(pool->DefaultPoolSize(), 10);
+    EXPECT_EQ(pool->IncreasementSize(), 5);
+    EXPECT_EQ(pools->GetPool(source), pool);
+}
+
+TEST_F(PoolTest, UnregisteredKeysLogTheirKeyAndType) {
+    EXPECT_EQ(pools->Spawn<Spark>(1234), nullptr);
+    Spark stray;
+    pools->Despawn<Spark>(1234, &stray);
+    EXPECT_EQ(log.CountContaining("Pool에 등록 안된 Object 입니다. key : 1234, name : Spark"), 2);
+}
+
+TEST_F(PoolTest, CopiesDestroyedElsewhereLeaveThePoolsBooks) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 2, 1);
+    auto* kept = pool->Spawn<Spark>();
+    auto* destroyed = pool->Spawn<Spark>();
+    Engine::SceneObject::DestroyImmediate(destroyed); // destroyed by its scene
+    EXPECT_EQ(pool->SpawnedCount(), 1);
+    EXPECT_EQ(pool->PoolCount(), 1);
+    // Removing the pools takes every copy with them, spawned ones included.
+    const int keptId = kept->InstanceId();
+    pools->RemoveAll();
+    EXPECT_EQ(pools->PoolTotal(), 0u);
+    EXPECT_EQ(Engine::FindLiveObject(keptId), nullptr);
+}
+
+TEST_F(PoolTest, BaseObjectSpawnsThroughTheManager) {
+    source->RegistPool(2, 2);
+    auto* s = source->Spawn<Spark>();
+    ASSERT_NE(s, nullptr);
+    s->Despawn();
+    EXPECT_FALSE(s->IsSpawned);
+    pools->RemovePool(source);
+    EXPECT_FALSE(pools->IsRegistered(source));
+}
+
+TEST_F(PoolTest, AClassWithoutACopyLogsInsteadOfCrashing) {
+    auto* n = Engine::World::Instance().Create<NotCopyable>();
+    Nuvio::BasePool* pool = pools->RegistPool(n, 1, 1);
+    EXPECT_EQ(pool->Spawn(), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "NotCopyable cannot be copied"));
+}
