@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/GameLoop.h"
 #include "engine/MainThreadQueue.h"
