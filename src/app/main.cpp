@@ -4,6 +4,9 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#if KORVANE_WINDOW
+#include "WindowRunner.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
@@ -38,7 +41,14 @@ int main(int argc, char** argv) {
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
 
-    if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
+#if KORVANE_WINDOW
+    if (!cl.headless && (HasDisplay() || cl.screenshot)) {
+        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
+        Nuvio::StaticInstanceRegistry::DestroyAll();
+        return code;
+    }
+#endif
+    if (!cl.headless) Engine::Log::Info("No display found: running headless");
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
