@@ -99,32 +99,81 @@ TEST(TriangulatorTest, SelfCrossingOutlineEndsWithoutHanging) {
     EXPECT_TRUE(Triangulator::Triangulate(nullptr, 5).empty());
 }
 
-TEST(ShapeOutlineTest, CircleSegmentsGrowWithSizeWithinLimits) {
-    EXPECT_EQ(ShapeOutline::CircleSegments(0), 8);
-    EXPECT_EQ(ShapeOutline::CircleSegments(1e6f), 256);
-    EXPECT_LT(ShapeOutline::CircleSegments(10), ShapeOutline::CircleSegments(100));
+namespace {
+
+// Rows must never overlap (a translucent shape would be darker there) and must stay in bounds.
+void ExpectDisjointRows(const std::vector<PixelRect>& rows, const char* what) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_GT(rows[i].w, 0) << what;
+        EXPECT_GT(rows[i].h, 0) << what;
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            const PixelRect& a = rows[i];
+            const PixelRect& b = rows[j];
+            const bool overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+            EXPECT_FALSE(overlap) << what << ": rows " << i << " and " << j;
+        }
+    }
 }
 
-TEST(ShapeOutlineTest, RoundRectStaysInsideItsRectangle) {
+long CoveredPixels(const std::vector<PixelRect>& rows) {
+    long n = 0;
+    for (const PixelRect& r : rows) n += static_cast<long>(r.w) * r.h;
+    return n;
+}
+
+} // namespace
+
+TEST(ShapeOutlineTest, CircleRowsCoverTheDiscOnce) {
     struct Case {
+        Vector2 center;
+        float radius;
+    };
+    for (const Case& c : {Case{{100, 100}, 40}, Case{{50.5f, 20.25f}, 7.3f}, Case{{0, 0}, 200}, Case{{10, 10}, 0.6f}}) {
+        const auto rows = ShapeOutline::CircleRows(c.center, c.radius);
+        ExpectDisjointRows(rows, "circle");
+        const double area = 3.14159265 * c.radius * c.radius;
+        EXPECT_NEAR(static_cast<double>(CoveredPixels(rows)), area, 2.0 * 3.14159265 * c.radius + 2) << c.radius;
+        for (const PixelRect& r : rows) {
+            EXPECT_GE(r.y, std::floor(c.center.y - c.radius));
+            EXPECT_LE(r.y + r.h, std::ceil(c.center.y + c.radius));
+        }
+    }
+    EXPECT_TRUE(ShapeOutline::CircleRows({5, 5}, 0).empty());
+    EXPECT_TRUE(ShapeOutline::CircleRows({5, 5}, -3).empty());
+}
+
+TEST(ShapeOutlineTest, RoundRectRowsFillTheBoxWithoutSeams) {
+    struct Case {
+        const char* what;
         Rect rect;
         float radius;
     };
-    for (const Case& c : {Case{{10, 20, 100, 40}, 8}, Case{{10, 20, 100, 40}, 500}, Case{{0, 0, 50, 50}, 25},
-                          Case{{5, 5, 30, 10}, -3}}) {
-        const auto pts = ShapeOutline::RoundRect(c.rect, c.radius, 6);
-        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-        for (Vector2 p : pts) {
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    const Case cases[] = {
+        {"ordinary", {10, 20, 100, 40}, 8},
+        {"capsule, even height", {0, 0, 150, 100}, 500},
+        {"capsule, odd height", {0, 0, 40, 5}, 500},
+        {"circle", {0, 0, 50, 50}, 25},
+        {"fractional edges", {10.4f, 20.6f, 30.3f, 10.2f}, 3.5f},
+        {"no radius", {5, 5, 30, 10}, 0},
+        {"negative radius", {5, 5, 30, 10}, -3},
+    };
+    for (const Case& c : cases) {
+        const auto rows = ShapeOutline::RoundRectRows(c.rect, c.radius);
+        ExpectDisjointRows(rows, c.what);
+        const int x0 = static_cast<int>(std::lround(c.rect.x)), y0 = static_cast<int>(std::lround(c.rect.y));
+        const int x1 = static_cast<int>(std::lround(c.rect.x + c.rect.w));
+        const int y1 = static_cast<int>(std::lround(c.rect.y + c.rect.h));
+        // Every pixel row of the box is filled, within the box; a seam would leave a row empty.
+        std::vector<int> perRow(static_cast<size_t>(y1 - y0), 0);
+        for (const PixelRect& r : rows) {
+            EXPECT_GE(r.x, x0) << c.what;
+            EXPECT_LE(r.x + r.w, x1) << c.what;
+            for (int y = r.y; y < r.y + r.h; ++y) ++perRow[static_cast<size_t>(y - y0)];
         }
-        EXPECT_NEAR(minX, c.rect.x, 1e-3f);
-        EXPECT_NEAR(maxX, c.rect.x + c.rect.w, 1e-3f);
-        EXPECT_NEAR(minY, c.rect.y, 1e-3f);
-        EXPECT_NEAR(maxY, c.rect.y + c.rect.h, 1e-3f);
-        EXPECT_GT(Triangulator::SignedArea2(pts.data(), static_cast<int>(pts.size())), 0.0f); // one winding
+        for (size_t y = 0; y < perRow.size(); ++y) EXPECT_EQ(perRow[y], 1) << c.what << ", row " << y;
     }
-    EXPECT_EQ(ShapeOutline::RoundRect({0, 0, 10, 10}, 0, 6).size(), 4u);
+    EXPECT_EQ(ShapeOutline::RoundRectRows({0, 0, 30, 10}, 0).size(), 1u) << "a plain box is one rectangle";
+    EXPECT_TRUE(ShapeOutline::RoundRectRows({0, 0, 0, 10}, 4).empty());
 }
 
 TEST(ShapeOutlineTest, ThickLineIsAQuadOfTheThickness) {
