@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -13,6 +14,21 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr int MaxImageSide = 4096;
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_MUSTLOCK(surface)) return false;
+    const Uint32 amask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel;
+            std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, sizeof(pixel));
+            if ((pixel & amask) != amask) return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -60,6 +76,7 @@ ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int he
     image.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     image.width = surface->w;
     image.height = surface->h;
+    image.opaque = surface->format->BytesPerPixel == 4 && IsOpaque(surface);
     SDL_FreeSurface(surface);
     if (!image.texture) {
         Log::Error(TextFormat::Of("Could not make a texture of {0}: {1}", file->string(), SDL_GetError()));

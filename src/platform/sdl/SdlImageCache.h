@@ -15,6 +15,7 @@ namespace Engine::Sdl {
 struct ImageTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0; // pixels; the picture keeps its own proportions inside the size asked
+    bool opaque = false;       // no transparent pixel: may be copied without blending
 };
 
 class SdlImageCache {

@@ -66,13 +66,15 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     const Rect p = _viewport.ToPixels(rect);
     const SDL_FRect r{p.x, p.y, p.w, p.h};
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque fill needs no blending; the software renderer then fills at memory speed.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_renderer, &r);
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillRoundRect(const Rect& rect, float radius, Color color) {
-    const float pixelRadius = std::min(radius, std::min(rect.w, rect.h) * 0.5f) * _viewport.Scale();
-    if (pixelRadius < 0.5f) return FillRect(rect, color);
-    FillConvex(ShapeOutline::RoundRect(rect, radius, std::max(2, ShapeOutline::CircleSegments(pixelRadius) / 4)), color);
+    if (ClippedOut() || color.a == 0) return;
+    FillPixelRows(ShapeOutline::RoundRectRows(_viewport.ToPixels(rect), radius * _viewport.Scale()), color);
 }
 
 void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
@@ -97,8 +99,19 @@ void SdlRenderer::DrawLine(Vector2 from, Vector2 to, Color color, float thicknes
 }
 
 void SdlRenderer::FillCircle(Vector2 center, float radius, Color color) {
-    if (radius <= 0) return;
-    FillConvex(ShapeOutline::Circle(center, radius, ShapeOutline::CircleSegments(radius * _viewport.Scale())), color);
+    if (ClippedOut() || color.a == 0) return;
+    FillPixelRows(ShapeOutline::CircleRows(_viewport.ToPixels(center), radius * _viewport.Scale()), color);
+}
+
+void SdlRenderer::FillPixelRows(const std::vector<PixelRect>& rows, Color color) {
+    if (rows.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(rows.size());
+    for (const PixelRect& r : rows) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillPolygon(const Vector2* points, int count, Color color) {
@@ -137,6 +150,8 @@ void SdlRenderer::DrawImage(std::string_view assetPath, const Rect& rect, Color 
     const SDL_FRect dst{p.x + (p.w - w) * 0.5f, p.y + (p.h - h) * 0.5f, w, h};
     SDL_SetTextureColorMod(image.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(image.texture, tint.a);
+    // Opaque art (backdrops) is copied straight: the software renderer blends slowly.
+    SDL_SetTextureBlendMode(image.texture, image.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(_renderer, image.texture, nullptr, &dst);
 }
 

@@ -50,6 +50,8 @@ private:
     // Fills the polygon (canvas units) as triangles: `indices` into `points`, three per triangle.
     void FillTriangles(const std::vector<Vector2>& points, const std::vector<int>& indices, Color color);
     void FillConvex(const std::vector<Vector2>& points, Color color);
+    // Fills whole-pixel rectangles in one call.
+    void FillPixelRows(const std::vector<PixelRect>& rows, Color color);
     int PixelSize(float size) const;
 
     SDL_Renderer* _renderer;

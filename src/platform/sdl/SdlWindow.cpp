@@ -89,21 +89,28 @@ CanvasViewport SdlWindow::BeginFrame(bool intoCanvas) {
     return _frameViewport;
 }
 
-bool SdlWindow::SaveFrame(const std::string& pngFile) const {
+SDL_Surface* SdlWindow::ReadFrame() const {
     const PixelRect area = _frameViewport.Area();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(TextFormat::Of("Screenshot: no memory for {0}x{1} pixels: {2}", area.w, area.h, SDL_GetError()));
-        return false;
+        return nullptr;
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Rect rect{area.x, area.y, area.w, area.h};
-    bool ok = SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (!ok) Log::Error(TextFormat::Of("Screenshot: could not read the frame: {0}", SDL_GetError()));
-    if (ok && IMG_SavePNG(surface, pngFile.c_str()) != 0) {
-        Log::Error(TextFormat::Of("Screenshot: could not write {0}: {1}", pngFile, IMG_GetError()));
-        ok = false;
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        Log::Error(TextFormat::Of("Screenshot: could not read the frame: {0}", SDL_GetError()));
+        SDL_FreeSurface(surface);
+        return nullptr;
     }
+    return surface;
+}
+
+bool SdlWindow::SaveFrame(const std::string& pngFile) const {
+    SDL_Surface* surface = ReadFrame();
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, pngFile.c_str()) == 0;
+    if (!ok) Log::Error(TextFormat::Of("Screenshot: could not write {0}: {1}", pngFile, IMG_GetError()));
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -10,6 +10,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine::Sdl {
 
@@ -37,6 +38,9 @@ public:
     // Starts a frame: clears the target and returns where the canvas lies in it. With
     // `intoCanvas` the frame goes to the canvas texture at 1:1.
     CanvasViewport BeginFrame(bool intoCanvas = false);
+    // The canvas area of the frame drawn so far as RGBA pixels (call before Present); the caller
+    // frees it with SDL_FreeSurface. nullptr, logged, on failure.
+    SDL_Surface* ReadFrame() const;
     // Writes the frame drawn so far as a PNG (call before Present). False, logged, on failure.
     bool SaveFrame(const std::string& pngFile) const;
     void Present();

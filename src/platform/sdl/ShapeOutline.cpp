@@ -2,47 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Engine::Sdl {
+namespace {
 
-int ShapeOutline::CircleSegments(float pixelRadius) {
-    // About one segment per 3 pixels of circumference keeps the facets invisible.
-    const int segments = static_cast<int>(std::ceil(2.0f * std::numbers::pi_v<float> * pixelRadius / 3.0f));
-    return std::clamp(segments, 8, 256);
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// Half the width of a circle of `radius` at a distance `dy` from its centre.
+float HalfChord(float radius, float dy) { return std::sqrt(std::max(0.0f, radius * radius - dy * dy)); }
+
+} // namespace
+
+std::vector<PixelRect> ShapeOutline::CircleRows(Vector2 c, float radius) {
+    std::vector<PixelRect> rows;
+    if (radius <= 0.0f) return rows;
+    const int top = static_cast<int>(std::floor(c.y - radius)), bottom = static_cast<int>(std::ceil(c.y + radius));
+    rows.reserve(static_cast<size_t>(bottom - top));
+    for (int y = top; y < bottom; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - c.y;
+        if (std::fabs(dy) >= radius) continue;
+        const float half = HalfChord(radius, dy);
+        const int x0 = Round(c.x - half), x1 = Round(c.x + half);
+        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+    }
+    return rows;
 }
 
-std::vector<Vector2> ShapeOutline::Circle(Vector2 center, float radius, int segments) {
-    std::vector<Vector2> pts;
-    segments = std::max(segments, 3);
-    pts.reserve(segments);
-    for (int i = 0; i < segments; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-        pts.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+std::vector<PixelRect> ShapeOutline::RoundRectRows(const Rect& rect, float radius) {
+    const int x0 = Round(rect.x), y0 = Round(rect.y), x1 = Round(rect.x + rect.w), y1 = Round(rect.y + rect.h);
+    std::vector<PixelRect> rows;
+    if (x1 <= x0 || y1 <= y0) return rows;
+    const float r = std::clamp(radius, 0.0f, static_cast<float>(std::min(x1 - x0, y1 - y0)) * 0.5f);
+    const int band = static_cast<int>(std::ceil(r)); // rows that lie beside a corner
+    for (int i = 0; i < band; ++i) {
+        // Corner circles are centred r inside each edge; this row's centre is i + 0.5 below the top edge.
+        const float inset = r - HalfChord(r, r - (static_cast<float>(i) + 0.5f));
+        const int in = Round(inset);
+        const int top = y0 + i, bottom = y1 - 1 - i;
+        if (top > bottom) break; // an odd height: the bands met in the middle
+        if (x1 - x0 - 2 * in <= 0) continue;
+        rows.push_back({x0 + in, top, x1 - x0 - 2 * in, 1});
+        if (bottom != top) rows.push_back({x0 + in, bottom, x1 - x0 - 2 * in, 1});
     }
-    return pts;
-}
-
-std::vector<Vector2> ShapeOutline::RoundRect(const Rect& rect, float radius, int cornerSegments) {
-    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
-    if (radius <= 0.0f || cornerSegments < 1)
-        return {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
-    // Corner centres clockwise on screen from the top-left, each with the angle its arc starts at.
-    const Vector2 centres[4] = {{rect.x + radius, rect.y + radius},
-                                {rect.x + rect.w - radius, rect.y + radius},
-                                {rect.x + rect.w - radius, rect.y + rect.h - radius},
-                                {rect.x + radius, rect.y + rect.h - radius}};
-    const float half = std::numbers::pi_v<float> * 0.5f;
-    std::vector<Vector2> pts;
-    pts.reserve(4 * (cornerSegments + 1));
-    for (int c = 0; c < 4; ++c) {
-        const float start = std::numbers::pi_v<float> + half * static_cast<float>(c);
-        for (int i = 0; i <= cornerSegments; ++i) {
-            const float a = start + half * static_cast<float>(i) / static_cast<float>(cornerSegments);
-            pts.push_back({centres[c].x + radius * std::cos(a), centres[c].y + radius * std::sin(a)});
-        }
-    }
-    return pts;
+    if (y1 - y0 - 2 * band > 0) rows.push_back({x0, y0 + band, x1 - x0, y1 - y0 - 2 * band});
+    return rows;
 }
 
 std::vector<Vector2> ShapeOutline::ThickLine(Vector2 from, Vector2 to, float thickness) {
