@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIWidgetKinds.h"
 
 using namespace Engine;
 using LayoutTest = UiFixture;
@@ -76,4 +77,20 @@ TEST_F(LayoutTest, BadLayoutsAreLoggedClearly) {
     ASSERT_NE(bad, nullptr);
     EXPECT_FLOAT_EQ(bad->fontSize, 32);
     EXPECT_EQ(log.CountContaining("at /children/3:"), 4);
+}
+
+TEST_F(LayoutTest, EveryShippedLayoutLoadsWithoutErrors) {
+    // The real assets: a layout with a typo fails here rather than on a player's screen.
+    Nuvio::UIWidgetKinds::Register();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(RealAssets() / "UI" / "BaseUI"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        auto* canvas = World::Instance().Create<Canvas>();
+        log.Clear();
+        EXPECT_TRUE(LayoutLoader::LoadInto("UI/BaseUI/" + name, *canvas)) << name;
+        for (const auto& line : log.Lines())
+            if (line.level == LogLevel::Error) ADD_FAILURE() << name << ": " << line.text;
+    }
 }

@@ -34,6 +34,10 @@ protected:
         std::filesystem::copy_file(_savedRoot / "UI" / "Palette.json", _temp / "UI" / "Palette.json");
         Engine::Assets::SetRoot(_temp);
     }
+    void CopyRealAsset(const std::string& relative) {
+        std::filesystem::copy_file(_savedRoot / relative, _temp / relative,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void WriteAsset(const std::string& relative, const std::string& text) {
         std::ofstream(_temp / relative, std::ios::binary) << text;
     }

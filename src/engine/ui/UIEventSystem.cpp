@@ -11,7 +11,8 @@ namespace {
 
 // Topmost first: later children draw over earlier ones and over their parent.
 Widget* HitIn(Widget* w, Vector2 p) {
-    if (!w->ActiveSelf() || w->IsDestroyPending() || w->alpha <= 0.0f) return nullptr;
+    // A faded-out widget still catches touches (a popup's dim while it fades in).
+    if (!w->ActiveSelf() || w->IsDestroyPending()) return nullptr;
     const Rect r = w->ScreenRect();
     if (w->ClipsChildren() && !r.Contains(p)) return nullptr;
     for (size_t i = w->ChildCount(); i-- > 0;) {
