@@ -209,6 +209,12 @@ void PuzzleBoard::ClearBoard() {
     }
 }
 
+void PuzzleBoard::PrepareGrid() {
+    CalcBlockSize();
+    ClearBoard();
+    _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+}
+
 void PuzzleBoard::_InitBoard() {
     CalcBlockSize();
     for (int attempt = 0;; ++attempt) {

@@ -115,6 +115,8 @@ public:
     void _InitBoard();
     // Returns every block to its pool and empties every cell.
     void ClearBoard();
+    // An empty grid of the configured size, block size computed (boards built block by block).
+    void PrepareGrid();
     const std::deque<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
     int SpawnLaneCount(int column) const;
 

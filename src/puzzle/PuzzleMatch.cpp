@@ -237,6 +237,11 @@ void PuzzleMatch::CheckRemainBlock(bool isMatchTest) {
     // never claimed anything, so it must not touch the flags at all.
     if (!isMatchTest)
         for (PuzzleBlock* b : despawnList) b->IsMatching = false;
+    // The lists now speak for the rest of the area only: with nothing left they hold nothing, so
+    // lines already grouped are not merged into their group a second time.
+    _horizontalMatch.clear();
+    _verticalMatch.clear();
+    _rectMatch.clear();
     for (PuzzleBlock* b : _chainingMatch) CollectMatchInfo(b, b->IndexH, b->IndexV, BlockSwapDirection::None);
     if (!isMatchTest)
         for (PuzzleBlock* b : despawnList) b->IsMatching = true;
