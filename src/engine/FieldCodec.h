@@ -147,7 +147,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void ToJson(E v, Json& out) { out = static_cast<std::int64_t>(static_cast<U>(v)); }
     static bool FromJson(const Json& in, E& out, std::string& error) {
-        if (!in.is_number_integer()) { error = "expected a whole number"; return false; }
+        // Hand-written tables may name the member; saves always hold the number.
+        if (in.is_string()) return FromText(in.get_ref<const std::string&>(), out, error);
+        if (!in.is_number_integer()) { error = "expected a whole number or a member name"; return false; }
         out = static_cast<E>(static_cast<U>(in.get<std::int64_t>()));
         return true;
     }
