@@ -53,5 +53,15 @@ bool ParseFloat(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+std::string Quoted(std::string_view text, std::string_view what) {
+    std::string out;
+    out.reserve(text.size() + what.size() + 3);
+    out += '\'';
+    out += text;
+    out += "' ";
+    out += what;
+    return out;
+}
+
 } // namespace Detail
 } // namespace Engine
