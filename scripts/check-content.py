@@ -145,7 +145,8 @@ def read_json(name):
 
 
 def pairs(dictionary):
-    return list(zip(dictionary["keyData"], dictionary["valueData"]))
+    """A stored dictionary is an object keyed by the key's text; numeric keys come back as ints."""
+    return [(int(k) if k.lstrip("-").isdigit() else k, v) for k, v in dictionary.items()]
 
 
 def check_items(keys):

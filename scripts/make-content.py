@@ -65,8 +65,8 @@ def write_json(name, obj):
 
 
 def dictionary(pairs):
-    """A serialized dictionary as the saves write it: two parallel lists."""
-    return {"keyData": [k for k, _ in pairs], "valueData": [v for _, v in pairs]}
+    """A dictionary in a stored table: an object keyed by the key's text (id or enum name), in order."""
+    return {str(k): v for k, v in pairs}
 
 
 def text(file, key, ko_en):
@@ -163,11 +163,11 @@ def make_balance():
 
 
 def make_common():
-    write_json("Common", {"staminaRecoveryRatio": 0.0, "itemRatio": 0.05, "powerBlockItemRatio": 0.05,
+    write_json("Common", {"commonValues": {"staminaRecoveryRatio": 0.0, "itemRatio": 0.05, "powerBlockItemRatio": 0.05,
                           "startShield": 10.0, "cancelBlockRatio_Anything": 1.5, "cancelBlockRatio_Random": 1.0,
                           "cancelBlockRatio_Specific": 1.2, "usePowerBlockSpawn": False, "useFever": False,
                           "outgameShopStockPeriodMin": 1, "outgameShopStockPeriodMax": 3,
-                          "animationPlayHitRatio": 0.5, "hackingRatio": 0.3})
+                          "animationPlayHitRatio": 0.5, "hackingRatio": 0.3}})
 
 
 MATCHING = {"Battle": (0.5, 0.5), "Event": (0.5, 0.5), "Chest": (0.5, 0.5), "Elite": (0.6, 0.6),
