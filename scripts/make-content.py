@@ -335,7 +335,9 @@ def make_outgame_shop():
                 ["levelSectionMin", "levelSectionMax", "normalFoodItemId", "normalOreItemId", "highRankFoodItemId",
                  "highRankOreItemId", "normalItemCountMin", "normalItemCountMax", "highRankItemCountMin",
                  "highRankItemCountMax", "stockPeriod"], normal)
-    rare_rows = [dict(spot=s, itemList=[rare(s), PEARL], countMin=1, countMax=2) for s in range(1, SPOT_COUNT + 1)]
+    # The previous spot's rare stays on sale, so tracks that lag behind can still pass their milestone row.
+    rare_rows = [dict(spot=s, itemList=([rare(s - 1)] if s > 1 else []) + [rare(s), PEARL], countMin=1, countMax=2)
+                 for s in range(1, SPOT_COUNT + 1)]
     write_table("OutgameShopData_RareItems", ["spot", "itemList", "countMin", "countMax"], rare_rows)
 
 
@@ -583,8 +585,35 @@ def make_event_data():
                                                  for s, names in EVENT_BLACK_LISTS.items()]})
 
 
+BLOCK_COLOURS = {"Attack1": [1.0, 0.55, 0.15, 1.0], "Attack2": [0.9, 0.2, 0.25, 1.0], "Shield": [0.2, 0.5, 0.95, 1.0],
+                 "Pickax": [0.95, 0.82, 0.25, 1.0], "Grape": [0.6, 0.3, 0.85, 1.0], "Item": [1.0, 1.0, 1.0, 1.0],
+                 "Stone": [0.55, 0.55, 0.55, 1.0]}
+BLOCK_STATUSES = ["Lock", "Paralysis", "Pollution", "Hacking", "StoneBomb", "빈대"]
+
+
+def make_presentation():
+    """The two presentation tables: pictures, colours and effects by name (the art lives under Art/ and Effect/)."""
+    images = [(kind, {"image": f"Art/Block/{kind}", "imagePowerUp": f"Art/Block/{kind}_Power",
+                      "breakEffect": f"Effect/Block/Break_{kind}", "breakEffectPower": f"Effect/Block/BreakPower_{kind}",
+                      "powerUpEffect": "Effect/Block/PowerUp", "color": colour,
+                      "trail": f"Effect/Block/Trail_{kind}", "trailPower": f"Effect/Block/TrailPower_{kind}"})
+              for kind, colour in BLOCK_COLOURS.items()]
+    statuses = [(st, {"baseEffect": f"Effect/BlockStatus/{st}", "endEffect": f"Effect/BlockStatus/{st}_End"})
+                for st in BLOCK_STATUSES]
+    write_json("PuzzleBlocks", {"blockImages": dictionary(images), "blockStatus": dictionary(statuses),
+                                "trail": {"commonTrail": "Effect/Block/Trail", "pollutionTrail": "Effect/Block/Trail_Pollution"},
+                                "statusTargetEffect": "Effect/Block/StatusTarget", "hintEffect": "Effect/Block/Hint"})
+    write_json("BattleEffectData", {
+        "boomerangAttack": "Effect/Battle/BoomerangHit", "cannonAttack": "Effect/Battle/CannonHit",
+        "expeditionHit": "Effect/Battle/PartyHit", "expeditionLock": "Effect/Battle/PartyLock",
+        "monsterAttack": "Effect/Battle/MonsterAttack", "monsterDeath": "Effect/Battle/MonsterDeath",
+        "monsterDeathAttack": "Effect/Battle/MonsterDeathAttack",
+        "monsterSkill": dictionary([(k, f"Effect/Battle/Skill_{k}") for k in T.SKILL_STATES])})
+
+
 def main():
     make_common()
+    make_presentation()
     make_spots()
     make_spot_rooms()
     make_balance()
