@@ -70,10 +70,10 @@ def _option(token, state):
 def parse(text):
     """One entry of the notation -> a StateCondition record."""
     state = base_state()
-    spec = re.search(r"Sp\[([^\]]*)\]", text)
-    if spec:
-        state.update(isCancelable=True, cancelType="Specific", cancelSpecificBlocks=_specific(spec.group(1)))
-        text = text.replace(spec.group(0), "")
+    named = re.search(r"Sp\[([^\]]*)\]", text)
+    if named:
+        state.update(isCancelable=True, cancelType="Specific", cancelSpecificBlocks=_specific(named.group(1)))
+        text = text.replace(named.group(0), "")
     rnd = re.search(r"R(\d+)/(\d+)", text)
     if rnd:
         state.update(isCancelable=True, cancelType="Random", cancelBlockKinds=int(rnd.group(1)),
