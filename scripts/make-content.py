@@ -530,6 +530,8 @@ def make_mastery():
         name, desc = T.MASTERY[kind]
         text("Mastery", f"UI/Mastery/{kind}", name)
         text("Mastery", f"UI/Mastery/Desc_{kind}", desc)
+    for key, pair in T.MASTERY_WINDOW.items():
+        text("Mastery", key, pair)
     write_table("MasteryData", ["type", "level", "value", "itemId_01", "itemCount_01", "itemId_02", "itemCount_02",
                                 "requireMasteryLevel"], rows)
 
@@ -611,8 +613,18 @@ def make_presentation():
         "monsterSkill": dictionary([(k, f"Effect/Battle/Skill_{k}") for k in T.SKILL_STATES])})
 
 
+def make_game_texts():
+    for key, pair in T.STATS.items():
+        text("LevelUp", key, pair)
+    for key, pair in T.SHOP.items():
+        text("Shop", key, pair)
+    for n, pair in enumerate(T.GAME_TIPS):
+        text("Tip", f"UI/GameTip/{n}", pair)
+
+
 def main():
     make_common()
+    make_game_texts()
     make_presentation()
     make_spots()
     make_spot_rooms()

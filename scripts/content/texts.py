@@ -54,13 +54,13 @@ ATTACK_STATES = {
 SKILL_STATES = {
     "DamageUP": (("분노", "Rage"), ("적의 공격력이 오른다. 막지 않으면 계속 쌓인다.", "The enemy's attack rises, and keeps stacking if not stopped.")),
     "Curse_Stone": (("돌비", "Pebble Rain"), ("떨어지는 블록 사이에 돌을 섞는다.", "Mixes stones into the falling blocks.")),
-    "Curse_StoneBomb": (("화약 심기", "Powder Plant"), ("몇 턴 뒤 터지는 화약 돌을 심는다.", "Plants powder stones that blow after a few turns.")),
+    "Curse_StoneBomb": (("화약 심기", "Powder Plant"), ("블록에 화약을 심는다. 시간이 다 되면 그 블록과 이웃이 돌이 된다.", "Packs blocks with powder; when the count runs out they and their neighbours turn to stone.")),
     "ChangeBlock_Stone": (("굳히기", "Petrify"), ("보드의 블록 몇 개를 돌로 바꾼다.", "Turns some blocks on the board to stone.")),
     "ChangeBlock_Lock": (("사슬", "Chains"), ("블록 몇 개를 사슬로 묶어 움직이지 못하게 한다.", "Chains some blocks so they cannot move.")),
-    "ChangeBlock_Pollution": (("독액", "Venom"), ("블록을 독으로 물들인다. 독 블록을 맞추면 파티가 다친다.", "Poisons blocks; matching them hurts the party.")),
+    "ChangeBlock_Pollution": (("독액", "Venom"), ("블록을 독으로 물들인다. 독 블록은 힘을 쓰지 못하고, 턴마다 파티를 해치며 번진다.", "Poisons blocks: they lend no power, hurt the party every turn and spread.")),
     "Shield": (("껍질", "Carapace"), ("적이 보호막을 두른다.", "The enemy raises a shield.")),
-    "Paralysis": (("저림", "Numbing"), ("동료 하나의 블록이 잠시 움직이지 않는다.", "One member's blocks stop moving for a while.")),
-    "Paralysis_Infinite": (("끝없는 저림", "Endless Numbing"), ("동료 하나의 블록이 풀릴 때까지 움직이지 않는다.", "One member's blocks stop moving until cleansed.")),
+    "Paralysis": (("저림", "Numbing"), ("동료 하나가 몇 턴 동안 저려서 그 블록을 맞춰도 행동하지 않는다.", "Numbs one member for a few turns: matching their blocks does nothing.")),
+    "Paralysis_Infinite": (("끝없는 저림", "Endless Numbing"), ("동료 하나가 정화될 때까지 저려서 행동하지 않는다.", "Numbs one member until cleansed.")),
     "BlockAbsorb": (("삼키기", "Swallow"), ("맞춘 블록을 삼킨다. 삼킨 블록이 다음 목표가 된다.", "Swallows matched blocks; they become the next target.")),
     "Hacking": (("역인장", "Turncoat Sigil"), ("한 종류의 블록이 파티를 거스르게 한다.", "Turns one block kind against the party.")),
     "Blackening": (("잿빛 장막", "Ash Veil"), ("보드의 색을 가린다.", "Veils the colours of the board.")),
@@ -109,3 +109,42 @@ MISSION_TEXTS = {
     "Mission/AnythingBlockMatching": ("블록 {0}개 맞추기", "Match {0} blocks"),
     "Mission/BlockMatching": ("{0} 블록 {1}개 맞추기", "Match {1} {0} blocks"),
 }
+
+MASTERY_WINDOW = {
+    "UI/Mastery/LockedMastery": ("아직 배우지 않았다.", "Not learned yet."),
+    "UI/Mastery/Info_NeedTotalMasteryPoint": ("숙련 레벨 합계가 {0} 이상이어야 한다.", "Needs {0} mastery levels in total."),
+    "UI/Mastery/Info_NeedPrevMastery": ("{0}을(를) Lv{1} 이상 배워야 한다.", "Learn {0} to Lv{1} first."),
+}
+
+# Stat lines of the level-up window; {0} is the row's value.
+STATS = {
+    "Code/Stat/BlockDamage": ("힘 1당 공격력 {0:F1}", "Damage per power {0:F1}"),
+    "Code/Stat/BlockCriticalDamage": ("치명타 피해 ×{0:F2}", "Critical damage ×{0:F2}"),
+    "Code/Stat/BlockCriticalChance": ("치명타 확률 {0:F1}%", "Critical chance {0:F1}%"),
+    "Code/Stat/BlockShield": ("힘 1당 보호막 {0:F1}", "Shield per power {0:F1}"),
+    "Code/Stat/BlockCollect": ("힘 1당 채집량 {0:F1}", "Gathered per power {0:F1}"),
+    "Code/Stat/MaxHP": ("최대 체력 {0:N0}", "Max HP {0:N0}"),
+    "Code/Stat/MaxShield": ("최대 보호막 {0:N0}", "Max shield {0:N0}"),
+}
+
+# Messages of the expedition shop and of event rewards.
+SHOP = {
+    "Event/Shop/NotEnoughBlock": ("값을 치를 만큼 힘이 센 블록이 없다.", "No block on the board has the power to pay."),
+    "Event/Shop/NoEmptySlot": ("빈 아이템 슬롯이 없다.", "There is no empty item slot."),
+    "Event/Shop/NoUnlockedSlot": ("더 열 수 있는 슬롯이 없다.", "There is no locked slot left to open."),
+    "Event/ItemReward": ("{0} ×{1} 획득", "Got {0} ×{1}"),
+}
+
+# Loading-screen tips, "UI/GameTip/0" to "UI/GameTip/9".
+GAME_TIPS = [
+    ("적이 공격을 예고하면 표시된 블록을 맞춰 막을 수 있다.", "When an enemy telegraphs an attack, match the marked blocks to cancel it."),
+    ("4개, 5개를 한 번에 맞추면 힘이 모인 강한 블록이 남는다.", "Match four or five at once and a stronger block is left behind."),
+    ("콤보가 길게 이어지면 피버가 시작되어 공격이 강해진다.", "Keep a combo going long enough and a fever strengthens every attack."),
+    ("방패 블록으로 보호막을 쌓아 두면 약한 공격은 체력에 닿지 않는다.", "A banked shield keeps weak attacks off your HP."),
+    ("보호막으로 완전히 막아 낸 공격 중에는 공격수 하나를 잠시 강하게 만드는 것이 있다.", "Some attacks, fully blocked by the shield, briefly empower one attacker."),
+    ("돌 블록은 옆에서 블록을 맞추면 부서진다.", "Stone blocks break when a match is made next to them."),
+    ("싸우는 동안 체력이 조금씩 줄어든다. 오래 끌지 말자.", "HP slowly drains while you fight; don't drag it out."),
+    ("노점에서는 코인 대신 블록의 힘으로 값을 치른다.", "Wayside stalls take block power, not coins."),
+    ("10레벨마다 레벨업에 그 지역의 보물이 필요하다.", "Every tenth level-up asks for a spot's treasure."),
+    ("마을 상점은 가장 낮은 블록 레벨에 맞는 자원을 판다.", "The village shop stocks resources for your lowest block level."),
+]
