@@ -150,7 +150,7 @@ def balance_row(s, r):
                 npcAttack=round(1 + 0.2 * depth, 3), npcAttackCooltime=0.0,
                 npcDefence=float(s if (not boss and r > n / 2) else 0), knockBackLimit=0.0,
                 chestBlockKinds=CHEST[s - 1][0], chestBlockCount=CHEST[s - 1][1], resourceCollectTime=0.0,
-                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=s - 1,
+                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=(s - 1) // 2,
                 chestTime=float(CHEST[s - 1][2]), resourceCollectTurn=COLLECT_TURNS[s - 1])
 
 
@@ -186,7 +186,7 @@ def block_values(table, x):
     return {
         "Boomerang": (boomerang, 6 + 0.24 * x, 1.5 + 0.005 * x),
         "Cannon": (1.1 * boomerang, 3 + 0.12 * x, 1.8 + 0.01 * x),
-        "Shield": (2 + 0.2 * x + 0.004 * x * x, 3.0, 1.5),
+        "Shield": (3 + 0.3 * x + 0.006 * x * x, 3.0, 1.5),
         "Pickax": (2 + 0.25 * x, 5 + 0.1 * x, 2.0),
         "Grape": (2 + 0.25 * x, 5 + 0.1 * x, 2.0),
     }[table]
@@ -349,7 +349,7 @@ def make_npcs():
         has_shield_skill = any(a.get("skillType") == "Shield" for a in attacks)
         size = (1.4, 1.6) if e.get("boss") else (1.1, 1.3) if e.get("elite") else (0.8, 1.1)
         rows.append(dict(id=e["id"], npcType=e["type"], hp=float(e["hp"]),
-                         shield=float(round(e["hp"] * (0.4 if has_shield_skill else 0.2))),
+                         shield=float(round(e["hp"] * (0.25 if has_shield_skill else 0.2))),
                          attack=float(e["attack"]), attackSpeed=0.0, knockBackLimit=0.0, defence=float(e["defence"]),
                          prefabId=e["id"], sizeMin=size[0], sizeMax=size[1], sizeDefault=e["sizeDefault"],
                          sizeUI=1.0, habitats=[e["id"] // 100],
