@@ -620,6 +620,9 @@ def make_game_texts():
         text("Shop", key, pair)
     for n, pair in enumerate(T.GAME_TIPS):
         text("Tip", f"UI/GameTip/{n}", pair)
+    for key, (name, desc) in T.achievements().items():
+        text("Achievement", f"Achievement/Name_{key}", name)
+        text("Achievement", f"Achievement/Desc_{key}", desc)
 
 
 def main():

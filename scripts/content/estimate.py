@@ -131,46 +131,5 @@ def main():
 
 
 
-def cancel_load():
-    """Expected power each cancel objective asks for, against its telegraph, in the room where the
-    enemy is hardest (the spot's last normal room; the boss room for bosses)."""
-    import json
-    balance = by(table("BalanceData"), "id")
-    rows = []
-    for npc in sorted(by(table("NpcList"), "id")):
-        spot = npc // 100
-        asset = json.load(open(os.path.join(DATA, "Enemy", f"Npc_{npc}.json"), encoding="utf-8"))
-        n = len(table(f"Spot_{spot}"))
-        b = balance[100 * spot + (n if npc % 100 == 21 else n - 1)]
-        add_kinds, add_count = int(b["addBlockKinds"]), int(b["addBlockCount"])
-        states = asset["attackStates"] + asset["comboStates"] + ([asset["deathState"]] if asset["deathState"] else [])
-        for st in states:
-            if not st["isCancelable"]:
-                continue
-            mean = lambda count, kinds: max(1.0, count / (kinds + 1) * 1.5)  # noqa: E731
-            if st["cancelType"] == "Random":
-                kinds = st["cancelBlockKinds"] + add_kinds
-                need = kinds * mean(st["cancelBlockCount"] + add_count, kinds)
-            elif st["cancelType"] == "Specific":
-                kinds = len({e["blockType"] for e in st["cancelSpecificBlocks"]})
-                need = sum(mean(e["count"] + int(1.2 * add_count), kinds) for e in st["cancelSpecificBlocks"])
-            else:
-                need = mean(int(1.5 * (st["cancelBlockCount"] + add_count)), 1)
-            steps = st["comboCount"] if st["useCancelCombo"] else 1
-            total = need * steps
-            name = st.get("skillType") or st["attackType"]
-            rows.append((npc, name, st["cancelType"], steps, total, st["attackDuringTime"], total / st["attackDuringTime"]))
-    return rows
-
-
-def print_cancel_load():
-    print("| npc | entry | objective | steps | power asked | telegraph s | power per s |")
-    print("|---|---|---|---|---|---|---|")
-    for npc, name, kind, steps, total, t, rate in cancel_load():
-        print(f"| {npc} | {name} | {kind} | {steps} | {total:.0f} | {t:.0f} | {rate:.1f} |")
-
-
 if __name__ == "__main__":
     main()
-    print()
-    print_cancel_load()

@@ -148,3 +148,34 @@ GAME_TIPS = [
     ("10레벨마다 레벨업에 그 지역의 보물이 필요하다.", "Every tenth level-up asks for a spot's treasure."),
     ("마을 상점은 가장 낮은 블록 레벨에 맞는 자원을 판다.", "The village shop stocks resources for your lowest block level."),
 ]
+
+# Achievement titles and descriptions, "Achievement/Name_{id}" and "Achievement/Desc_{id}".
+BLOCK_TRACKS = [("Boomerang", "부메랑", "Boomerang"), ("Cannon", "대포", "Cannon"), ("Shield", "방패", "Shield"),
+                ("Pickax", "곡괭이", "Pickax"), ("Grape", "채집망", "Net")]
+BOOKS = [("BookSlime", "슬라임", "Slimes"), ("BookKranka", "짐승", "Beasts"), ("BookBerd", "새", "Birds"),
+         ("BookVill", "악마", "Devils"), ("BookMaru", "사람", "Humans"), ("BookAlma", "태엽족", "Gearfolk"),
+         ("BookNaruru", "벌레", "Insects"), ("BookKelkoolian", "파충류", "Reptiles")]
+
+
+def achievements():
+    out = {}
+    spot_titles = [("둔덕을 넘어", "Over the Knoll"), ("녹물을 건너", "Across the Rustwater"),
+                   ("안개를 헤치고", "Through the Fog"), ("시계를 다시", "Clocks Restarted")]
+    for s, title in enumerate(spot_titles, start=1):
+        ko, en = SPOTS[s - 1][0]
+        out[f"SpotClear{s}"] = (title, (f"{ko}을 정복했다.", f"Cleared {en}."))
+    for days in ("100", "150", "200", "300"):
+        out[f"SpotClear5_{days}"] = (("등불지기", "Lanternkeeper"),
+                                     (f"{days}일 안에 칠흑 우물을 정복했다.", f"Cleared Pitchwell Deep within {days} days."))
+    out["SpotClear5_300After"] = (("등불지기", "Lanternkeeper"), ("칠흑 우물을 정복했다.", "Cleared Pitchwell Deep."))
+    for n in range(10, 101, 10):
+        out[f"Combo{n}"] = ((f"연쇄 {n}", f"Chain {n}"), (f"{n}콤보를 달성했다.", f"Reached a {n}-combo."))
+    for key, ko, en in BLOCK_TRACKS:
+        out[f"{key}Level50"] = (("숙련", "Seasoned"), (f"{ko} 레벨 50 달성.", f"{en} reached level 50."))
+        out[f"{key}Level100"] = (("전설", "Legend"), (f"{ko} 레벨 100 달성.", f"{en} reached level 100."))
+        out[f"{key}Power30"] = (("무거운 한 수", "Heavy Hand"), (f"{ko} 블록의 힘 30 달성.", f"A {en} block reached power 30."))
+        out[f"{key}Power60"] = (("산을 옮기다", "Mountain Mover"), (f"{ko} 블록의 힘 60 달성.", f"A {en} block reached power 60."))
+    for key, ko, en in BOOKS:
+        out[key] = ((f"도감 완성: {ko}", f"Bestiary complete: {en}"),
+                    (f"{ko} 무리를 모두 세 번 이상 쓰러뜨렸다.", f"Defeated every one of the {en} at least three times."))
+    return out
