@@ -358,8 +358,10 @@ def make_npcs():
         prefabs.append(dict(id=e["id"], prefab=f"Data/Enemy/Npc_{e['id']}"))
         write_json(f"Enemy/Npc_{e['id']}", enemy_asset(e, attacks))
         for kind in ("Spawn", "Idle", "Death"):
-            key = text("Npc", f"Npc/Line_{e['id']}_{kind}", e["lines"][kind])
-            lines.append(dict(npcId=e["id"], type=kind, desc=key))
+            said = [e["lines"][kind]] + ([R.EXTRA_IDLE[e["id"]]] if kind == "Idle" and e["id"] in R.EXTRA_IDLE else [])
+            for n, line in enumerate(said, start=1):
+                key = text("Npc", f"Npc/Line_{e['id']}_{kind}_{n}", line)
+                lines.append(dict(npcId=e["id"], type=kind, desc=key))
     write_table("NpcList", ["id", "npcType", "hp", "shield", "attack", "attackSpeed", "knockBackLimit", "defence",
                             "prefabId", "sizeMin", "sizeMax", "sizeDefault", "sizeUI", "habitats", "name", "desc"],
                 rows)

@@ -228,5 +228,19 @@ ENEMIES = [
          death="SA3.0 t10 R1/6 x3"),
 ]
 
+# Second idle lines of elites and bosses (they fight long enough to say more).
+EXTRA_IDLE = {
+    111: ("(콧김을 세게 내뿜는다)", "(snorts hard)"),
+    121: ("솔방울 하나도 내줄 수 없다!", "Not one cone shall you take!"),
+    211: ("쉬는 시간은 없다!", "No breaks!"),
+    221: ("(녹물이 관절에서 뚝뚝 떨어진다)", "(rust water drips from its joints)"),
+    311: ("(꼬리가 물을 내리친다)", "(its tail slaps the water)"),
+    321: ("조금만 더 가까이... 그래, 그렇지.", "A little closer... yes, like that."),
+    411: ("다음 종까지 삼 초.", "Three seconds to the next toll."),
+    421: ("너희의 시간도 멈추어 주마.", "I will stop your hours too."),
+    511: ("네 등불은 무슨 맛일까?", "I wonder how your lamp tastes."),
+    521: ("바닥은 없다. 빛이 닿지 않을 뿐.", "There is no bottom. Only where light stops."),
+}
+
 # Normals per spot in the order they are taught (the spot's room rows field them one at a time).
 SPOT_ENEMIES = {s: [e for e in ENEMIES if e["id"] // 100 == s] for s in range(1, 6)}
