@@ -176,8 +176,7 @@ bool GameSave::DeleteProfile(const std::string& name) {
     if (!found) return false;
     const ProfileInfo removed = *found;
     UserProfile.profiles.Remove(name);
-    if (UserProfile.lastPlayedProfile == name || !HasCurrentProfile())
-        UserProfile.lastPlayedProfile = UserProfile.profiles.Count() > 0 ? UserProfile.profiles.begin()->first : "";
+    UserProfile.lastPlayedProfile = UserProfile.profiles.Count() > 0 ? UserProfile.profiles.begin()->first : "";
     // The list goes first: a crash in between leaves unread records, never a profile without data.
     _pendingDeletes.push_back(removed.GetPlayDataFileName());
     _pendingDeletes.push_back(removed.GetBattleDataFileName());
