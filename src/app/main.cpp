@@ -4,7 +4,9 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "SaveSetup.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
@@ -37,10 +39,13 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
+    SaveSetup::Result saves = SaveSetup::Install(cl);
 
     if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    saves.cloud.reset();
+    Engine::Preferences::Save();
     return 0;
 }

@@ -85,7 +85,8 @@ sqlite3_stmt* SqlitePreferenceBackend::Prepare(const char* sql) {
 bool SqlitePreferenceBackend::Open(const std::filesystem::path& folder) {
     if (sodium_init() < 0) return Fail("libsodium cannot start");
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec); // the saves are nobody else's
     if (!std::filesystem::is_directory(folder, ec)) return Fail("cannot create the folder");
     const auto dbPath = folder / DatabaseFileName;
     if (sqlite3_open_v2(dbPath.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
