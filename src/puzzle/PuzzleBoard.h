@@ -137,6 +137,8 @@ public:
     int ComboCount() const { return _comboCount; }
     const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
     PuzzleMatch* TakeMatch();
+    // Match records handed out and not yet back in their pool.
+    int MatchRecordsInUse() const;
     void ReturnMatch(PuzzleMatch* match);
 
     // Deadlock, shuffle, hint, auto play.
