@@ -616,6 +616,7 @@ void PuzzleBoard::DeadlockCheckAndResolve() {
 void PuzzleBoard::BoardShuffle(bool isDeadLock) {
     if (_shuffling) return; // one shuffle at a time
     _shuffling = true;
+    ++_shuffleCount;
     _HoldComboTIme();
     StartRoutine(ShuffleRoutine(isDeadLock));
 }
