@@ -26,6 +26,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--board") cl.board = true;
+        else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -50,5 +52,7 @@ std::string CommandLine::Usage() {
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
            "  --frames N      stop after N frames (headless default: 600)\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
+           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
+           "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
 }

@@ -8,6 +8,8 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool board = false;    // the board alone
+    bool autoplay = false; // the game plays itself
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::vector<std::string> errors;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "BoardSandbox.h"
 #include "HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
     Nuvio::TimerManager::CreateInstance();
 
     if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
+    if (cl.board) {
+        // Headless: one summary line on stdout; the board's own log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        Nuvio::StaticInstanceRegistry::DestroyAll();
+        return 0;
+    }
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
