@@ -56,10 +56,14 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
     AudioClipLibrary::Instance().LoadSynthesised();
-    if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
-        AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
-
-    auto* clock = World::Instance().Create<FrameClockView>();
+    FrameClockView* clock = nullptr;
+    if (options.buildScene) {
+        options.buildScene();
+    } else {
+        clock = World::Instance().Create<FrameClockView>();
+        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+            AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
+    }
     auto& loop = GameLoop::Instance();
     loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };
 
@@ -92,7 +96,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     }
 
     loop.render = nullptr;
-    SceneObject::DestroyImmediate(clock);
+    if (clock) SceneObject::DestroyImmediate(clock);
     AudioDevice::Output()->Stop(MusicVoice);
     AudioDevice::SetOutput(nullptr);
     return exitCode;

@@ -2,12 +2,14 @@
 // of the canvas after a given number of frames.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 struct WindowRunOptions {
     std::optional<std::int64_t> frames;     // stop after this many frames; none: until the window closes
     std::optional<std::string> screenshot;  // write the canvas as a PNG after the last frame
+    std::function<void()> buildScene;       // what the window shows; none: the frame clock
 };
 
 class WindowRunner {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "BoardSandbox.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #if KORVANE_WINDOW
@@ -45,17 +46,29 @@ int main(int argc, char** argv) {
     SaveSetup::Result saves = SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
-    if (!cl.headless && (HasDisplay() || cl.screenshot)) {
-        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
-        Nuvio::StaticInstanceRegistry::DestroyAll();
-        return code;
-    }
+    const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
+#else
+    const bool window = false;
 #endif
-    if (!cl.headless) Engine::Log::Info("No display found: running headless");
-    HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
-    std::puts(HeadlessRunner::Summary(result).c_str());
+    if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+
+    int code = 0;
+    if (window) {
+#if KORVANE_WINDOW
+        WindowRunOptions options{cl.frames, cl.screenshot, {}};
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        code = WindowRunner::Run(options);
+#endif
+    } else if (cl.board) {
+        // One summary line on stdout; the board's own log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+    } else {
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
+        std::puts(HeadlessRunner::Summary(result).c_str());
+    }
     Nuvio::StaticInstanceRegistry::DestroyAll();
     saves.cloud.reset();
     Engine::Preferences::Save();
-    return 0;
+    return code;
 }
