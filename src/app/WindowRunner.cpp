@@ -44,10 +44,12 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     // A screenshot needs no screen: draw offscreen when there is none.
     if (screenshot && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The software renderer gives the same pixels on every run, so screenshots can be compared.
+    const int noWindow = screenshot ? 1 : NoWindow;
     Sdl::SdlLibrary sdl(screenshot);
-    if (!sdl.Ok()) return 1;
+    if (!sdl.Ok()) return noWindow;
     auto window = Sdl::SdlWindow::Open({});
-    if (!window) return 1;
+    if (!window) return noWindow;
+    window->SetIcon("Art/Icons/Korvane");
     Sdl::SdlRenderer renderer(window->Renderer());
     Sdl::SdlInput input(*window);
 

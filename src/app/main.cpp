@@ -44,11 +44,13 @@ int main(int argc, char** argv) {
 #if KORVANE_WINDOW
     if (!cl.headless && (HasDisplay() || cl.screenshot)) {
         const int code = WindowRunner::Run({cl.frames, cl.screenshot});
-        Nuvio::StaticInstanceRegistry::DestroyAll();
-        return code;
+        if (code != WindowRunner::NoWindow) {
+            Nuvio::StaticInstanceRegistry::DestroyAll();
+            return code;
+        }
     }
 #endif
-    if (!cl.headless) Engine::Log::Info("No display found: running headless");
+    if (!cl.headless) Engine::Log::Info("No window could open: running headless");
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();

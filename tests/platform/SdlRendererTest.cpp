@@ -186,3 +186,9 @@ TEST_F(SdlRendererTest, AnUnreadableFontFileIsLoggedOnce) {
     window->Present();
     EXPECT_EQ(log.CountContaining("Could not open the font /nonexistent/font.ttf"), 1);
 }
+
+TEST_F(SdlRendererTest, TheWindowIconComesFromTheArt) {
+    EXPECT_TRUE(window->SetIcon("Art/Icons/Korvane"));
+    EXPECT_FALSE(window->SetIcon("Art/Icons/Missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Image not found: Art/Icons/Missing"));
+}

@@ -33,6 +33,15 @@ void SdlInput::Handle(const SDL_Event& e) {
         if (IsBackKey(e.key.keysym.sym)) input.PushBackKey();
         break;
     case SDL_TEXTINPUT: input.PushTextInput(e.text.text); break;
+    case SDL_TEXTEDITING: input.PushTextComposition(e.edit.text); break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        if (notches != 0.0f)
+            input.PushScroll(_window.WindowToCanvas(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                             notches);
+        break;
+    }
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         _mouseDown = true;

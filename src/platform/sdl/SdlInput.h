@@ -1,6 +1,7 @@
 // Turns SDL's events into the engine's input: the left mouse button and each finger become pointers
-// in canvas units, Escape (or a phone's back key) the back key, typed and IME text (Hangul
-// included) text input; F11 toggles fullscreen and closing the window asks the game to quit.
+// in canvas units, the wheel scrolls, Escape (or a phone's back key) is the back key, typed and IME
+// text (Hangul included, with the syllable being composed) is text input; F11 toggles fullscreen
+// and closing the window asks the game to quit.
 #pragma once
 #include <cstdint>
 #include <vector>
