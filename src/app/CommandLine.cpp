@@ -26,6 +26,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -56,5 +57,7 @@ std::string CommandLine::Usage() {
            "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
            "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
            "                  draws offscreen when there is no display\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
+           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
+           "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
+           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n";
 }

@@ -8,6 +8,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::optional<std::string> screenshot; // window build: PNG of the canvas after the last frame

@@ -4,10 +4,12 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "SaveSetup.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
+    SaveSetup::Result saves = SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     if (!cl.headless && (HasDisplay() || cl.screenshot)) {
@@ -54,5 +57,7 @@ int main(int argc, char** argv) {
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    saves.cloud.reset();
+    Engine::Preferences::Save();
     return 0;
 }
