@@ -15,6 +15,7 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/UIEventSystem.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -69,6 +70,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     int exitCode = 0;
     Uint64 previous = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
+        input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
         input.Poll();
         if (input.QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -133,6 +133,32 @@ TEST_F(SdlInputTest, TypedAndComposedHangulArrivesAsTextInput) {
     EXPECT_EQ(texts, (std::vector<std::string>{"한", "글", "a"}));
 }
 
+TEST_F(SdlInputTest, EditingKeysReachATextFieldOnlyWhileTextInputIsOn) {
+    auto key = [&](SDL_Keycode k, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat ? 1 : 0;
+        input->Handle(e);
+    };
+    EXPECT_FALSE(input->TextInputActive());
+    key(SDLK_BACKSPACE, false);
+    key(SDLK_RETURN, false);
+    Dispatch();
+    EXPECT_TRUE(texts.empty()) << "no field has focus: the keys are not text";
+
+    input->SetTextInputActive(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    key(SDLK_BACKSPACE, false);
+    key(SDLK_BACKSPACE, true);  // held down: each repeat deletes one more
+    key(SDLK_KP_ENTER, false);
+    key(SDLK_RETURN, true);     // a held Enter submits once
+    Dispatch();
+    EXPECT_EQ(texts, (std::vector<std::string>{"\b", "\b", "\n"}));
+    input->SetTextInputActive(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(SdlInputTest, TheSyllableBeingComposedIsShownThenCommitted) {
     std::vector<std::string> compositions;
     Input::Instance().onTextComposition.Subscribe([&](const std::string& t) { compositions.push_back(t); });

@@ -14,6 +14,15 @@ bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 } // namespace
 
+SdlInput::SdlInput(SdlWindow& window) : _window(window) { SDL_StopTextInput(); }
+
+void SdlInput::SetTextInputActive(bool active) {
+    if (active == _textInput) return;
+    _textInput = active;
+    if (active) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 void SdlInput::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -28,6 +37,10 @@ void SdlInput::Handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _window.ToggleFullscreen();
+        // Editing keys of a text field; held Backspace repeats.
+        if (_textInput && e.key.keysym.sym == SDLK_BACKSPACE) input.PushTextInput("\b");
+        if (_textInput && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+            input.PushTextInput("\n");
         break;
     case SDL_KEYUP:
         if (IsBackKey(e.key.keysym.sym)) input.PushBackKey();
