@@ -48,6 +48,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         }
     }
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
+    if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
 }
 

@@ -14,6 +14,8 @@ struct WindowRunOptions {
 
 class WindowRunner {
 public:
-    // The process exit code: 0, or 1 when the window could not open or the screenshot failed.
+    // Returned when no window could open for a plain run: the caller may go on headless.
+    static constexpr int NoWindow = -1;
+    // The process exit code: 0, or 1 when the screenshot failed (or had no window to draw in).
     static int Run(const WindowRunOptions& options);
 };

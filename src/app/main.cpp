@@ -53,19 +53,25 @@ int main(int argc, char** argv) {
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
 
     int code = 0;
-    if (window) {
+    bool shown = false;
 #if KORVANE_WINDOW
+    if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
         code = WindowRunner::Run(options);
+        shown = code != WindowRunner::NoWindow;
+        if (!shown) Engine::Log::Info("No window could open: running headless");
+    }
 #endif
-    } else if (cl.board) {
+    if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
         std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
-    } else {
+        code = 0;
+    } else if (!shown) {
         HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
         std::puts(HeadlessRunner::Summary(result).c_str());
+        code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
     saves.cloud.reset();
