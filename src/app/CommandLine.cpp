@@ -26,6 +26,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -50,5 +51,6 @@ std::string CommandLine::Usage() {
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
            "  --frames N      stop after N frames (headless default: 600)\n"
+           "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
 }

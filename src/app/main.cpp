@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "PopupDemo.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     Nuvio::TimerManager::CreateInstance();
 
     if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
+    if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/cl.headless || !HasDisplay());
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
