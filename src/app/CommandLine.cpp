@@ -39,10 +39,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--screenshot") {
+            if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     return cl;
 }
 
@@ -50,7 +53,9 @@ std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
-           "  --frames N      stop after N frames (headless default: 600)\n"
+           "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
+           "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
+           "                  draws offscreen when there is no display\n"
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
 }

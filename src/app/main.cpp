@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
 #include "PopupDemo.h"
+#if KORVANE_WINDOW
+#include "WindowRunner.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
@@ -39,8 +42,21 @@ int main(int argc, char** argv) {
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
 
-    if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
-    if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/cl.headless || !HasDisplay());
+#if KORVANE_WINDOW
+    const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
+#else
+    const bool window = false;
+#endif
+    // In the window the player answers the popups; headless the demo answers them itself.
+    if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/!window);
+#if KORVANE_WINDOW
+    if (window) {
+        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
+        Nuvio::StaticInstanceRegistry::DestroyAll();
+        return code;
+    }
+#endif
+    if (!cl.headless) Engine::Log::Info("No display found: running headless");
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();

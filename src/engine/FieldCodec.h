@@ -28,6 +28,8 @@ std::string_view TrimSpaces(std::string_view text);
 bool ParseInt64(std::string_view text, std::int64_t& out);
 bool ParseUInt64(std::string_view text, std::uint64_t& out);
 bool ParseFloat(std::string_view text, double& out);
+// "'text' what", built out of line (inlined concatenation trips a false -Wrestrict in g++ 12).
+std::string Quoted(std::string_view text, std::string_view what);
 } // namespace Detail
 
 template <typename T>
@@ -58,7 +60,7 @@ struct FieldCodec<bool> {
         text = Detail::TrimSpaces(text);
         if (EqualsIgnoreCase(text, "true")) { out = true; return true; }
         if (EqualsIgnoreCase(text, "false")) { out = false; return true; }
-        error = "'" + std::string(text) + "' is not True or False";
+        error = Detail::Quoted(text, "is not True or False");
         return false;
     }
     static void ToJson(bool v, Json& out) { out = v; }
@@ -88,7 +90,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
                 return true;
             }
         }
-        error = "'" + std::string(text) + "' is not a whole number in range";
+        error = Detail::Quoted(text, "is not a whole number in range");
         return false;
     }
     static void ToJson(T v, Json& out) { out = v; }
@@ -122,7 +124,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             out = static_cast<T>(v);
             return true;
         }
-        error = "'" + std::string(text) + "' is not a number";
+        error = Detail::Quoted(text, "is not a number");
         return false;
     }
     static void ToJson(T v, Json& out) { out = v; }
@@ -142,12 +144,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (auto named = EnumFromName<E>(text)) { out = *named; return true; }
         std::int64_t v = 0;
         if (Detail::ParseInt64(text, v)) { out = static_cast<E>(static_cast<U>(v)); return true; }
-        error = "'" + std::string(text) + "' is not a member name or number";
+        error = Detail::Quoted(text, "is not a member name or number");
         return false;
     }
     static void ToJson(E v, Json& out) { out = static_cast<std::int64_t>(static_cast<U>(v)); }
     static bool FromJson(const Json& in, E& out, std::string& error) {
-        if (!in.is_number_integer()) { error = "expected a whole number"; return false; }
+        // Hand-written tables may name the member; saves always hold the number.
+        if (in.is_string()) return FromText(in.get_ref<const std::string&>(), out, error);
+        if (!in.is_number_integer()) { error = "expected a whole number or a member name"; return false; }
         out = static_cast<E>(static_cast<U>(in.get<std::int64_t>()));
         return true;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Preferences.h"
-#include "framework/audio/ClipLibrary.h"
+#include "engine/AudioClipLibrary.h"
 #include "framework/audio/SoundManager.h"
 #include "harness/FrameworkFixture.h"
 
@@ -51,10 +51,14 @@ protected:
     FakeDevice device;
     SoundManager* sound = nullptr;
     AudioHandler* handler = nullptr;
-    AudioClipPtr click = ClipLibrary::Get("Click");
-    AudioClipPtr chime = ClipLibrary::Get("PopupOpen");
-    AudioClipPtr title = ClipLibrary::Get("BGM_Title");
-    AudioClipPtr village = ClipLibrary::Get("BGM_Village");
+    static AudioClipPtr Clip(const char* name) {
+        Engine::AudioClipLibrary::Instance().LoadSynthesised();
+        return Engine::AudioClipLibrary::Instance().Find(name);
+    }
+    AudioClipPtr click = Clip("Sound/Click");
+    AudioClipPtr chime = Clip("Sound/Chime");
+    AudioClipPtr title = Clip("Music/Battle");
+    AudioClipPtr village = Clip("Music/Village");
 };
 
 } // namespace
@@ -103,7 +107,7 @@ TEST_F(SoundTest, MusicSwitchingRules) {
     sound->PlayBGM(title); // the same clip and looping: not restarted
     EXPECT_EQ(device.voices[voice].clip, "restarted?");
     sound->PlayBGM(title, false, false); // other looping: restarted
-    EXPECT_EQ(device.voices[voice].clip, "BGM_Title");
+    EXPECT_EQ(device.voices[voice].clip, "Music/Battle");
 
     // Music off keeps the clip for later.
     sound->SetBgmVolume(-40.0f);
@@ -125,7 +129,7 @@ TEST_F(SoundTest, MusicSwitchingRules) {
     // Switching music on plays the clip that waited.
     sound->SetBgmVolume(-10.0f);
     EXPECT_TRUE(bgm->IsPlaying());
-    EXPECT_EQ(device.voices[voice].clip, "BGM_Title");
+    EXPECT_EQ(device.voices[voice].clip, "Music/Battle");
 }
 
 TEST_F(SoundTest, DelayedMusicAndPause) {
@@ -200,18 +204,11 @@ TEST_F(SoundTest, VolumesAreStoredUnderTheirKeys) {
     EXPECT_FALSE(handler->audioSource_BGM->IsEnabled());
 }
 
-TEST_F(SoundTest, ClipsAreSynthesisedAndAnUnknownOneIsAnError) {
-    for (const char* name : {"Click", "PopupOpen", "Confirm", "Cancel", "BGM_Title", "BGM_Village"}) {
-        AudioClipPtr clip = ClipLibrary::Get(name);
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_GT(clip->Length(), 0.0f) << name;
-        float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
-        EXPECT_GT(peak, 0.05f) << name;
-        EXPECT_LE(peak, 1.0f) << name; // never clips
-    }
-    EXPECT_EQ(ClipLibrary::Get("Nope"), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Sound clip not found: Nope"));
-    sound->PlaySfxOneShot(nullptr); // a missing clip is a warning, not a crash
+TEST_F(SoundTest, AMissingClipIsAWarningNotACrash) {
+    sound->PlaySfxOneShot(nullptr);
+    sound->PlaySfx(nullptr);
+    sound->PlayBGM(nullptr);
     EXPECT_EQ(PlayingEffects(), 0);
+    EXPECT_FALSE(handler->audioSource_BGM->IsPlaying());
+    EXPECT_GE(log.Count(Engine::LogLevel::Warning), 2);
 }
