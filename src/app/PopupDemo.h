@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "framework/ui/PopupUI.h"
+
 
 class PopupDemo : public Engine::SceneObject {
 public:
@@ -20,8 +22,13 @@ public:
 
 private:
     Engine::Routine Run();
+    // One popup: open it, answer it when answering by itself, wait for the answer.
+    Engine::Routine ShowPopup(const char* language, Nuvio::PopupUI::PopupType type, const char* textKey,
+                              const char* autoButton);
 
     bool _autoAnswer;
     bool _finished = false;
+    bool _failed = false;
+    int _lastResultId = 0; // the backdrop's result label, looked up by id in case it is gone
     std::vector<std::string> _answers;
 };
