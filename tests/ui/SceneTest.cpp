@@ -117,6 +117,12 @@ TEST_F(SceneTest, ASceneCameraSetsTheWindowsCameraUntilTheSceneGoes) {
     FinishLoad();
     EXPECT_EQ(ui->UICamera(), nullptr); // the camera died with its scene
     EXPECT_EQ(UIManager::Instance, ui);
+
+    // A manager made while a scene with a camera is current takes that camera.
+    UIManager::DestroyInstance();
+    scenes->ChangeScene("Spot");
+    FinishLoad();
+    EXPECT_NE(UIManager::Load()->UICamera(), nullptr);
 }
 
 TEST_F(SceneTest, UnknownScenesAndReplacedLoads) {
