@@ -6,6 +6,7 @@
 #include "BoardSandbox.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
+#include "PopupDemo.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        // In the window the player answers the popups.
+        if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
         code = WindowRunner::Run(options);
         shown = code != WindowRunner::NoWindow;
         if (!shown) Engine::Log::Info("No window could open: running headless");
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
         std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
         code = 0;
     } else if (!shown) {
+        // Headless the demo answers its popups itself.
+        if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/true);
         HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
         std::puts(HeadlessRunner::Summary(result).c_str());
         code = 0;
