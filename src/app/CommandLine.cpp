@@ -26,6 +26,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--check-data") cl.checkData = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -49,6 +50,8 @@ std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
+           "                  exit status 1 when anything is broken\n"
            "  --frames N      stop after N frames (headless default: 600)\n"
            "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
 }

@@ -8,6 +8,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool checkData = false;                // check every table and graph under assets/, then exit
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::vector<std::string> errors;

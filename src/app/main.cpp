@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "DataCheck.h"
 #include "HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stderr);
         return 2;
     }
+    if (cl.checkData) return DataCheck::Run();
     if (cl.seed) {
         Engine::Random::Rules().Seed(*cl.seed);
         Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);
