@@ -1,11 +1,16 @@
 #include "data/DataManager.h"
 
 #include "data/BalanceData.h"
+#include "data/BattleEffectData.h"
 #include "data/CommonData.h"
+#include "data/DescriptionNPCData.h"
 #include "data/EnemyStateData.h"
+#include "data/IngameShopData.h"
+#include "data/ItemBlockData.h"
 #include "data/ItemTableData.h"
 #include "data/NpcPrefabData.h"
 #include "data/PuzzleBlockData.h"
+#include "data/RewardData.h"
 #include "data/SpotListData.h"
 #include "data/SpotRoomData.h"
 #include "engine/Log.h"
@@ -19,6 +24,14 @@ DataManager::DataManager() {
 }
 
 DataManager::~DataManager() = default;
+
+void DataManager::UnloadExpeditionTables() {
+    ItemBlockData::Unload();
+    IngameShopData::Unload();
+    RewardData::Unload();
+    DescriptionNPCData::Unload();
+    BattleEffectData::Unload();
+}
 
 float DataManager::Item(StatType type) const {
     switch (type) {

@@ -55,6 +55,10 @@ public:
         return table;
     }
 
+    // Leaving an expedition for the village releases the tables only the expedition reads, in this
+    // order; the enemy list, the party lines and the missions stay loaded.
+    static void UnloadExpeditionTables();
+
     const CommonValues& CommonValue() const { return _commonValues; }
     float Item(StatType type) const;
 

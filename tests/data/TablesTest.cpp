@@ -408,3 +408,32 @@ TEST_F(TablesTest, DamagedTableFilesKeepDefaultsAndSayWhere) {
     EXPECT_TRUE(log.Contains("Data/BalanceData.csv line 6, column 2"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 4);
 }
+
+TEST_F(TablesTest, LeavingAnExpeditionReleasesOnlyItsTables) {
+    assets.Write("Data/ItemBlocks.csv", "itemType,ratio\nFire,1\n");
+    assets.Write("Data/IngameShopData.csv", "shopId,itemType\n1,1\n");
+    assets.Write("Data/RewardData.csv", "id,itemId\n1,1\n");
+    assets.Write("Data/DescriptionNPC.csv", "npcId,type,desc\n1,Spawn,A\n");
+    assets.Write("Data/BattleEffectData.json", "{}");
+    assets.Write("Data/NpcList.csv", "id\n1\n");
+    assets.Write("Data/DescriptionExpedition.csv", "type,talker,desc\nIdle,Shield,B\n");
+    assets.Write("Data/Mission.csv", "id\n1\n");
+    ItemBlockData::Load(true);
+    IngameShopData::Load();
+    RewardData::Load();
+    DescriptionNPCData::Load();
+    BattleEffectData::Load();
+    NpcListData::Load();
+    DescriptionExpeditionData::Load();
+    Mission::MissionTable::Load();
+    DataManager::UnloadExpeditionTables();
+    EXPECT_EQ(ItemBlockData::LoadedData, nullptr);
+    EXPECT_EQ(IngameShopData::LoadedData, nullptr);
+    EXPECT_EQ(RewardData::LoadedData, nullptr);
+    EXPECT_EQ(DescriptionNPCData::LoadedData, nullptr);
+    EXPECT_EQ(BattleEffectData::LoadedData, nullptr);
+    EXPECT_NE(NpcListData::LoadedData, nullptr);
+    EXPECT_NE(DescriptionExpeditionData::LoadedData, nullptr);
+    EXPECT_NE(Mission::MissionTable::LoadedData, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
