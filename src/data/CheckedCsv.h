@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/BaseData.h"
 #include "data/CsvReader.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
 
 namespace Korvane {
 
@@ -22,8 +21,7 @@ struct CheckedCsv {
     static CheckedCsv Read(std::string_view path) {
         CheckedCsv csv;
         csv.file = std::string(path) + ".csv";
-        auto resolved = Engine::Assets::Resolve(path, {".csv"});
-        auto text = resolved ? Engine::Assets::ReadFile(*resolved) : std::nullopt;
+        auto text = BaseData::ReadTableText(path, ".csv");
         if (!text) return csv;
         csv.present = true;
         csv.header = Nuvio::CsvReader::ReadHeader(*text);

@@ -366,8 +366,7 @@ void ContentChecker::CheckMissions() {
 void ContentChecker::CheckStoredTexts() {
     // In the stored tables, "name", "desc" and "tip" are text keys; the other strings are asset paths.
     for (const char* path : {DataManager::itemTablePath, ItemBlockData::path, DataManager::enemyStatePath}) {
-        auto file = Engine::Assets::Resolve(path, {".json"});
-        auto text = file ? Engine::Assets::ReadFile(*file) : std::nullopt;
+        auto text = BaseData::ReadTableText(path, ".json");
         JsonText::Json json;
         Engine::LogCapture quiet;
         const std::string name = std::string(path) + ".json";

@@ -72,6 +72,11 @@ PuzzleBlockData* DataManager::PuzzleBlock() {
     return _puzzleBlockData.get();
 }
 
+const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImage>* DataManager::PuzzleBlockImages() {
+    PuzzleBlockData* data = PuzzleBlock();
+    return data ? &data->blockImages : nullptr;
+}
+
 std::string DataManager::GetPuzzleBlockImage(PuzzleBlockType type) {
     PuzzleBlockData* data = PuzzleBlock();
     const PuzzleBlockImage* entry = data ? data->blockImages.Find(type) : nullptr;

@@ -9,6 +9,7 @@
 #include "data/CommonValues.h"
 #include "data/SpotRoom.h"
 #include "engine/Renderer.h"
+#include "framework/SerializedDictionary.h"
 #include "framework/StaticInstance.h"
 
 namespace Korvane {
@@ -69,6 +70,8 @@ public:
     BalanceData* GetBalanceData();
 
     PuzzleBlockData* PuzzleBlock();
+    // The pictures by block kind; nullptr when there is no block table.
+    const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImage>* PuzzleBlockImages();
     std::string GetPuzzleBlockImage(PuzzleBlockType type);
     Engine::Color GetPuzzleBlockColor(PuzzleBlockType type);
 

@@ -50,6 +50,7 @@ void LocalizationKeys::LoadFile(const std::filesystem::path& file, const std::st
         problems.push_back({name, 0, 0, "cannot be read"});
         return;
     }
+    if (text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
     const auto lines = Nuvio::CsvReader::SplitLines(*text);
     const auto header = SplitRow(std::string(lines.front()));
     if (header.size() < 2 || header[0] != "Key") {

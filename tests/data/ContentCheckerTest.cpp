@@ -110,9 +110,11 @@ TEST_F(ContentCheckerTest, MissingTablesAreNamed) {
 TEST(ShippedContent, PassesTheChecker) {
     Engine::Log::SetConsoleEnabled(false);
     const auto data = Engine::Assets::Root() / "Data";
+    bool hasTables = false;
     std::error_code ec;
-    if (!std::filesystem::exists(data, ec) || std::filesystem::is_empty(data, ec))
-        GTEST_SKIP() << "no content under " << data << " yet";
+    for (const auto& entry : std::filesystem::directory_iterator(data, ec))
+        hasTables |= entry.path().extension() == ".csv" || entry.path().extension() == ".json";
+    if (!hasTables) GTEST_SKIP() << "no tables under " << data << " yet";
     const auto problems = ContentChecker().Check();
     EXPECT_TRUE(problems.empty()) << Describe(problems);
 }

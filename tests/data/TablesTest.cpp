@@ -387,6 +387,12 @@ TEST_F(TablesTest, DamagedTableFilesKeepDefaultsAndSayWhere) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Balance 타입 데이터가 비어있습니다.\nData/BalanceData.csv"));
 
     log.Clear();
+    assets.Write("Data/BalanceData.csv", "\xEF\xBB\xBFid,npcHp\n1,2\n"); // a spreadsheet's byte order mark
+    auto marked = DataManager::Load<BalanceData>("Data/BalanceData");
+    ASSERT_EQ(marked->balances.size(), 1u);
+    EXPECT_EQ(marked->balances[0].id, 1);
+    EXPECT_TRUE(log.Lines().empty());
+
     assets.Write("Data/BalanceData.csv", "Id,HP\n1,2\n");
     auto nameless = DataManager::Load<BalanceData>("Data/BalanceData");
     ASSERT_EQ(nameless->balances.size(), 1u);
