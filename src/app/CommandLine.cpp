@@ -27,6 +27,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
         else if (arg == "--check-data") cl.checkData = true;
+        else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -39,10 +40,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--screenshot") {
+            if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     return cl;
 }
 
@@ -50,8 +54,10 @@ std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
-           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
-           "                  exit status 1 when anything is broken\n"
-           "  --frames N      stop after N frames (headless default: 600)\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
+           "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
+           "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
+           "                  draws offscreen when there is no display\n"
+           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
+           "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
+           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n";
 }

@@ -5,7 +5,12 @@
 #include "CommandLine.h"
 #include "DataCheck.h"
 #include "HeadlessRunner.h"
+#include "SaveSetup.h"
+#if KORVANE_WINDOW
+#include "WindowRunner.h"
+#endif
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
@@ -39,10 +44,20 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
+    SaveSetup::Result saves = SaveSetup::Install(cl);
 
-    if (!cl.headless && !HasDisplay()) Engine::Log::Info("No display found: running headless");
+#if KORVANE_WINDOW
+    if (!cl.headless && (HasDisplay() || cl.screenshot)) {
+        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
+        Nuvio::StaticInstanceRegistry::DestroyAll();
+        return code;
+    }
+#endif
+    if (!cl.headless) Engine::Log::Info("No display found: running headless");
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
     std::puts(HeadlessRunner::Summary(result).c_str());
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    saves.cloud.reset();
+    Engine::Preferences::Save();
     return 0;
 }

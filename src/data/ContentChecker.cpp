@@ -82,6 +82,7 @@ DataProblem FromLogLine(const std::string& text) {
         p.file = m[1];
     } else if (std::regex_search(text, m, std::regex(R"(([^\s:"]+\.(?:csv|json)))"))) {
         p.file = m[1];
+        if (p.message.rfind(p.file + ": ", 0) == 0) p.message.erase(0, p.file.size() + 2);
     }
     return p;
 }

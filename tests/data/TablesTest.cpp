@@ -255,9 +255,9 @@ TEST_F(TablesTest, LinesByOccasion) {
 }
 
 TEST_F(TablesTest, VillageShopRowsByLevelBandAndSpot) {
-    assets.Write("Data/OutgameShopData_Normal.csv",
+    assets.Write("Data/OutgameShopData_NormalItems.csv",
                  "levelSectionMin,levelSectionMax,normalFoodItemId,normalOreItemId\n1,3,201,101\n4,6,202,102\n");
-    assets.Write("Data/OutgameShopData_Rare.csv", "spot,itemList,countMin,countMax\n1,\"[501,502]\",1,2\n");
+    assets.Write("Data/OutgameShopData_RareItems.csv", "spot,itemList,countMin,countMax\n1,\"[501,502]\",1,2\n");
     auto shop = OutgameShopData::Load();
     ASSERT_NE(shop, nullptr);
     struct Case {

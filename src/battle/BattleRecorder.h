@@ -1,0 +1,29 @@
+// Counts what happened on the board during an expedition: blocks broken per kind with their highest
+// power, and how often each combo length was reached (the rest of the record comes with the battle).
+#pragma once
+#include <map>
+
+#include "data/BlockTypes.h"
+#include "framework/StaticInstance.h"
+
+namespace Korvane {
+
+class BattleRecorder : public Nuvio::StaticInstance<BattleRecorder> {
+public:
+    BattleRecorder();
+
+    // A block removed by a match, by its kind and power at the break.
+    void OnBlockBreak(PuzzleBlockType blockType, int power);
+    void ComboCount(int combo);
+
+    const std::map<PuzzleBlockType, unsigned>& BlockCount() const { return _blockCount; }
+    const std::map<PuzzleBlockType, unsigned>& BlockPower() const { return _blockPower; }
+    const std::map<int, unsigned>& Combos() const { return _comboCount; }
+
+private:
+    std::map<PuzzleBlockType, unsigned> _blockPower;
+    std::map<int, unsigned> _comboCount;
+    std::map<PuzzleBlockType, unsigned> _blockCount;
+};
+
+} // namespace Korvane

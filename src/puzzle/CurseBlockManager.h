@@ -1,0 +1,45 @@
+// The board's three curses by type, following the battle's state so that curses without end are
+// lifted when a room stops being played.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "data/BlockTypes.h"
+#include "engine/Event.h"
+#include "puzzle/CurseBlock.h"
+#include "puzzle/PuzzleBoardCurseType.h"
+
+namespace Korvane {
+
+class PuzzleBoard;
+class BattleController;
+
+class CurseBlockManager {
+public:
+    explicit CurseBlockManager(PuzzleBoard* board);
+    ~CurseBlockManager();
+    CurseBlockManager(const CurseBlockManager&) = delete;
+    CurseBlockManager& operator=(const CurseBlockManager&) = delete;
+
+    CurseBlock* Item(PuzzleBoardCurseType type) const;
+    CurseBlock* operator[](PuzzleBoardCurseType type) const { return Item(type); }
+
+    void CurseParalysis(int duration);
+    void CurseHacking(int duration);
+    void CurseBlackening(int duration);
+    bool IsCursedBlockType(PuzzleBlockType blockType) const;
+    bool IsCursed(PuzzleBoardCurseType curseType, PuzzleBlockType blockType) const;
+    bool CheckCursed(PuzzleBoardCurseType curseType) const;
+    void ReleaseCurse(PuzzleBoardCurseType curseType, PuzzleBlockType blockType);
+    void ReleaseCurseAny(PuzzleBoardCurseType curseType);
+
+private:
+    // Picks a kind for `curse`, lifting the other curse from it first.
+    void CurseKind(PuzzleBoardCurseType curse, PuzzleBoardCurseType other, int duration);
+
+    std::map<PuzzleBoardCurseType, std::unique_ptr<CurseBlock>> _curses;
+    BattleController* _followed = nullptr;
+    Engine::SubscriptionId _stateSubscription = 0;
+};
+
+} // namespace Korvane

@@ -1,0 +1,230 @@
+#include "puzzle/PuzzleBlockPainter.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Time.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleCombo.h"
+#include "puzzle/PuzzleEffect.h"
+#include "puzzle/PuzzleTrail.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float Pi = 3.14159265f;
+constexpr Engine::Color TileColor{38, 34, 52, 255};
+constexpr Engine::Color TileAltColor{46, 41, 62, 255};
+constexpr Engine::Color BadgeNormal{40, 40, 48, 235};
+constexpr Engine::Color BadgeMax{232, 180, 30, 255};
+constexpr Engine::Color BadgeText{255, 255, 255, 255};
+constexpr Engine::Color FrameColor{255, 236, 120, 255};
+
+std::uint8_t Fade(float alpha) {
+    return static_cast<std::uint8_t>(std::fmax(0.0f, std::fmin(1.0f, alpha)) * 255.0f);
+}
+
+float ScaleOf(const Engine::SceneObject& object) { return std::fabs(object.WorldScale().x); }
+
+Engine::Rect Square(Engine::Vector2 centre, float side) {
+    return {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+}
+
+void Ring(Engine::IRenderer& r, Engine::Vector2 c, float radius, Engine::Color color, float thickness) {
+    constexpr int segments = 20;
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * Pi * static_cast<float>(i) / segments;
+        const float a1 = 2.0f * Pi * static_cast<float>(i + 1) / segments;
+        r.DrawLine({c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)},
+                   {c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)}, color, thickness);
+    }
+}
+
+void Padlock(Engine::IRenderer& r, Engine::Vector2 c, float s, Engine::Color color) {
+    r.FillRoundRect({c.x - s * 0.3f, c.y - s * 0.05f, s * 0.6f, s * 0.42f}, s * 0.06f, color);
+    const float arc = s * 0.2f;
+    for (int i = 0; i < 10; ++i) {
+        const float a0 = Pi + Pi * static_cast<float>(i) / 10.0f;
+        const float a1 = Pi + Pi * static_cast<float>(i + 1) / 10.0f;
+        r.DrawLine({c.x + arc * std::cos(a0), c.y - s * 0.05f + arc * std::sin(a0)},
+                   {c.x + arc * std::cos(a1), c.y - s * 0.05f + arc * std::sin(a1)}, color, s * 0.07f);
+    }
+}
+
+void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2 c, float s) {
+    const float pulse = 0.6f + 0.4f * std::sin(e.Progress() * 2.0f * Pi);
+    const Engine::Color color = e.color.WithAlpha(Fade(0.85f * pulse + 0.15f));
+    switch (e.status) {
+    case PuzzleBlockStatus::Lock:
+        r.FillRoundRect(Square(c, s * 0.9f), s * 0.12f, Engine::Color{20, 20, 30, 110});
+        Padlock(r, {c.x + s * 0.22f, c.y + s * 0.18f}, s * 0.45f, color);
+        break;
+    case PuzzleBlockStatus::Paralysis: {
+        const Engine::Vector2 bolt[] = {{c.x - s * 0.3f, c.y - s * 0.35f}, {c.x + s * 0.05f, c.y - s * 0.05f},
+                                        {c.x - s * 0.1f, c.y + s * 0.02f}, {c.x + s * 0.3f, c.y + s * 0.35f}};
+        for (int i = 0; i < 3; ++i) r.DrawLine(bolt[i], bolt[i + 1], color, s * 0.06f);
+        break;
+    }
+    case PuzzleBlockStatus::Pollution:
+        for (int i = 0; i < 4; ++i) {
+            const float t = std::fmod(e.Progress() + 0.25f * static_cast<float>(i), 1.0f);
+            r.FillCircle({c.x + s * (0.3f * static_cast<float>(i % 2) - 0.15f), c.y + s * (0.35f - 0.7f * t)},
+                         s * 0.07f, e.color.WithAlpha(Fade(1.0f - t)));
+        }
+        break;
+    case PuzzleBlockStatus::Hacking:
+        r.DrawText("01", {c.x - s * 0.45f, c.y - s * 0.45f, s * 0.9f, s * 0.3f}, s * 0.22f, color,
+                   Engine::TextAlign::Center, true);
+        break;
+    case PuzzleBlockStatus::StoneBomb:
+        r.FillCircle({c.x + s * 0.3f, c.y - s * 0.3f}, s * 0.12f, Engine::Color{40, 40, 40, 230});
+        r.FillCircle({c.x + s * 0.38f, c.y - s * 0.4f}, s * 0.05f * (0.5f + pulse), color);
+        break;
+    case PuzzleBlockStatus::빈대:
+        for (int i = 0; i < 3; ++i)
+            r.FillCircle({c.x - s * 0.25f + s * 0.25f * static_cast<float>(i), c.y + s * 0.32f}, s * 0.06f, color);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+Engine::Rect PuzzleBlockPainter::BoardRect(const PuzzleBoard& board) {
+    const float scale = board.boardRoot ? ScaleOf(*board.boardRoot) : 1.0f;
+    const float w = board.BlockSize() * static_cast<float>(board.horizonCount) * scale;
+    const float h = board.BlockSize() * static_cast<float>(board.verticalCount) * scale;
+    const Engine::Vector2 c = board.boardRoot ? board.boardRoot->WorldPosition() : board.WorldPosition();
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+void PuzzleBlockPainter::DrawBackdrop(Engine::IRenderer& r, const PuzzleBoard& board) {
+    const Engine::Rect area = BoardRect(board);
+    r.FillRoundRect({area.x - 10.0f, area.y - 10.0f, area.w + 20.0f, area.h + 20.0f}, 18.0f, Engine::Color{24, 20, 34, 255});
+    const float cell = area.w / static_cast<float>(board.horizonCount);
+    for (int h = 0; h < board.horizonCount; ++h)
+        for (int v = 0; v < board.verticalCount; ++v)
+            r.FillRoundRect({area.x + cell * static_cast<float>(h) + 2.0f, area.y + cell * static_cast<float>(v) + 2.0f,
+                             cell - 4.0f, cell - 4.0f},
+                            cell * 0.14f, (h + v) % 2 ? TileAltColor : TileColor);
+}
+
+void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& block) {
+    if (!block.Board()) return;
+    const float side = block.Board()->BlockSize() * ScaleOf(block);
+    const Engine::Vector2 c = block.WorldPosition();
+    const Engine::Rect rect = Square(c, side * 0.86f);
+    if (block.PictureVisible() && !block.ImagePath().empty()) {
+        Engine::Color tint{255, 255, 255, 255};
+        if (block.IsGrayScale()) tint = {120, 120, 120, 255};
+        if (block.IsDimmed()) tint = tint.WithAlpha(77);
+        r.DrawImage(block.ImagePath(), rect, tint);
+    }
+    if (block.PowerBadgeVisible()) {
+        const Engine::Vector2 at{c.x + side * 0.28f, c.y - side * 0.28f};
+        const float radius = side * (block.PowerBadgeIsMax() ? 0.2f : 0.17f);
+        if (block.PowerBadgeIsMax()) Ring(r, at, radius + 2.0f, Engine::Color{255, 250, 210, 255}, 3.0f);
+        r.FillCircle(at, radius, block.PowerBadgeIsMax() ? BadgeMax : BadgeNormal);
+        r.DrawText(std::to_string(block.Power), Square(at, radius * 2.0f), radius * 1.2f,
+                   block.PowerBadgeIsMax() ? Engine::Color{60, 30, 0, 255} : BadgeText, Engine::TextAlign::Center, true);
+    }
+    if (block.CountdownVisible()) {
+        const Engine::Rect badge{c.x - side * 0.43f, c.y + side * 0.14f, side * 0.34f, side * 0.28f};
+        r.FillRoundRect(badge, side * 0.06f, Engine::Color{10, 10, 20, 220});
+        r.DrawText(block.CountdownText(), badge, side * 0.22f, BadgeText, Engine::TextAlign::Center, true);
+    }
+    if (block.SelectFrameVisible()) r.DrawRect(Square(c, side * 0.94f), FrameColor, 4.0f);
+}
+
+void PuzzleBlockPainter::DrawEffect(Engine::IRenderer& r, const PuzzleEffect& e) {
+    const Engine::Vector2 c = e.WorldPosition();
+    const float s = e.size * ScaleOf(e);
+    const float t = e.Progress();
+    using Kind = PuzzleEffect::EffectKind;
+    switch (e.kind) {
+    case Kind::Break:
+    case Kind::BreakPower: {
+        const bool power = e.kind == Kind::BreakPower;
+        if (power) r.FillCircle(c, s * 0.5f * (1.0f - t), Engine::Color{255, 255, 255, Fade(1.0f - t)});
+        Ring(r, c, s * (0.2f + 0.45f * t), e.color.WithAlpha(Fade(1.0f - t)), power ? 6.0f : 4.0f);
+        const int shards = power ? 10 : 6;
+        for (int i = 0; i < shards; ++i) {
+            const float a = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(shards);
+            const Engine::Vector2 p{c.x + std::cos(a) * s * 0.6f * t, c.y + std::sin(a) * s * 0.6f * t};
+            const Engine::Vector2 tri[] = {{p.x, p.y - s * 0.07f}, {p.x + s * 0.06f, p.y + s * 0.05f},
+                                           {p.x - s * 0.06f, p.y + s * 0.05f}};
+            r.FillPolygon(tri, 3, e.color.WithAlpha(Fade(1.0f - t)));
+        }
+        break;
+    }
+    case Kind::PowerUp:
+        for (int i = 0; i < 8; ++i) {
+            const float a = 2.0f * Pi * static_cast<float>(i) / 8.0f + t * Pi;
+            r.DrawLine({c.x + std::cos(a) * s * 0.2f, c.y + std::sin(a) * s * 0.2f},
+                       {c.x + std::cos(a) * s * (0.35f + 0.25f * t), c.y + std::sin(a) * s * (0.35f + 0.25f * t)},
+                       Engine::Color{255, 240, 150, Fade(1.0f - t)}, 4.0f);
+        }
+        break;
+    case Kind::Status: DrawStatusMark(r, e, c, s); break;
+    case Kind::StatusEnd: Ring(r, c, s * (0.3f + 0.3f * t), e.color.WithAlpha(Fade(1.0f - t)), 5.0f); break;
+    case Kind::Hint: {
+        const float glow = 0.5f + 0.5f * std::sin(t * 2.0f * Pi);
+        r.DrawRect(Square(c, s * (0.9f + 0.06f * glow)), e.color.WithAlpha(Fade(0.4f + 0.6f * glow)), 5.0f);
+        break;
+    }
+    case Kind::StatusTarget:
+        Ring(r, c, s * 0.4f, e.color.WithAlpha(Fade(1.0f - t)), 4.0f);
+        r.DrawLine({c.x - s * 0.5f, c.y}, {c.x + s * 0.5f, c.y}, e.color.WithAlpha(Fade(1.0f - t)), 3.0f);
+        r.DrawLine({c.x, c.y - s * 0.5f}, {c.x, c.y + s * 0.5f}, e.color.WithAlpha(Fade(1.0f - t)), 3.0f);
+        break;
+    }
+}
+
+void PuzzleBlockPainter::DrawTrail(Engine::IRenderer& r, const PuzzleTrail& trail, Engine::Vector2) {
+    const Engine::Vector2 c = trail.WorldPosition();
+    const float s = trail.size * ScaleOf(trail);
+    const std::uint8_t alpha = trail.Arrived() ? 110 : 230;
+    r.FillCircle(c, s * (trail.power ? 0.7f : 0.5f), trail.color.WithAlpha(alpha));
+    r.FillCircle(c, s * 0.25f, Engine::Color{255, 255, 255, alpha});
+}
+
+void PuzzleBlockPainter::DrawComboLabel(Engine::IRenderer& r, const PuzzleCombo& label, float age) {
+    const Engine::Vector2 c = label.WorldPosition();
+    const float rise = 40.0f * age;
+    const Engine::Rect box{c.x - 150.0f, c.y - 30.0f - rise, 300.0f, 60.0f};
+    const std::uint8_t alpha = Fade(1.2f - age);
+    r.DrawText(label.Text(), {box.x + 2.0f, box.y + 2.0f, box.w, box.h}, label.textSize, Engine::Color{0, 0, 0, alpha},
+               Engine::TextAlign::Center, true);
+    r.DrawText(label.Text(), box, label.textSize, label.color.WithAlpha(alpha), Engine::TextAlign::Center, true);
+}
+
+void PuzzleBlockPainter::DrawLockOverlay(Engine::IRenderer& r, const PuzzleBoard& board) {
+    const Engine::Rect area = BoardRect(board);
+    r.FillRoundRect(area, 14.0f, Engine::Color{0, 0, 0, 120});
+    Padlock(r, area.Center(), std::fmin(area.w, area.h) * 0.35f, Engine::Color{230, 230, 240, 200});
+}
+
+void PuzzleBlockPainter::DrawShuffleIndicator(Engine::IRenderer& r, const PuzzleBoard& board, float age) {
+    const Engine::Rect area = BoardRect(board);
+    const Engine::Vector2 c = area.Center();
+    const float radius = std::fmin(area.w, area.h) * 0.22f;
+    // Two arrows chasing each other round a circle.
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        const float start = age * 2.0f * Pi + Pi * static_cast<float>(arrow);
+        for (int i = 0; i < 8; ++i) {
+            const float a0 = start + 0.3f * static_cast<float>(i);
+            const float a1 = a0 + 0.3f;
+            r.DrawLine({c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)},
+                       {c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)}, Engine::Color{255, 255, 255, 230}, 8.0f);
+        }
+        const float tip = start + 2.7f;
+        const Engine::Vector2 p{c.x + radius * std::cos(tip), c.y + radius * std::sin(tip)};
+        const Engine::Vector2 along{-std::sin(tip), std::cos(tip)};
+        const Engine::Vector2 out{std::cos(tip), std::sin(tip)};
+        const Engine::Vector2 head[] = {p + along * 22.0f, p + out * 16.0f, p - out * 16.0f};
+        r.FillPolygon(head, 3, Engine::Color{255, 255, 255, 230});
+    }
+}
+
+} // namespace Korvane

@@ -1,0 +1,967 @@
+#include "puzzle/PuzzleBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleController.h"
+#include "battle/BattleRecorder.h"
+#include "data/RoomTypeUtil.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "framework/BasePool.h"
+#include "framework/PoolManager.h"
+#include "framework/TimerManager.h"
+#include "puzzle/CurseBlockManager.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockData.h"
+#include "puzzle/PuzzleBlockMove.h"
+#include "puzzle/PuzzleBoardOverlay.h"
+#include "puzzle/PuzzleCombo.h"
+#include "puzzle/PuzzleComboHud.h"
+#include "puzzle/PuzzleEffect.h"
+#include "puzzle/PuzzleMatch.h"
+
+namespace Korvane {
+namespace {
+
+// A fresh fill that keeps coming out deadlocked (a board too small to ever have a move) gives up.
+constexpr int MaxFillAttempts = 1000;
+
+double Now() { return Engine::Time::time; }
+
+bool IsReleasedOnMerge(PuzzleBlockStatus status) {
+    return status == PuzzleBlockStatus::Pollution || status == PuzzleBlockStatus::Lock ||
+           status == PuzzleBlockStatus::StoneBomb || status == PuzzleBlockStatus::빈대;
+}
+
+} // namespace
+
+PuzzleBoard::PuzzleBoard(std::string name) : Engine::SceneObject(std::move(name)) {
+    AddChild<PuzzleBoardOverlay>(this, PuzzleBoardOverlay::Style::Backdrop);
+    boardRoot = AddChild<Engine::SceneObject>("BoardRoot");
+    boardRoot->localScale = {1.0f, -1.0f}; // rows count upwards, the canvas downwards
+    comboRoot = AddChild<Engine::SceneObject>("ComboRoot");
+    comboRoot->localScale = {1.0f, -1.0f};
+    boardShuffle = AddChild<PuzzleBoardOverlay>(this, PuzzleBoardOverlay::Style::Shuffle);
+    boardShuffle->SetActive(false);
+    boardLock = AddChild<PuzzleBoardOverlay>(this, PuzzleBoardOverlay::Style::Lock);
+    boardLock->SetActive(false);
+    trailTargets = {Engine::Vector2{-260.0f, -420.0f}, Engine::Vector2{-130.0f, -420.0f},
+                    Engine::Vector2{0.0f, -420.0f}, Engine::Vector2{130.0f, -420.0f},
+                    Engine::Vector2{260.0f, -420.0f}};
+}
+
+PuzzleBoard::~PuzzleBoard() = default;
+
+void PuzzleBoard::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    Nuvio::PoolManager* pools = Nuvio::PoolManager::CreateInstance();
+    PuzzleBlockData::Get().RegistPools();
+    _blockSource = std::make_unique<PuzzleBlock>("PuzzleBlock");
+    _blockSource->SetActive(false);
+    _blockPool = pools->RegistPool(_blockSource.get(), horizonCount * verticalCount, 5);
+    _matchSource = std::make_unique<PuzzleMatch>(this);
+    _matchDataPool = Nuvio::BasePool::CreatePool(this, _matchSource.get(), 3, 1);
+    _moveSource = std::make_unique<PuzzleBlockMove>(this);
+    _movingDataPool = Nuvio::BasePool::CreatePool(this, _moveSource.get(), 3, 1);
+    _spawnLaneCounter.assign(static_cast<size_t>(horizonCount), 0);
+    Lock(false);
+    if (boardShuffle) boardShuffle->SetActive(false);
+    _curseManager = std::make_unique<CurseBlockManager>(this);
+    if (BattleController* battle = BattleController::Instance) {
+        _followed = battle;
+        _stateSubscription = battle->OnBattleStateChange.Subscribe(
+            [this](BattleController::BattleState previous, BattleController::BattleState next) {
+                OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
+            });
+    }
+    _deadlockMatch = TakeMatch();
+}
+
+void PuzzleBoard::Start() {
+    Initialize();
+    _InitBoard();
+    TurnCount = 0;
+}
+
+void PuzzleBoard::OnDestroy() {
+    if (_followed && BattleController::Instance == _followed) _followed->OnBattleStateChange.Unsubscribe(_stateSubscription);
+    _followed = nullptr;
+    if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);
+    _selectedBlockTimer = nullptr;
+    StopAllRoutines();
+    _curseManager.reset();
+    if (Nuvio::PoolManager::Instance && _blockSource) Nuvio::PoolManager::Instance->RemovePool(_blockSource.get());
+    _boardGrid.clear();
+    _blockSpawnQueue.clear();
+}
+
+void PuzzleBoard::OnBattleStateChange(int, int next) {
+    if (next == static_cast<int>(BattleController::BattleState::PlayRoom)) _lastMatchTime = Now();
+}
+
+bool PuzzleBoard::BattleIsPlaying() const {
+    return BattleController::Instance && BattleController::Instance->NowPlaying();
+}
+
+bool PuzzleBoard::InPlayRoom() const {
+    return BattleController::Instance &&
+           BattleController::Instance->CurBattleState == BattleController::BattleState::PlayRoom;
+}
+
+bool PuzzleBoard::IsEventRoom() const {
+    return BattleController::Instance && RoomTypeUtil::IsEventRoom(BattleController::Instance->CurrentRoomType);
+}
+
+// --- Geometry and grid ----------------------------------------------------------------------------
+
+void PuzzleBoard::CalcBlockSize() {
+    _blockSize = std::min(boardRootSize.x / static_cast<float>(horizonCount),
+                          boardRootSize.y / static_cast<float>(verticalCount));
+    _blockStartPosition = {-_blockSize * static_cast<float>(horizonCount) / 2.0f + _blockSize / 2.0f,
+                           -_blockSize * static_cast<float>(verticalCount) / 2.0f + _blockSize / 2.0f};
+}
+
+Engine::Vector2 PuzzleBoard::GetBlockPosition(int h, int v) const {
+    return _blockStartPosition + Engine::Vector2{_blockSize * static_cast<float>(h), _blockSize * static_cast<float>(v)};
+}
+
+PuzzleBlock* PuzzleBoard::GetBlock(int h, int v) const {
+    if (!IsInside(h, v) || _boardGrid.empty()) return nullptr;
+    return _boardGrid[static_cast<size_t>(h * verticalCount + v)];
+}
+
+void PuzzleBoard::SetCell(int h, int v, PuzzleBlock* block) {
+    if (!IsInside(h, v) || _boardGrid.empty()) return;
+    _boardGrid[static_cast<size_t>(h * verticalCount + v)] = block;
+}
+
+void PuzzleBoard::ClearCell(const PuzzleBlock* block) {
+    if (GetBlock(block->IndexH, block->IndexV) == block) SetCell(block->IndexH, block->IndexV, nullptr);
+}
+
+PuzzleBlock* PuzzleBoard::GetNeighbor(const PuzzleBlock* block, BlockSwapDirection direction) const {
+    switch (direction) {
+    case BlockSwapDirection::Right: return GetBlock(block->IndexH + 1, block->IndexV);
+    case BlockSwapDirection::Left: return GetBlock(block->IndexH - 1, block->IndexV);
+    case BlockSwapDirection::Up: return GetBlock(block->IndexH, block->IndexV + 1);
+    case BlockSwapDirection::Down: return GetBlock(block->IndexH, block->IndexV - 1);
+    default: return nullptr;
+    }
+}
+
+int PuzzleBoard::SpawnLaneCount(int column) const {
+    return column >= 0 && column < static_cast<int>(_spawnLaneCounter.size()) ? _spawnLaneCounter[column] : 0;
+}
+
+void PuzzleBoard::Lock(bool value) {
+    if (boardLock) boardLock->SetActive(value);
+}
+
+bool PuzzleBoard::IsBusy() const { return boardLock && boardLock->ActiveSelf(); }
+
+void PuzzleBoard::SetPause(bool value) {
+    if (value == _pause) return;
+    _pause = value;
+    if (value) _HoldComboTIme();
+    else _ReleaseComboTime();
+}
+
+bool PuzzleBoard::IsGrayScale() const {
+    return _curseManager && _curseManager->CheckCursed(PuzzleBoardCurseType::Blackening);
+}
+
+// --- Creating blocks ------------------------------------------------------------------------------
+
+PuzzleBlock* PuzzleBoard::_CreateBlockInstance() { return _blockPool ? _blockPool->Spawn<PuzzleBlock>() : nullptr; }
+
+PuzzleBlock* PuzzleBoard::CreateBlock(int h, int v) {
+    PuzzleBlock* block = _CreateBlockInstance();
+    if (!block) return nullptr;
+    block->InitBlock(this, h, v);
+    block->SetBlockType(PuzzleBlock::GetRandomSpawnBlock());
+    return block;
+}
+
+PuzzleBlockType PuzzleBoard::NextBaseKind(PuzzleBlockType type) {
+    return static_cast<PuzzleBlockType>((static_cast<int>(type) + 1) % 5);
+}
+
+bool PuzzleBoard::CheckMatchForInit(const PuzzleBlock* block) const {
+    const int h = block->IndexH, v = block->IndexV;
+    const PuzzleBlockType t = block->BlockType;
+    auto same = [&](int x, int y) {
+        const PuzzleBlock* b = GetBlock(x, y);
+        return b && b->BlockType == t;
+    };
+    if (h >= 2 && same(h - 1, v) && same(h - 2, v)) return true;
+    if (v >= 2 && same(h, v - 1) && same(h, v - 2)) return true;
+    return h >= 1 && v >= 1 && same(h - 1, v) && same(h, v - 1) && same(h - 1, v - 1);
+}
+
+void PuzzleBoard::ClearBoard() {
+    for (PuzzleBlock*& block : _boardGrid) {
+        if (block) block->Despawn();
+        block = nullptr;
+    }
+}
+
+void PuzzleBoard::PrepareGrid() {
+    CalcBlockSize();
+    ClearBoard();
+    _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+}
+
+void PuzzleBoard::_InitBoard() {
+    CalcBlockSize();
+    for (int attempt = 0;; ++attempt) {
+        if (!_boardGrid.empty()) {
+            if (attempt > 0) Engine::Log::Info("보드 초기화때 블럭 Deadlock 걸려서 새로 생성");
+            ClearBoard();
+        }
+        _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+        for (int h = 0; h < horizonCount; ++h)
+            for (int v = 0; v < verticalCount; ++v) {
+                PuzzleBlock* block = CreateBlock(h, v);
+                if (!block) continue;
+                SetCell(h, v, block);
+                while (CheckMatchForInit(block)) block->SetBlockType(NextBaseKind(block->BlockType));
+            }
+        if (!CheckDeadlock()) return;
+        if (attempt + 1 >= MaxFillAttempts) {
+            Engine::Log::Error(Engine::TextFormat::Of("보드 초기화 실패 - {0}x{1} 보드에 움직일 수 있는 블럭이 없습니다.",
+                                                      horizonCount, verticalCount));
+            return;
+        }
+    }
+}
+
+PuzzleBlock* PuzzleBoard::CreateBlockOnPlaying(int h, int v, PuzzleBlock* breakedBlock, ItemBlockType itemType) {
+    PuzzleBlock* block = _CreateBlockInstance();
+    if (!block) return nullptr;
+    block->InitBlock(this, h, v);
+    if (breakedBlock && breakedBlock->ReservedPower > 0) {
+        block->SetBlockType(breakedBlock->BlockType);
+        block->SetPower(breakedBlock->ReservedPower, false);
+        breakedBlock->ReservePower(0);
+    } else if (_reservedStone > 0) {
+        block->SetBlockType(PuzzleBlockType::Stone);
+        --_reservedStone;
+    } else if (itemType == ItemBlockType::None) {
+        block->SetBlockType(PuzzleBlock::GetRandomSpawnBlock());
+        if (_reservedStoneBomb > 0) {
+            block->SetStoneBomb(_stoneBombTime);
+            --_reservedStoneBomb;
+        }
+    } else {
+        block->SetItemType(itemType);
+    }
+    block->SetActive(false); // hidden until it enters the grid
+    return block;
+}
+
+PuzzleBlock* PuzzleBoard::CreateBlockToHorizontalIndex(PuzzleBlock* breakedBlock, ItemBlockType itemType) {
+    const int column = breakedBlock->IndexH;
+    if (column < 0 || column >= static_cast<int>(_spawnLaneCounter.size())) return nullptr;
+    const int lane = _spawnLaneCounter[column]++;
+    PuzzleBlock* block = CreateBlockOnPlaying(column, verticalCount + lane, breakedBlock, itemType);
+    if (!block) {
+        --_spawnLaneCounter[column];
+        return nullptr;
+    }
+    if (IsParalyzedBlock(block->BlockType))
+        _curseManager->Item(PuzzleBoardCurseType::Paralysis)->AddCursedBlock(block->BlockType, block);
+    else if (IsHackedBlock(block->BlockType))
+        _curseManager->Item(PuzzleBoardCurseType::Hacking)->AddCursedBlock(block->BlockType, block);
+    _blockSpawnQueue.push_back(block);
+    return block;
+}
+
+// --- Settling and falls ---------------------------------------------------------------------------
+
+void PuzzleBoard::SetBlockMove(int blockH, PuzzleBlockMove* movingData) {
+    for (int v = 0; v < verticalCount; ++v) {
+        if (GetBlock(blockH, v)) continue;
+        PuzzleBlock* block = nullptr;
+        for (int y = v + 1; y < verticalCount && !block; ++y) {
+            PuzzleBlock* above = GetBlock(blockH, y);
+            if (!above) continue;
+            if (above->IsBreaking || above->IsSwapping) return; // this column waits for a later pass
+            SetCell(blockH, y, nullptr);
+            block = above;
+        }
+        if (!block) {
+            if (_blockSpawnQueue.empty()) {
+                Engine::Log::Error(Engine::TextFormat::Of("{0} 레인에 생성 된 블럭이 없어서 이동 못함", blockH));
+                return;
+            }
+            block = _blockSpawnQueue.front();
+            _blockSpawnQueue.pop_front();
+            block->SetActive(true);
+            block->SetPosition(GetBlockPosition(blockH, v + verticalCount));
+            if (blockH < static_cast<int>(_spawnLaneCounter.size())) --_spawnLaneCounter[blockH];
+            if (IsGrayScale()) block->SetGrayScale(true);
+        }
+        SetCell(blockH, v, block);
+        block->SetIndex(blockH, v);
+        block->SetMoving();
+        movingData->movingBlocks.push_back(block);
+    }
+}
+
+void PuzzleBoard::CheckBlockMove() {
+    auto* moving = _movingDataPool->Spawn<PuzzleBlockMove>();
+    for (int h = 0; h < horizonCount; ++h) SetBlockMove(h, moving);
+    if (!moving->movingBlocks.empty()) return PlayMoving(moving);
+    _movingDataPool->Despawn(moving);
+    if (CheckDeadlock()) BoardShuffle(true);
+}
+
+void PuzzleBoard::CheckBlockMoveInSpecificHorizon(int iHorizon) {
+    if (iHorizon < 0 || iHorizon >= horizonCount) return;
+    auto* moving = _movingDataPool->Spawn<PuzzleBlockMove>();
+    SetBlockMove(iHorizon, moving);
+    if (!moving->movingBlocks.empty()) return PlayMoving(moving);
+    _movingDataPool->Despawn(moving);
+    if (CheckDeadlock()) BoardShuffle(true);
+}
+
+void PuzzleBoard::PlayMoving(PuzzleBlockMove* movingData) { StartRoutine(PlayMovingRoutine(movingData)); }
+
+Engine::Routine PuzzleBoard::PlayMovingRoutine(PuzzleBlockMove* movingData) {
+    co_await Engine::While([this] { return _pause; });
+    for (PuzzleBlock* block : movingData->movingBlocks) block->MoveToPosition();
+    co_await Engine::While([movingData] { return movingData->NowMoving(); });
+    if (!blockMoveDoneSound.empty()) {
+        PlayBoardSound(blockMoveDoneSound);
+        co_await Engine::NextFrame();
+    }
+    co_await Engine::While([this] { return _pause; });
+    PuzzleMatch* record = TakeMatch();
+    for (PuzzleBlock* block : movingData->movingBlocks)
+        if (block->IsSpawned && GetBlock(block->IndexH, block->IndexV) == block)
+            record->ProcessMatch(block, block->IndexH, block->IndexV, BlockSwapDirection::None, false);
+    _movingDataPool->Despawn(movingData);
+    if (record->HasMatchedBlock()) {
+        co_await Engine::While([this] { return _pause; });
+        co_await Engine::WaitFor(PlayBlockDespawnFreeMatch(record, true));
+    } else {
+        ReturnMatch(record);
+        if (CheckDeadlock()) BoardShuffle(true);
+    }
+}
+
+// --- Swaps, removals, combos and turns ------------------------------------------------------------
+
+PuzzleMatch* PuzzleBoard::TakeMatch() { return _matchDataPool->Spawn<PuzzleMatch>(); }
+
+void PuzzleBoard::ReturnMatch(PuzzleMatch* match) {
+    _matchingDatas.erase(std::remove(_matchingDatas.begin(), _matchingDatas.end(), match), _matchingDatas.end());
+    _matchDataPool->Despawn(match);
+}
+
+void PuzzleBoard::_IncreaseTurn() {
+    ++TurnCount;
+    OnTurnUpdated.Raise();
+}
+
+bool PuzzleBoard::SwapBlock(PuzzleBlock* origin, PuzzleBlock* swapTarget, BlockSwapDirection swapDirection) {
+    PuzzleMatch* record = TakeMatch();
+    record->ProcessMatch(origin, swapTarget->IndexH, swapTarget->IndexV, swapDirection, false);
+    record->ProcessMatch(swapTarget, origin->IndexH, origin->IndexV, PuzzleBlock::ReversDirection(swapDirection), false);
+    if (!record->HasMatchedBlock()) {
+        ReturnMatch(record);
+        return false;
+    }
+    origin->IsSwapping = false;
+    swapTarget->IsSwapping = false;
+    const int oh = origin->IndexH, ov = origin->IndexV;
+    const int th = swapTarget->IndexH, tv = swapTarget->IndexV;
+    SetCell(th, tv, origin);
+    SetCell(oh, ov, swapTarget);
+    origin->SetIndexAndPosition(th, tv);
+    swapTarget->SetIndexAndPosition(oh, ov);
+    PlayBlockDespawnFreeMatch(record, false);
+    _IncreaseTurn();
+    return true;
+}
+
+void PuzzleBoard::CheckSwapBackMatch(PuzzleBlock* origin, PuzzleBlock* swapTarget) {
+    PuzzleMatch* record = TakeMatch();
+    record->ProcessMatch(origin, origin->IndexH, origin->IndexV, BlockSwapDirection::None, false);
+    record->ProcessMatch(swapTarget, swapTarget->IndexH, swapTarget->IndexV, BlockSwapDirection::None, false);
+    if (record->HasMatchedBlock()) {
+        PlayBlockDespawnFreeMatch(record, false);
+        return;
+    }
+    ReturnMatch(record);
+    CheckBlockMoveInSpecificHorizon(origin->IndexH);
+    if (swapTarget->IndexH != origin->IndexH) CheckBlockMoveInSpecificHorizon(swapTarget->IndexH);
+}
+
+Engine::RoutineHandle PuzzleBoard::PlayBlockDespawnFreeMatch(PuzzleMatch* matchData, bool isChaining) {
+    return StartRoutine(DespawnRoutine(matchData, isChaining));
+}
+
+void PuzzleBoard::MergeGroupPower(PuzzleMatch* matchData, PuzzleMatchGroup* group) {
+    const int count = static_cast<int>(group->blocks.size());
+    int powerSum = 0;
+    for (const PuzzleBlock* block : group->blocks)
+        if (block->Power >= 2) powerSum += block->Power;
+    const int merged = (powerSum > 0 ? powerSum : 1) + (count >= 4 ? count - 3 : 0);
+    if (merged < 2) return;
+    PuzzleBlock* first = group->blocks.front();
+    if (IsReleasedOnMerge(first->BlockStatus)) first->ReleaseBlockStatus();
+    if (!usePowerBlockSpawn) {
+        first->SetPower(merged, false);
+        matchData->RemoveDespawn(first);
+        first->IsMatching = false;
+        return;
+    }
+    const int start = Engine::Random::Rules().Range(0, count);
+    for (int step = 0; step < count; ++step) {
+        PuzzleBlock* block = group->blocks[static_cast<size_t>((start + step) % count)];
+        if (block->IsBreaking) continue;
+        block->ReservePower(merged);
+        return;
+    }
+}
+
+Engine::Routine PuzzleBoard::DespawnRoutine(PuzzleMatch* matchData, bool isChaining) {
+    if (!_hintEffect.empty()) ClearHint();
+    _matchingDatas.push_back(matchData);
+    matchData->removalRunning = true;
+    OnMatch.Raise(matchData);
+    matchData->AnalysisNeighborBreak();
+    for (const auto& group : matchData->matchingGroups) {
+        if (group->isEmpty) continue;
+        OnMatchPerInfo.Raise(group.get());
+        if (IsParalyzedBlock(group->BlockType()))
+            _curseManager->Item(PuzzleBoardCurseType::Paralysis)->DecreaseCurseTime(group->BlockType(), 1);
+        if (group->blocks.size() < 3) continue;
+        MergeGroupPower(matchData, group.get());
+    }
+    if (!matchData->matchingGroups.empty() && !matchData->matchingGroups.front()->isEmpty) {
+        if (PuzzleCombo* label = GetCombo(isChaining))
+            label->SetPosition(matchData->matchingGroups.front()->blocks.front()->Position());
+    }
+
+    co_await Engine::While([this] { return _pause; });
+    PlayBlockBreakSound();
+    const std::vector<PuzzleBlock*> despawn = matchData->despawnList;
+    for (size_t i = 0; i < despawn.size(); ++i) {
+        PuzzleBlock* block = despawn[i];
+        if (block->IsBreaking || !matchData->IsOwnClaim(i)) continue;
+        if (BattleRecorder::Instance) BattleRecorder::Instance->OnBlockBreak(block->BlockType, block->Power);
+        const PuzzleBlockType kind = block->BlockType;
+        const bool paralysed = IsParalyzedBlock(kind);
+        if (i == 0 && !paralysed) {
+            matchData->trailPending = true;
+            block->BlockBreak([this, matchData] { OnRemovalTrailEnd(matchData); });
+        } else {
+            block->BlockBreak(nullptr);
+        }
+        if (paralysed) _curseManager->Item(PuzzleBoardCurseType::Paralysis)->RemoveCursedBlock(kind, block);
+        else if (IsHackedBlock(kind)) _curseManager->Item(PuzzleBoardCurseType::Hacking)->RemoveCursedBlock(kind, block);
+        CreateBlockToHorizontalIndex(block, ItemBlockType::None);
+    }
+    co_await Engine::While([matchData] { return matchData->NowBreaking(); });
+    co_await Engine::While([this] { return _pause; });
+    matchData->removalRunning = false;
+    ReleaseMatchIfDone(matchData);
+    _lastMatchTime = Now();
+    CheckBlockMove();
+}
+
+void PuzzleBoard::OnRemovalTrailEnd(PuzzleMatch* matchData) {
+    OnMatchTrailEnd.Raise(matchData);
+    _matchingDatas.erase(std::remove(_matchingDatas.begin(), _matchingDatas.end(), matchData), _matchingDatas.end());
+    matchData->trailPending = false;
+    ReleaseMatchIfDone(matchData);
+    if (CheckDeadlock()) BoardShuffle(true);
+}
+
+void PuzzleBoard::ReleaseMatchIfDone(PuzzleMatch* matchData) {
+    // The removal routine and the trail both read the record: it goes back once both are done.
+    if (matchData->removalRunning || matchData->trailPending) return;
+    ReturnMatch(matchData);
+}
+
+PuzzleCombo* PuzzleBoard::GetCombo(bool isChaining) {
+    if (!comboHud) return nullptr;
+    const double now = Now();
+    if (now - _lastComboTime > ComboTime && !isChaining) {
+        _comboCount = 1;
+    } else {
+        ++_comboCount;
+        if (!blockBreakSound.empty() && InPlayRoom() && _comboCount >= static_cast<int>(blockBreakSound.size()) &&
+            startFever)
+            startFever();
+    }
+    _lastComboTime = now;
+    PuzzleCombo* label = comboHud->Spawn(_comboCount);
+    if (label) {
+        if (comboRoot) label->SetParent(comboRoot);
+        label->Show();
+    }
+    if (BattleRecorder::Instance) BattleRecorder::Instance->ComboCount(_comboCount);
+    return label;
+}
+
+void PuzzleBoard::ResetCombo() {
+    _lastComboTime = Now() - 2.0;
+    _comboCount = 0;
+}
+
+std::string PuzzleBoard::PlayBlockBreakSound() {
+    if (blockBreakSound.empty() || _comboCount <= 0) return {};
+    Engine::Log::Info(Engine::TextFormat::Of("블럭 파괴 사운드 콤보 : {0}", _comboCount));
+    const int count = static_cast<int>(blockBreakSound.size());
+    const std::string& sound = blockBreakSound[static_cast<size_t>(_comboCount < count ? _comboCount - 1 : count - 1)];
+    PlayBoardSound(sound);
+    return sound;
+}
+
+void PuzzleBoard::_HoldComboTIme() {
+    const double elapsed = Now() - _lastComboTime;
+    if (elapsed > ComboTime) return;
+    _holdComboTimeDiff = static_cast<float>(elapsed);
+    _holdComboTIme = true;
+}
+
+void PuzzleBoard::_ReleaseComboTime() {
+    if (!_holdComboTIme) return;
+    _holdComboTIme = false;
+    _lastComboTime = Now() - _holdComboTimeDiff;
+}
+
+// --- Deadlock, shuffle, hint, auto play -----------------------------------------------------------
+
+bool PuzzleBoard::IsStableBoard() {
+    if (_boardGrid.empty()) {
+        Engine::Log::Error("_boardGrid가 null 이다.");
+        return true;
+    }
+    if (!_matchingDatas.empty()) {
+        Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size()));
+        return false;
+    }
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            const PuzzleBlock* block = GetBlock(h, v);
+            if (block && !block->IsBusy() && !block->IsMatching) continue;
+            const Engine::Vector2 at = GetBlockPosition(h, v);
+            Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y));
+            return false;
+        }
+    return true;
+}
+
+bool PuzzleBoard::IsLockedBlock(const PuzzleBlock* block) const {
+    return block && block->BlockStatus == PuzzleBlockStatus::Lock;
+}
+
+bool PuzzleBoard::TryMove(PuzzleMatch* scratch, PuzzleBlock* block, int h, int v, BlockSwapDirection direction,
+                          PuzzleBlock* other, int oh, int ov) {
+    scratch->Reset();
+    scratch->ProcessMatch(block, h, v, direction, true);
+    if (other) scratch->ProcessMatch(other, oh, ov, PuzzleBlock::ReversDirection(direction), true);
+    return scratch->HasMatchedBlock();
+}
+
+bool PuzzleBoard::CheckDeadlock() {
+    if (!IsStableBoard()) return false;
+    PuzzleMatch* scratch = _deadlockMatch;
+    if (!scratch) return false;
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = GetBlock(h, v);
+            if (!block || IsLockedBlock(block)) continue;
+            // A locked neighbour rules out only the move towards it.
+            if (h == horizonCount - 1) {
+                PuzzleBlock* left = GetBlock(h - 1, v);
+                if (left && !IsLockedBlock(left) &&
+                    TryMove(scratch, block, h - 1, v, BlockSwapDirection::Left, nullptr, 0, 0))
+                    return false;
+            } else {
+                PuzzleBlock* right = GetBlock(h + 1, v);
+                if (right && !IsLockedBlock(right) &&
+                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
+                    return false;
+            }
+            if (v < verticalCount - 1) {
+                PuzzleBlock* up = GetBlock(h, v + 1);
+                if (up && !IsLockedBlock(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v))
+                    return false;
+            } else {
+                PuzzleBlock* down = GetBlock(h, v - 1);
+                if (down && !IsLockedBlock(down) &&
+                    TryMove(scratch, block, h, v - 1, BlockSwapDirection::Down, nullptr, 0, 0))
+                    return false;
+            }
+        }
+    scratch->Reset();
+    return true;
+}
+
+void PuzzleBoard::DeadlockCheckAndResolve() {
+    if (CheckDeadlock()) BoardShuffle(true);
+}
+
+void PuzzleBoard::BoardShuffle(bool isDeadLock) {
+    if (_shuffling) return; // one shuffle at a time
+    _shuffling = true;
+    _HoldComboTIme();
+    StartRoutine(ShuffleRoutine(isDeadLock));
+}
+
+Engine::Routine PuzzleBoard::ShuffleRoutine(bool isDeadLock) {
+    Lock(true);
+    if (isDeadLock && boardShuffle) boardShuffle->SetActive(true);
+    if (Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->StopTimer(true);
+    co_await Engine::NextFrame();
+    co_await Engine::Until([this] { return IsStableBoard(); });
+    co_await Engine::Seconds(ShuffleSettleWait);
+    co_await Engine::While([this] { return _pause; });
+    _ShuffleBoard();
+    co_await Engine::NextFrame();
+    while (CheckDeadlock()) {
+        _ShuffleBoard();
+        co_await Engine::NextFrame();
+    }
+    _ReleaseComboTime();
+    Lock(false);
+    if (boardShuffle) boardShuffle->SetActive(false);
+    if (Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->StopTimer(false);
+    co_await Engine::NextFrame();
+    _shuffling = false;
+
+    PuzzleMatch* record = TakeMatch();
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v)
+            if (PuzzleBlock* block = GetBlock(h, v))
+                record->ProcessMatch(block, h, v, BlockSwapDirection::None, false);
+    if (record->HasMatchedBlock()) {
+        co_await Engine::While([this] { return _pause; });
+        co_await Engine::WaitFor(PlayBlockDespawnFreeMatch(record, true));
+    } else {
+        ReturnMatch(record);
+    }
+}
+
+void PuzzleBoard::_ShuffleBoard() {
+    std::vector<PuzzleBlock*> gathered;
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) gathered.push_back(block);
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            if (!GetBlock(h, v) || gathered.empty()) continue;
+            const int pick = Engine::Random::Rules().Range(0, static_cast<int>(gathered.size()));
+            PuzzleBlock* block = gathered[static_cast<size_t>(pick)];
+            gathered.erase(gathered.begin() + pick);
+            SetCell(h, v, block);
+            block->SetIndexAndPosition(h, v);
+        }
+}
+
+bool PuzzleBoard::FindHintMove(PuzzleMatch* scratch, PuzzleBlock** found, BlockSwapDirection* direction) {
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = GetBlock(h, v);
+            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
+            if (h < horizonCount - 1) {
+                PuzzleBlock* right = GetBlock(h + 1, v);
+                if (block->IsSwapable(right) &&
+                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v)) {
+                    *found = block;
+                    *direction = BlockSwapDirection::Right;
+                    return true;
+                }
+            }
+            if (v < verticalCount - 1) {
+                PuzzleBlock* up = GetBlock(h, v + 1);
+                if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) {
+                    *found = block;
+                    *direction = BlockSwapDirection::Up;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+int PuzzleBoard::CountAllMoves() {
+    PuzzleMatch* scratch = _deadlockMatch;
+    if (!scratch) return 0;
+    int moves = 0;
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = GetBlock(h, v);
+            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
+            PuzzleBlock* right = GetBlock(h + 1, v);
+            if (block->IsSwapable(right) && TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
+                ++moves;
+            PuzzleBlock* up = GetBlock(h, v + 1);
+            if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) ++moves;
+        }
+    scratch->Reset();
+    return moves;
+}
+
+void PuzzleBoard::ShowHint() {
+    if (!_hintMatchPool) _hintMatchPool = TakeMatch();
+    PuzzleBlock* block = nullptr;
+    BlockSwapDirection direction = BlockSwapDirection::None;
+    if (!FindHintMove(_hintMatchPool, &block, &direction)) return;
+    for (const auto& group : _hintMatchPool->matchingGroups) {
+        if (group->isEmpty) continue;
+        for (PuzzleBlock* hinted : group->blocks) hinted->SpawnHintEffect(_hintEffect);
+    }
+}
+
+void PuzzleBoard::ClearHint() {
+    for (PuzzleEffect* effect : _hintEffect)
+        if (effect->IsSpawned) effect->Release();
+    _hintEffect.clear();
+    _lastMatchTime = Now();
+}
+
+void PuzzleBoard::AutoPlay() {
+    if (_autoRoutine.IsRunning()) {
+        _autoRoutine.Stop();
+        _autoRoutine = {};
+        return;
+    }
+    if (!_autoMatchPool) _autoMatchPool = TakeMatch();
+    _autoRoutine = StartRoutine(AutoRoutine());
+}
+
+bool PuzzleBoard::NowAutoPlaying() const { return _autoRoutine.IsRunning(); }
+
+Engine::Routine PuzzleBoard::AutoRoutine() {
+    for (;;) {
+        if (_pause) {
+            co_await Engine::NextFrame();
+            continue;
+        }
+        PuzzleBlock* block = nullptr;
+        BlockSwapDirection direction = BlockSwapDirection::None;
+        if (!IsBusy() && !IsEventRoom() && InPlayRoom() && FindHintMove(_autoMatchPool, &block, &direction)) {
+            // As a drag does: the moving block is swapping before its swap starts.
+            block->IsSwapping = true;
+            block->PlaySwap(direction, GetNeighbor(block, direction));
+        }
+        co_await Engine::Seconds(AutoPlayInterval);
+    }
+}
+
+void PuzzleBoard::Update() {
+    if (!BattleIsPlaying() || IsEventRoom() || !InPlayRoom() || IsBusy()) return;
+    if (!_hintEffect.empty() || Now() - _lastMatchTime <= HintDelay) return;
+    ShowHint();
+}
+
+// --- Selection queries ----------------------------------------------------------------------------
+
+bool PuzzleBoard::SelectCondition_Default(const PuzzleBlock* b) { return b && !b->IsBusy() && !b->IsMatching; }
+bool PuzzleBoard::SelectCondition_StonType(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && b->BlockType != PuzzleBlockType::Stone;
+}
+bool PuzzleBoard::SelectCondition_Stonable(const PuzzleBlock* b) { return b && b->CanChangeToStone(); }
+bool PuzzleBoard::SelectCondition_Pollution(const PuzzleBlock* b) {
+    return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution;
+}
+bool PuzzleBoard::SelectCondition_PowerBlock(const PuzzleBlock* b) { return b && b->IsPowerBlock(); }
+bool PuzzleBoard::SelectCondition_BaseBlock(const PuzzleBlock* b) { return b && IsBaseBlockType(b->BlockType); }
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectBlock(int indexH, int indexV, BlockSelectType selectType,
+                                                          SelectCondition selectCondition) {
+    static constexpr std::pair<int, int> cross[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    static constexpr std::pair<int, int> diagonal[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    static constexpr std::pair<int, int> around[] = {{-1, -1}, {-1, 1}, {-1, 0}, {1, -1},
+                                                     {1, 1},   {1, 0},  {0, -1}, {0, 1}};
+    _selectedBlockCache.clear();
+    auto take = [&](int dh, int dv) {
+        PuzzleBlock* block = GetBlock(indexH + dh, indexV + dv);
+        if (block && selectCondition(block)) _selectedBlockCache.push_back(block);
+    };
+    const int type = static_cast<int>(selectType);
+    if (type % 2 == 1) take(0, 0);
+    if (type <= 1)
+        for (auto [dh, dv] : cross) take(dh, dv);
+    else if (type <= 3)
+        for (auto [dh, dv] : diagonal) take(dh, dv);
+    else
+        for (auto [dh, dv] : around) take(dh, dv);
+    return _selectedBlockCache;
+}
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectAllBlocks(SelectCondition selectCondition) {
+    _selectedBlockCache.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (block && selectCondition(block)) _selectedBlockCache.push_back(block);
+    return _selectedBlockCache;
+}
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectTypeMatchedBlocks(PuzzleBlockType type) {
+    _selectedBlockCache.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (block && block->BlockType == type) _selectedBlockCache.push_back(block);
+    return _selectedBlockCache;
+}
+
+std::vector<PuzzleBlock*> PuzzleBoard::GetTypeMatchedBlocks(PuzzleBlockType type) {
+    return SelectTypeMatchedBlocks(type);
+}
+
+// --- Tap selection and block use ------------------------------------------------------------------
+
+void PuzzleBoard::SetSelectedBlock(PuzzleBlock* selectedBlock) {
+    if (_selectedBlock) _selectedBlock->SetSelect(false, true);
+    if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);
+    _selectedBlockTimer = nullptr;
+    _selectedBlock = selectedBlock;
+    if (!selectedBlock) return;
+    selectedBlock->SetSelect(true, true);
+    if (Nuvio::TimerManager::Instance)
+        _selectedBlockTimer = Nuvio::TimerManager::Instance->Spawn(SelectionTime, [this] { _OnSelectedBlockTimerEnd(); });
+}
+
+void PuzzleBoard::_OnSelectedBlockTimerEnd() {
+    _selectedBlockTimer = nullptr;
+    if (_selectedBlock) _selectedBlock->SetSelect(false, true);
+    _selectedBlock = nullptr;
+}
+
+void PuzzleBoard::OnBlockClick(PuzzleBlock* block) {
+    if (IsBusy() || block->IsBusy()) return;
+    if (block->BlockType == PuzzleBlockType::Item) {
+        if (static_cast<int>(block->ItemType) < 6) ClickBlock(block);
+        else UseBombBlock(block);
+    } else if (block->Power > 1) {
+        UsePowerBlock(block);
+    }
+}
+
+void PuzzleBoard::_DespawnBlock(PuzzleBlock* despawnBlock) {
+    _selectedBlockCache.assign(1, despawnBlock);
+    PuzzleMatch* record = TakeMatch();
+    record->AddMatchGroup(MatchType::Bomb, _selectedBlockCache, false);
+    PlayBlockDespawnFreeMatch(record, false);
+}
+
+void PuzzleBoard::UsePowerBlock(PuzzleBlock* powerBlock) {
+    _DespawnBlock(powerBlock);
+    _IncreaseTurn();
+}
+
+void PuzzleBoard::ClickBlock(PuzzleBlock* block) {
+    _DespawnBlock(block);
+    _IncreaseTurn();
+}
+
+void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
+    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(bombBlock->ItemType);
+    std::vector<PuzzleBlock*> blocks = GetTypeMatchedBlocks(kind);
+    blocks.push_back(bombBlock);
+    PuzzleMatch* record = TakeMatch();
+    record->AddMatchGroup(MatchType::Bomb, blocks, false);
+    PlayBlockDespawnFreeMatch(record, false);
+    _IncreaseTurn();
+}
+
+void PuzzleBoard::OnSelectEventBlock(PuzzleBlock* selectedBlock) {
+    if (_eventSelectCallback) _eventSelectCallback(selectedBlock);
+    if (IsGrayScale()) selectedBlock->SetGrayScale(true);
+}
+
+// --- Curses and statuses --------------------------------------------------------------------------
+
+void PuzzleBoard::CurseParalysis(int duration) { _curseManager->CurseParalysis(duration); }
+void PuzzleBoard::CurseParalysisInfinite() { _curseManager->CurseParalysis(-1); }
+void PuzzleBoard::CurseHacking(float duration) { _curseManager->CurseHacking(static_cast<int>(duration)); }
+void PuzzleBoard::CurseBlackening(int duration) { _curseManager->CurseBlackening(duration); }
+
+void PuzzleBoard::CurseStoneBomb(int count, int time) {
+    _stoneBombTime = time;
+    _reservedStoneBomb += count;
+}
+
+bool PuzzleBoard::IsParalyzedBlock(PuzzleBlockType blockType) const {
+    return _curseManager && _curseManager->IsCursed(PuzzleBoardCurseType::Paralysis, blockType);
+}
+
+bool PuzzleBoard::IsHackedBlock(PuzzleBlockType blockType) const {
+    return _curseManager && _curseManager->IsCursed(PuzzleBoardCurseType::Hacking, blockType);
+}
+
+bool PuzzleBoard::CheckCursed(PuzzleBoardCurseType curseType) const {
+    return _curseManager && _curseManager->CheckCursed(curseType);
+}
+
+void PuzzleBoard::ReleaseCurseAny(PuzzleBoardCurseType curseType) { _curseManager->ReleaseCurseAny(curseType); }
+
+void PuzzleBoard::ReleaseAllCurse() {
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        if (IsHackedBlock(type)) _curseManager->ReleaseCurse(PuzzleBoardCurseType::Hacking, type);
+        if (IsParalyzedBlock(type)) _curseManager->ReleaseCurse(PuzzleBoardCurseType::Paralysis, type);
+    }
+    if (IsGrayScale()) _curseManager->ReleaseCurseAny(PuzzleBoardCurseType::Blackening);
+}
+
+void PuzzleBoard::SpreadPollution(PuzzleBlock* pollutionBlock) {
+    const std::vector<PuzzleBlock*> candidates =
+        SelectBlock(pollutionBlock->IndexH, pollutionBlock->IndexV, BlockSelectType::Cross, SelectCondition_Pollution);
+    if (candidates.empty()) return;
+    PuzzleBlock* chosen = candidates[static_cast<size_t>(Engine::Random::Rules().Range(0, static_cast<int>(candidates.size())))];
+    chosen->SetPollution(pollutionBlock->PollutionSpreadTime);
+}
+
+void PuzzleBoard::LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock) {
+    const std::vector<PuzzleBlock*> stones = SelectBlock(stoneBombBlock->IndexH, stoneBombBlock->IndexV,
+                                                         BlockSelectType::CrossX_Fill, SelectCondition_Stonable);
+    for (PuzzleBlock* block : stones) block->SetBlockType(PuzzleBlockType::Stone);
+    DeadlockCheckAndResolve();
+}
+
+void PuzzleBoard::GrayScaleOn() {
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) block->SetGrayScale(true);
+}
+
+void PuzzleBoard::GrayScaleOff(bool withQueue) {
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) block->SetGrayScale(false);
+    if (withQueue)
+        for (PuzzleBlock* block : _blockSpawnQueue) block->SetGrayScale(false);
+}
+
+// --- Presentation helpers -------------------------------------------------------------------------
+
+Engine::Vector2 PuzzleBoard::TrailTarget(const PuzzleBlock* block) const {
+    const int kind = static_cast<int>(block->BlockType);
+    return kind >= 0 && kind < 5 ? trailTargets[static_cast<size_t>(kind)] : block->Position();
+}
+
+Engine::Vector2 PuzzleBoard::CanvasToBoard(Engine::Vector2 canvasPoint) const {
+    const Engine::Vector2 origin = boardRoot ? boardRoot->WorldPosition() : WorldPosition();
+    const Engine::Vector2 scale = boardRoot ? boardRoot->WorldScale() : WorldScale();
+    return {(canvasPoint.x - origin.x) / scale.x, (canvasPoint.y - origin.y) / scale.y};
+}
+
+PuzzleBlock* PuzzleBoard::FindBlockAt(Engine::Vector2 boardPoint) const {
+    if (_blockSize <= 0.0f) return nullptr;
+    const int h = static_cast<int>(std::floor((boardPoint.x - _blockStartPosition.x) / _blockSize + 0.5f));
+    const int v = static_cast<int>(std::floor((boardPoint.y - _blockStartPosition.y) / _blockSize + 0.5f));
+    return GetBlock(h, v);
+}
+
+void PuzzleBoard::PlayBoardSound(const std::string& sound) const {
+    if (!sound.empty() && playSound) playSound(sound);
+}
+
+} // namespace Korvane

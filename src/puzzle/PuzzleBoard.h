@@ -1,0 +1,279 @@
+// The match-3 board of one battle screen: the grid, filling and refill through per-column spawn
+// lanes, settling and falls, swaps, removals with merged power, combos, turns, the deadlock shuffle,
+// hints, auto play, the curses it owns, and the block queries and uses the battle calls.
+#pragma once
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/BlockTypes.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "puzzle/PuzzleBoardCurseType.h"
+
+namespace Nuvio {
+class BasePool;
+class TimerBase;
+} // namespace Nuvio
+
+namespace Korvane {
+
+class PuzzleBlock;
+class PuzzleBlockMove;
+class PuzzleCombo;
+class PuzzleComboHud;
+class PuzzleEffect;
+class PuzzleMatch;
+class PuzzleMatchGroup;
+class CurseBlockManager;
+class BattleController;
+
+class PuzzleBoard : public Engine::SceneObject {
+public:
+    enum class BlockSelectType : int { Cross = 0, Cross_Fill = 1, X = 2, X_Fill = 3, CrossX = 4, CrossX_Fill = 5 };
+    using SelectCondition = bool (*)(const PuzzleBlock* block);
+
+    static constexpr float ComboTime = 1.5f;
+    static constexpr float HintDelay = 5.0f;
+    static constexpr float AutoPlayInterval = 0.5f;
+    static constexpr float ShuffleSettleWait = 1.0f;
+    static constexpr float TrailFlightTime = 0.3f;
+    static constexpr float TrailLingerTime = 0.4f;
+    static constexpr float SelectionTime = 1.0f;
+
+    explicit PuzzleBoard(std::string name = "PuzzleBoard");
+    ~PuzzleBoard() override;
+
+    // Configuration (the defaults the board is made with).
+    Engine::SceneObject* boardRoot = nullptr;  // holds the blocks; y grows upwards inside it
+    Engine::Vector2 boardRootSize{700.0f, 500.0f};
+    Engine::SceneObject* comboRoot = nullptr;
+    Engine::SceneObject* boardLock = nullptr;    // shown while locked; none: never busy
+    Engine::SceneObject* boardShuffle = nullptr; // shown while a deadlock shuffle runs
+    int horizonCount = 7;
+    int verticalCount = 5;
+    std::vector<std::string> blockBreakSound; // by combo count; its length is the fever threshold
+    std::string blockMoveDoneSound;
+    std::string blockPowerUp;
+    float swapBlockTime = 0.05f;
+    float swapTime = 0.1f;
+    float blockDownSpeed = 2500.0f;
+    PuzzleComboHud* comboHud = nullptr; // none: no combos are counted
+    // The common value: merged power is reserved for a replacement instead of kept by the first block.
+    bool usePowerBlockSpawn = false;
+    // Where each base kind's trail flies (its party member), in board units.
+    std::array<Engine::Vector2, 5> trailTargets{};
+    // Plays a board sound by name; empty until there is a sound manager.
+    std::function<void(const std::string&)> playSound;
+    // Starts the party's fever when a combo reaches the threshold.
+    std::function<void()> startFever;
+
+    // Events.
+    Engine::Event<PuzzleMatch*> OnMatch;
+    Engine::Event<PuzzleMatch*> OnMatchTrailEnd;
+    Engine::Event<PuzzleMatchGroup*> OnMatchPerInfo;
+    Engine::Event<> OnTurnUpdated;
+
+    // Life: Initialize once (pools, curses, listeners), then Start (fill, turn count 0).
+    void Initialize();
+    void Start();
+
+    // Geometry and grid.
+    float BlockSize() const { return _blockSize; }
+    void CalcBlockSize();
+    Engine::Vector2 GetBlockPosition(int h, int v) const;
+    bool IsInside(int h, int v) const { return h >= 0 && v >= 0 && h < horizonCount && v < verticalCount; }
+    PuzzleBlock* GetBlock(int h, int v) const;
+    void SetCell(int h, int v, PuzzleBlock* block);
+    // Empties the block's cell if it still holds that block.
+    void ClearCell(const PuzzleBlock* block);
+    bool HasGrid() const { return !_boardGrid.empty(); }
+    PuzzleBlock* GetNeighbor(const PuzzleBlock* block, BlockSwapDirection direction) const;
+    int TurnCount = 0;
+
+    // Lock and pause.
+    void Lock(bool value);
+    bool IsBusy() const;
+    bool Pause() const { return _pause; }
+    void SetPause(bool value);
+    bool IsEventMode() const { return _eventMode; }
+    void SetEventMode(bool value) { _eventMode = value; }
+    bool IsGrayScale() const;
+    virtual bool IsMiniBoard() const { return false; }
+
+    // Creating blocks.
+    virtual PuzzleBlock* _CreateBlockInstance();
+    PuzzleBlock* CreateBlock(int h, int v);
+    PuzzleBlock* CreateBlockOnPlaying(int h, int v, PuzzleBlock* breakedBlock, ItemBlockType itemType);
+    PuzzleBlock* CreateBlockToHorizontalIndex(PuzzleBlock* breakedBlock, ItemBlockType itemType);
+    bool CheckMatchForInit(const PuzzleBlock* block) const;
+    static PuzzleBlockType NextBaseKind(PuzzleBlockType type);
+    void _InitBoard();
+    // Returns every block to its pool and empties every cell.
+    void ClearBoard();
+    // An empty grid of the configured size, block size computed (boards built block by block).
+    void PrepareGrid();
+    const std::deque<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
+    int SpawnLaneCount(int column) const;
+
+    // Settling and falls.
+    void SetBlockMove(int blockH, PuzzleBlockMove* movingData);
+    void CheckBlockMove();
+    void CheckBlockMoveInSpecificHorizon(int iHorizon);
+    void PlayMoving(PuzzleBlockMove* movingData);
+
+    // Swaps, removals, combos and turns.
+    bool SwapBlock(PuzzleBlock* origin, PuzzleBlock* swapTarget, BlockSwapDirection swapDirection);
+    void CheckSwapBackMatch(PuzzleBlock* origin, PuzzleBlock* swapTarget);
+    Engine::RoutineHandle PlayBlockDespawnFreeMatch(PuzzleMatch* matchData, bool isChaining);
+    PuzzleCombo* GetCombo(bool isChaining);
+    void ResetCombo();
+    // Plays the break sound of the current combo; returns its name (empty when none plays).
+    std::string PlayBlockBreakSound();
+    int ComboCount() const { return _comboCount; }
+    const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
+    PuzzleMatch* TakeMatch();
+    void ReturnMatch(PuzzleMatch* match);
+
+    // Deadlock, shuffle, hint, auto play.
+    virtual bool CheckDeadlock();
+    virtual bool IsStableBoard();
+    void DeadlockCheckAndResolve();
+    void BoardShuffle(bool isDeadLock);
+    void _ShuffleBoard();
+    bool NowShuffling() const { return _shuffling; }
+    virtual void ShowHint();
+    const std::vector<PuzzleEffect*>& HintEffects() const { return _hintEffect; }
+    void ClearHint();
+    void AutoPlay();
+    bool NowAutoPlaying() const;
+    // Every cell tried with its right and upper neighbour, no early exit: the number of swaps that match.
+    int CountAllMoves();
+    float LastMatchTime() const { return static_cast<float>(_lastMatchTime); }
+
+    // Selection queries.
+    static bool SelectCondition_Default(const PuzzleBlock* block);
+    static bool SelectCondition_StonType(const PuzzleBlock* block);
+    static bool SelectCondition_Stonable(const PuzzleBlock* block);
+    static bool SelectCondition_Pollution(const PuzzleBlock* block);
+    static bool SelectCondition_PowerBlock(const PuzzleBlock* block);
+    static bool SelectCondition_BaseBlock(const PuzzleBlock* block);
+    const std::vector<PuzzleBlock*>& SelectBlock(int indexH, int indexV, BlockSelectType selectType,
+                                                 SelectCondition selectCondition);
+    const std::vector<PuzzleBlock*>& SelectAllBlocks(SelectCondition selectCondition);
+    std::vector<PuzzleBlock*> GetTypeMatchedBlocks(PuzzleBlockType type);
+    const std::vector<PuzzleBlock*>& SelectTypeMatchedBlocks(PuzzleBlockType type);
+
+    // Tap selection and block use.
+    void SetSelectedBlock(PuzzleBlock* selectedBlock);
+    void _OnSelectedBlockTimerEnd();
+    PuzzleBlock* SelectedBlock() const { return _selectedBlock; }
+    void OnBlockClick(PuzzleBlock* block);
+    void UsePowerBlock(PuzzleBlock* powerBlock);
+    void ClickBlock(PuzzleBlock* block);
+    void UseBombBlock(PuzzleBlock* bombBlock);
+    void _DespawnBlock(PuzzleBlock* despawnBlock);
+    void OnSelectEventBlock(PuzzleBlock* selectedBlock);
+    std::function<void(PuzzleBlock*)> _eventSelectCallback;
+
+    // Curses and statuses.
+    CurseBlockManager* CurseManager() const { return _curseManager.get(); }
+    void CurseParalysis(int duration);
+    void CurseParalysisInfinite();
+    void CurseHacking(float duration);
+    void CurseBlackening(int duration);
+    void CurseStone(int count) { _reservedStone += count; }
+    void CurseStoneBomb(int count, int time);
+    bool IsParalyzedBlock(PuzzleBlockType blockType) const;
+    bool IsHackedBlock(PuzzleBlockType blockType) const;
+    bool CheckCursed(PuzzleBoardCurseType curseType) const;
+    void ReleaseCurseAny(PuzzleBoardCurseType curseType);
+    void ReleaseAllCurse();
+    void SpreadPollution(PuzzleBlock* pollutionBlock);
+    void LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock);
+    void GrayScaleOn();
+    void GrayScaleOff(bool withQueue);
+    int _reservedStoneBomb = 0;
+    int _stoneBombTime = 5;
+    int _reservedStone = 0;
+
+    // Where a broken block's trail flies.
+    Engine::Vector2 TrailTarget(const PuzzleBlock* block) const;
+    // Board units of a point on the canvas, and the block under it.
+    Engine::Vector2 CanvasToBoard(Engine::Vector2 canvasPoint) const;
+    PuzzleBlock* FindBlockAt(Engine::Vector2 boardPoint) const;
+    void PlayBoardSound(const std::string& sound) const;
+
+    void Update() override;
+
+    // What the board asks of the battle: an expedition is played, the room is being played, the room is an event room.
+    bool BattleIsPlaying() const;
+    bool InPlayRoom() const;
+    bool IsEventRoom() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnBattleStateChange(int previous, int next);
+    void _IncreaseTurn();
+    void _HoldComboTIme();
+    void _ReleaseComboTime();
+    // Tries a block at a cell (and optionally a second one) on the scratch record in test mode.
+    bool TryMove(PuzzleMatch* scratch, PuzzleBlock* block, int h, int v, BlockSwapDirection direction,
+                 PuzzleBlock* other, int oh, int ov);
+    // The first swap the hint would show: block and direction; false when there is none.
+    bool FindHintMove(PuzzleMatch* scratch, PuzzleBlock** block, BlockSwapDirection* direction);
+    void MergeGroupPower(PuzzleMatch* matchData, PuzzleMatchGroup* group);
+    void OnRemovalTrailEnd(PuzzleMatch* matchData);
+    void ReleaseMatchIfDone(PuzzleMatch* matchData);
+    void StartChainCheck(PuzzleMatch* record);
+    bool IsLockedBlock(const PuzzleBlock* block) const;
+
+    Engine::Routine PlayMovingRoutine(PuzzleBlockMove* movingData);
+    Engine::Routine DespawnRoutine(PuzzleMatch* matchData, bool isChaining);
+    Engine::Routine ShuffleRoutine(bool isDeadLock);
+    Engine::Routine AutoRoutine();
+
+    std::vector<PuzzleBlock*> _boardGrid; // [h * verticalCount + v]
+    float _blockSize = 100.0f;
+    Engine::Vector2 _blockStartPosition{};
+    Nuvio::BasePool* _matchDataPool = nullptr;
+    Nuvio::BasePool* _movingDataPool = nullptr;
+    double _lastComboTime = -100.0;
+    bool _holdComboTIme = false;
+    float _holdComboTimeDiff = 0.0f;
+    int _comboCount = 1;
+    std::vector<PuzzleMatch*> _matchingDatas;
+    std::deque<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
+    std::vector<int> _spawnLaneCounter;
+    std::vector<PuzzleBlock*> _selectedBlockCache;
+    std::vector<PuzzleBlock*> _selectedBlockCache2;
+    bool _pause = false;
+    double _lastMatchTime = 0.0;
+    std::vector<PuzzleEffect*> _hintEffect;
+    PuzzleMatch* _hintMatchPool = nullptr;
+    Engine::RoutineHandle _autoRoutine;
+    PuzzleMatch* _autoMatchPool = nullptr;
+    bool _eventMode = false;
+    bool _prevLockValue = false;
+    PuzzleBlock* _selectedBlock = nullptr;
+    Nuvio::TimerBase* _selectedBlockTimer = nullptr;
+    std::unique_ptr<CurseBlockManager> _curseManager;
+
+    std::unique_ptr<PuzzleBlock> _blockSource;
+    std::unique_ptr<PuzzleMatch> _matchSource;
+    std::unique_ptr<PuzzleBlockMove> _moveSource;
+    Nuvio::BasePool* _blockPool = nullptr;
+    PuzzleMatch* _deadlockMatch = nullptr;
+    bool _shuffling = false;
+    bool _initialized = false;
+    BattleController* _followed = nullptr;
+    Engine::SubscriptionId _stateSubscription = 0;
+};
+
+} // namespace Korvane

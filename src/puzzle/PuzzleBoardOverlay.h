@@ -1,0 +1,28 @@
+// A board-wide picture: the backdrop behind the blocks, the locked overlay or the shuffle indicator.
+#pragma once
+#include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+
+namespace Korvane {
+
+class PuzzleBoard;
+
+class PuzzleBoardOverlay : public Engine::SceneObject, public Engine::Drawable {
+public:
+    enum class Style { Backdrop, Lock, Shuffle };
+
+    PuzzleBoardOverlay(PuzzleBoard* board, Style style);
+
+    Style style;
+
+    void Draw(Engine::IRenderer& renderer) override;
+
+private:
+    PuzzleBoard* _board;
+    double _shownAt = 0.0;
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace Korvane
