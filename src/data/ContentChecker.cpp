@@ -118,6 +118,7 @@ std::vector<DataProblem> ContentChecker::Check() {
     CheckSpots();
     CheckSpotRooms();
     CheckNpcs();
+    CheckModels();
     CheckLines();
     CheckRewards();
     CheckShops();
@@ -252,6 +253,13 @@ void ContentChecker::CheckNpcs() {
         RequireText(npc.name, csv.file, line, csv.Column("name"));
         RequireText(npc.desc, csv.file, line, csv.Column("desc"));
     }
+}
+
+void ContentChecker::CheckModels() {
+    const auto csv = CheckedCsv<NpcPrefabsParser>::Read(DataManager::npcPrefabPath);
+    for (const auto& [row, line] : csv.rows)
+        if (!Engine::Assets::Exists(row.prefab, {".json"}))
+            Problem(csv.file, line, csv.Column("prefab"), "the model \"" + row.prefab + "\" has no asset (" + row.prefab + ".json)");
 }
 
 void ContentChecker::CheckLines() {

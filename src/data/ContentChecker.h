@@ -23,6 +23,7 @@ private:
     void CheckSpots();
     void CheckSpotRooms();
     void CheckNpcs();
+    void CheckModels();
     void CheckLines();
     void CheckRewards();
     void CheckShops();

@@ -61,6 +61,8 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
         {"Data/NpcList.csv", npcHeader + "1,Slime,30,0,4,0,0,0,5,0.8,1.1,1.2,1,[1],Npc/1/Name,Npc/1/Desc\n"
                                          "2,Beast,60,5,7,0,0,1,2,0.9,1.2,2.5,1,[1],Npc/2/Name,Npc/2/Desc\n",
          {"Data/NpcList.csv", 2, 9, "model id 5 has no row in Data/NpcPrefabs.csv"}},
+        {"Data/NpcPrefabs.csv", "id,prefab\n1,Data/Enemy/Npc_1\n2,Data/Enemy/Npc_9\n",
+         {"Data/NpcPrefabs.csv", 3, 2, "the model \"Data/Enemy/Npc_9\" has no asset"}},
         {"Data/Mission.csv", "id,spot,groupId,type,condition,value1,rewardId\n1,1,1,몬스터제거,8,5,1\n",
          {"Data/Mission.csv", 2, 5, "npc id 8 has no row"}},
         {"Data/BalanceData.csv", "id,npcHp\n1,1\n2,abc\n",
