@@ -8,6 +8,7 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool checkData = false;                // check every table and graph under assets/, then exit
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself

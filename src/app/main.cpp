@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "BoardSandbox.h"
+#include "DataCheck.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stderr);
         return 2;
     }
+    if (cl.checkData) return DataCheck::Run();
     if (cl.seed) {
         Engine::Random::Rules().Seed(*cl.seed);
         Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);
