@@ -236,9 +236,17 @@ void ContentChecker::CheckNpcs() {
 
 void ContentChecker::CheckModels() {
     const auto csv = CheckedCsv<NpcPrefabsParser>::Read(DataManager::npcPrefabPath);
-    for (const auto& [row, line] : csv.rows)
-        if (!Engine::Assets::Exists(row.prefab, {".json"}))
+    for (const auto& [row, line] : csv.rows) {
+        auto text = BaseData::ReadTableText(row.prefab, ".json");
+        if (!text) {
             Problem(csv.file, line, csv.Column("prefab"), "the model \"" + row.prefab + "\" has no asset (" + row.prefab + ".json)");
+            continue;
+        }
+        Engine::LogCapture capture;
+        JsonText::Json json;
+        if (!JsonText::Parse(*text, row.prefab + ".json", json))
+            for (const auto& logged : capture.Lines()) _problems.push_back(FromLogLine(logged.text));
+    }
 }
 
 void ContentChecker::CheckLines() {
