@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+
+#include <sys/wait.h>
 
 #include "TempAssets.h"
 #include "data/ContentChecker.h"
@@ -112,6 +115,25 @@ TEST_F(ContentCheckerTest, MissingTablesAreNamed) {
     EXPECT_NE(all.find("Data/MasteryData: No data table at data path \"Data/MasteryData\""), std::string::npos) << all;
     EXPECT_NE(all.find("Data/Spot_4: No data table at data path \"Data/Spot_4\""), std::string::npos) << all;
 }
+
+#ifdef KORVANE_PROGRAM
+// `korvane --check-data` prints the places and exits 1 on a broken copy, 0 on the sound one.
+TEST_F(ContentCheckerTest, TheCommandReportsAndExitsByTheResult) {
+    const auto out = assets.Root() / "check.txt";
+    auto run = [&] {
+        const std::string command = "KORVANE_ASSETS='" + assets.Root().string() + "' '" KORVANE_PROGRAM "' --check-data > '" +
+                                    out.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run(), 0);
+    assets.Write("Data/Spot_2.csv", "roomId,npcList,eliteList,balanceId,rewardBalanceId\n1,\"[1,99]\",[2],1,1\n");
+    EXPECT_EQ(run(), 1);
+    const std::string printed = Engine::Assets::ReadFile(out).value_or("");
+    EXPECT_NE(printed.find("Data/Spot_2.csv:2:2: npc id 99 has no row in Data/NpcList.csv\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(": 1 problem\n"), std::string::npos) << printed;
+}
+#endif
 
 TEST(ShippedContent, PassesTheChecker) {
     Engine::Log::SetConsoleEnabled(false);
