@@ -69,6 +69,8 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
         {"Data/Enemy/Npc_2.json", "{\n  \"npcId\": 2\n  \"figure\": \"x\"\n}\n", {"Data/Enemy/Npc_2.json", 3, 10, "not valid JSON"}},
         {"Localization/Extra.csv", "Key,Korean,English\r\nSpot/1/Name,다시,Again\r\n",
          {"Localization/Extra.csv", 2, 1, "the key \"Spot/1/Name\" is already in Localization/Content.csv line 2"}},
+        {"Localization/Extra.csv", "Key,Korean,English\n\"Multi/1\",\"두\r\n줄\",\"two, \"\"quoted\"\"\nlines\"\nMulti/2,둘,\n",
+         {"Localization/Extra.csv", 5, 3, "the key \"Multi/2\" has no English text"}},
         {"Localization/Extra.csv", "Key,Korean\nExtra/1,하나\n", {"Localization/Extra.csv", 1, 0, "the header has no English column"}},
         {"Data/Mission.csv", "id,spot,groupId,type,condition,value1,rewardId\n1,1,1,몬스터제거,8,5,1\n",
          {"Data/Mission.csv", 2, 5, "npc id 8 has no row"}},
