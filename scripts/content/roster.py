@@ -56,8 +56,8 @@ ENEMIES = [
     # ---------------------------------------------------------------- spot 2: Rustwater Quarry
     dict(id=201, type="Insect", hp=160, attack=19, defence=1, sizeDefault=0.5,
          name=("녹진드기 떼", "Rustmite Swarm"),
-         desc=("녹슨 쇠를 갉아 먹는 진드기 무리. 블록에 달라붙어 힘을 한 턴에 하나씩 빨아 먹는다. 아무 블록이나 부지런히 맞춰 떨쳐 내자.",
-               "A swarm of mites that eat rusted iron. They cling to blocks and suck one power a turn; match anything, fast, to shake them off."),
+         desc=("녹슨 쇠를 갉아 먹는 진드기 무리. 블록에 달라붙어 힘을 한 턴에 하나씩 빨아 먹는다. 달라붙기 전에 아무 블록이나 부지런히 맞춰 막자.",
+               "A swarm of mites that eat rusted iron. They cling to blocks and suck one power a turn; match anything, fast, before they land."),
          lines=dict(Spawn=("사각사각사각...", "Skritch-skritch-skritch..."), Idle=("(무언가를 갉는 소리)", "(something gnawing)"),
                     Death=("(흩어지는 소리)", "(a dry scatter)")),
          attacks=["NA abs cd9", "빈대소환 n3 cd13 t4 Any6"]),
@@ -95,8 +95,8 @@ ENEMIES = [
     # ---------------------------------------------------------------- spot 3: Leechwallow Fen
     dict(id=301, type="Insect", hp=330, attack=44, defence=2, sizeDefault=0.9,
          name=("늪 거머리", "Bog Leech"),
-         desc=("맞춘 블록을 통째로 삼키는 거머리. 삼킨 블록으로 곧 물어뜯으니, 삼킨 것과 같은 블록을 맞춰 뱉어 내게 하자.",
-               "A leech that swallows your matches whole, then bites with them. Match the blocks it swallowed to make it spit them out."),
+         desc=("맞춘 블록을 통째로 삼키는 거머리. 삼킨 블록으로 곧 물어뜯으니, 삼킨 것과 같은 블록을 맞춰 물기를 막자.",
+               "A leech that swallows your matches whole, then bites with them. Match the blocks it swallowed to stop the bite."),
          lines=dict(Spawn=("(젖은 것이 미끄러지는 소리)", "(something wet slides closer)"), Idle=("쭈웁...", "Shlrrp..."),
                     Death=("(바람 빠지는 소리)", "(a long deflating hiss)")),
          attacks=["BlockAbsorb v6 cd14 t5 C0", "NA abs"],
