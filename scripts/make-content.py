@@ -519,6 +519,8 @@ MASTERY_VALUES = [
 PEARL_COST = [1, 3, 5, 8, 12]
 
 
+# A row's requirement counts the mastery's own levels (+ level), so it only gates the first step
+# into a deeper tree row and can never lock a mastery halfway.
 def make_mastery():
     rows = []
     for kind, values, tree_row in MASTERY_VALUES:
@@ -528,7 +530,7 @@ def make_mastery():
             rows.append(dict(type=kind, level=level, value=cell(value),
                              itemId_01=0 if last else PEARL, itemCount_01=0 if last else PEARL_COST[level],
                              itemId_02=0 if last else COIN, itemCount_02=0 if last else 5000 * (level + 1),
-                             requireMasteryLevel=0 if last else 3 * tree_row + 2 * level))
+                             requireMasteryLevel=0 if last else 3 * tree_row + level))
         name, desc = T.MASTERY[kind]
         text("Mastery", f"UI/Mastery/{kind}", name)
         text("Mastery", f"UI/Mastery/Desc_{kind}", desc)
