@@ -194,7 +194,7 @@ def block_values(table, x):
 
 MAX_LEVEL = 100
 TIER_BASE = [30, 45, 65, 90]
-MILESTONE_RARE = {9: (1001, 1), 19: (1002, 1), 29: (1003, 2), 39: (1004, 2)}
+MILESTONE_RARE = {9: (1001, 1), 19: (1002, 1), 29: (1003, 1), 39: (1004, 1)}
 
 
 def level_costs(level, uses_ore):
@@ -213,7 +213,7 @@ def level_costs(level, uses_ore):
     first_id = (ore if uses_ore else food) + tier
     second_id = (food if uses_ore else ore) + second_tier
     if level % 10 == 9:
-        second_id, second = MILESTONE_RARE.get(level, (1005, 3))
+        second_id, second = MILESTONE_RARE.get(level, (1005, 2))
     return dict(itemId_01=COIN, itemCount_01=60 * (level + 4), itemId_02=first_id, itemCount_02=primary,
                 itemId_03=second_id, itemCount_03=second)
 
@@ -335,8 +335,9 @@ def make_outgame_shop():
                 ["levelSectionMin", "levelSectionMax", "normalFoodItemId", "normalOreItemId", "highRankFoodItemId",
                  "highRankOreItemId", "normalItemCountMin", "normalItemCountMax", "highRankItemCountMin",
                  "highRankItemCountMax", "stockPeriod"], normal)
-    # The previous spot's rare stays on sale, so tracks that lag behind can still pass their milestone row.
-    rare_rows = [dict(spot=s, itemList=([rare(s - 1)] if s > 1 else []) + [rare(s), PEARL], countMin=1, countMax=2)
+    # Every rare up to the current spot stays on sale, so a track that lags behind can still pass
+    # its milestone rows after the party has moved on.
+    rare_rows = [dict(spot=s, itemList=[rare(k) for k in range(1, s + 1)] + [PEARL], countMin=1, countMax=2)
                  for s in range(1, SPOT_COUNT + 1)]
     write_table("OutgameShopData_Rare", ["spot", "itemList", "countMin", "countMax"], rare_rows)
 
@@ -445,12 +446,12 @@ def spot_rewards(rw, s):
     rw.group(chest, 3, [(cf, 40, 60, 1)])
     rw.group(chest, 4, [(uo, 8, 12, 1), (uf, 8, 12, 1)], 0.5)
     rw.slot_items(chest, 5, 0.5)
-    rw.group(chest, 6, [(rr, 1, 1, 1)], 0.1)
+    rw.group(chest, 6, [(rr, 1, 1, 1)], 0.2)
     rw.group(elite, 1, [(COIN, 500, 700, 1)])
     rw.group(elite, 2, [(co, 40, 60, 1)])
     rw.group(elite, 3, [(cf, 40, 60, 1)])
     rw.group(elite, 4, [(uo, 10, 15, 1), (uf, 10, 15, 1)], 0.7)
-    rw.group(elite, 5, [(rr, 1, 1, 1)], 0.3)
+    rw.group(elite, 5, [(rr, 1, 1, 1)], 0.5)
     rw.group(elite, 6, [(PEARL, 1, 1, 1)], 0.3)
     rw.slot_items(elite, 7, 0.4)
     rw.group(boss, 1, [(COIN, 1800, 2200, 1)])
@@ -458,8 +459,8 @@ def spot_rewards(rw, s):
     rw.group(boss, 3, [(cf, 100, 140, 1)])
     rw.group(boss, 4, [(uo, 15, 25, 1)])
     rw.group(boss, 5, [(uf, 15, 25, 1)])
-    rw.group(boss, 6, [(rr, 1, 1, 1)])
-    rw.group(boss, 7, [(rr, 1, 1, 1)], 0.3)
+    rw.group(boss, 6, [(rr, 1, 2, 1)])
+    rw.group(boss, 7, [(rr, 1, 1, 1)], 0.5)
     rw.group(boss, 8, [(PEARL, s + 1, s + 1, 1)])
     return {"Battle": battle, "Event": event, "Chest": chest, "Boss": boss, "Elite": elite,
             "Ore": 0, "Food": 0, "Shop": 0, "Bonfire": 0}
