@@ -136,7 +136,7 @@ def make_spot_rooms():
 
 
 # ------------------------------------------------------------------ balance
-STAMINA = [0.4, 0.6, 0.8, 1.0, 1.2]
+STAMINA = [0.4, 0.6, 0.8, 1.0, 1.1]
 CHEST = [(2, 12, 25), (3, 15, 25), (3, 18, 28), (4, 22, 30), (4, 26, 30)]  # kinds, count, seconds
 COLLECT_TURNS = [12, 12, 14, 14, 16]
 
@@ -234,7 +234,7 @@ def make_levels():
     hp = [dict(level=L, **level_costs(L, False), MaxHP=round(300 + 20 * (L - 1) + 0.5 * (L - 1) ** 2, 1))
           for L in range(1, MAX_LEVEL + 1)]
     write_table("LevelData_MaxHP", ["level"] + COST_HEADER + ["MaxHP"], hp)
-    shield = [dict(level=L, **level_costs(L, True), MaxShield=round(60 + 5 * (L - 1) + 0.1 * (L - 1) ** 2, 1))
+    shield = [dict(level=L, **level_costs(L, False), MaxShield=round(60 + 5 * (L - 1) + 0.1 * (L - 1) ** 2, 1))
               for L in range(1, MAX_LEVEL + 1)]
     write_table("LevelData_MaxShield", ["level"] + COST_HEADER + ["MaxShield"], shield)
 
@@ -337,7 +337,7 @@ def make_outgame_shop():
                  "highRankItemCountMax", "stockPeriod"], normal)
     # Every rare up to the current spot stays on sale, so a track that lags behind can still pass
     # its milestone rows after the party has moved on.
-    rare_rows = [dict(spot=s, itemList=[rare(k) for k in range(1, s + 1)] + [PEARL], countMin=1, countMax=2)
+    rare_rows = [dict(spot=s, itemList=[rare(k) for k in range(1, s + 1)] + [PEARL], countMin=1, countMax=3)
                  for s in range(1, SPOT_COUNT + 1)]
     write_table("OutgameShopData_Rare", ["spot", "itemList", "countMin", "countMax"], rare_rows)
 
@@ -446,7 +446,8 @@ def spot_rewards(rw, s):
     rw.group(chest, 3, [(cf, 40, 60, 1)])
     rw.group(chest, 4, [(uo, 8, 12, 1), (uf, 8, 12, 1)], 0.5)
     rw.slot_items(chest, 5, 0.5)
-    rw.group(chest, 6, [(rr, 1, 1, 1)], 0.2)
+    # A chest may hold any spot's rare up to this one, the current one most often.
+    rw.group(chest, 6, [(rare(k), 1, 1, 2 if k == s else 1) for k in range(1, s + 1)], 0.3)
     rw.group(elite, 1, [(COIN, 500, 700, 1)])
     rw.group(elite, 2, [(co, 40, 60, 1)])
     rw.group(elite, 3, [(cf, 40, 60, 1)])
@@ -460,7 +461,8 @@ def spot_rewards(rw, s):
     rw.group(boss, 4, [(uo, 15, 25, 1)])
     rw.group(boss, 5, [(uf, 15, 25, 1)])
     rw.group(boss, 6, [(rr, 1, 2, 1)])
-    rw.group(boss, 7, [(rr, 1, 1, 1)], 0.5)
+    # The second rare is the previous spot's: tracks that fell behind still find their milestone rare.
+    rw.group(boss, 7, [(rare(max(1, s - 1)), 1, 1, 1)], 0.5)
     rw.group(boss, 8, [(PEARL, s + 1, s + 1, 1)])
     return {"Battle": battle, "Event": event, "Chest": chest, "Boss": boss, "Elite": elite,
             "Ore": 0, "Food": 0, "Shop": 0, "Bonfire": 0}

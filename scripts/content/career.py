@@ -14,11 +14,12 @@ from estimate import ROUTE, by, expected, table  # noqa: E402
 import simulate as S  # noqa: E402
 
 TRACKS = ["Attack1", "Attack2", "MaxHP", "Shield", "MaxShield", "Pickax", "Grape"]
-WEIGHT = {"Attack1": 1.0, "Attack2": 1.0, "MaxHP": 0.8, "Shield": 0.8, "MaxShield": 0.8, "Pickax": 0.6, "Grape": 0.6}
+WEIGHT = {"Attack1": 1.0, "Attack2": 1.0, "MaxHP": 1.0, "Shield": 1.0, "MaxShield": 1.0, "Pickax": 0.5, "Grape": 0.5}
 TABLE = {"Attack1": "BlockLevelData_Boomerang", "Attack2": "BlockLevelData_Cannon", "Shield": "BlockLevelData_Shield",
          "Pickax": "BlockLevelData_Pickax", "Grape": "BlockLevelData_Grape", "MaxHP": "LevelData_MaxHP",
          "MaxShield": "LevelData_MaxShield"}
 MAX_DAYS = 150
+SPREAD = 10  # a player keeps the tracks within about ten (weighted) levels of each other
 
 
 def costs(tables, track, level):
@@ -33,24 +34,26 @@ def affordable(inv, cost):
 
 
 def shop_top_up(inv, cost, prices, stock):
-    """Buy what a level-up lacks from today's stock, when coins allow."""
-    missing = [(i, n - inv.get(i, 0)) for i, n in cost if i != 1 and inv.get(i, 0) < n]
-    if not missing or any(stock.get(i, 0) < n for i, n in missing):
-        return
-    spend = sum(prices[i] * n for i, n in missing)
-    if inv.get(1, 0) - spend >= dict(cost).get(1, 0):
-        inv[1] -= spend
-        for i, n in missing:
-            inv[i] = inv.get(i, 0) + n
-            stock[i] -= n
+    """Buy from today's stock whatever a level-up lacks, item by item, while coins allow."""
+    reserve = dict(cost).get(1, 0)
+    for i, n in cost:
+        short = n - inv.get(i, 0)
+        if i == 1 or short <= 0 or stock.get(i, 0) < short:
+            continue
+        spend = prices[i] * short
+        if inv.get(1, 0) - spend >= reserve:
+            inv[1] -= spend
+            inv[i] = inv.get(i, 0) + short
+            stock[i] -= short
 
 
 def village(inv, levels, tables, prices, stock):
     while True:
         order = sorted(TRACKS, key=lambda t: levels[t] / WEIGHT[t])
+        floor = min(levels[t] / WEIGHT[t] for t in TRACKS)
         for track in order:
             cost = costs(tables, track, levels[track])
-            if cost is None:
+            if cost is None or levels[track] / WEIGHT[track] > floor + SPREAD:
                 continue
             if not affordable(inv, cost):
                 shop_top_up(inv, cost, prices, stock)
@@ -71,7 +74,7 @@ def todays_stock(levels, progress, rng):
              101 + tier: rng.randint(15, 30), 201 + tier: rng.randint(15, 30)}
     spot = min(progress, 5)
     rare = rng.choice([1000 + k for k in range(1, spot + 1)] + [1000])
-    stock[rare] = stock.get(rare, 0) + rng.randint(1, 2)
+    stock[rare] = stock.get(rare, 0) + rng.randint(1, 3)
     return stock
 
 

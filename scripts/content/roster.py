@@ -212,7 +212,7 @@ ENEMIES = [
                     Death=("마지막... 한 입...", "One... last... bite...")),
          attacks=["SA2.0 cd14 t9 R1/6 x3", "Blackening d8 cd18", "Paralysis d5 cd16 t5 Any8"],
          death="Curse_StoneBomb n6 d3"),
-    dict(id=521, type="Devil", hp=4400, attack=130, defence=12, sizeDefault=5.0, boss=True,
+    dict(id=521, type="Devil", hp=4200, attack=130, defence=12, sizeDefault=5.0, boss=True,
          name=("칠흑 우물지기", "The Pitchwell Keeper"),
          desc=("리누아스의 빛을 마셔 온 우물의 주인. 체력이 줄어들수록 새로운 수를 꺼내고, 마지막에는 일식을 부른다.",
                "Master of the well, drinker of Linuas's light. Each third of its health brings new tricks, and its end calls an eclipse."),
