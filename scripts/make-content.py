@@ -214,7 +214,7 @@ def level_costs(level, uses_ore):
     second_id = (food if uses_ore else ore) + second_tier
     if level % 10 == 9:
         second_id, second = MILESTONE_RARE.get(level, (1005, 2))
-    return dict(itemId_01=COIN, itemCount_01=60 * (level + 4), itemId_02=first_id, itemCount_02=primary,
+    return dict(itemId_01=COIN, itemCount_01=70 * (level + 4), itemId_02=first_id, itemCount_02=primary,
                 itemId_03=second_id, itemCount_03=second)
 
 

@@ -78,6 +78,24 @@ def todays_stock(levels, progress, rng):
     return stock
 
 
+def source_spot(item):
+    """The furthest spot that pays an item: tier k resources drop at spots k and k+1, rare k at spot k."""
+    if item in (1, 1000):
+        return None
+    if item > 1000:
+        return item - 1000
+    return min(item % 100 + 1, 5)
+
+
+def farm_spot(inv, levels, tables, progress):
+    """When the lowest track is blocked by an item the furthest spot no longer pays, farm where it drops."""
+    low = min(TRACKS, key=lambda t: levels[t] / WEIGHT[t])
+    cost = costs(tables, low, levels[low]) or []
+    spots = [source_spot(i) for i, n in cost if inv.get(i, 0) < n and source_spot(i)]
+    spots = [sp for sp in spots if sp < progress]
+    return min(spots) if spots else None
+
+
 def loot(spot, rooms_cleared, won, fighting, levels, tables, reward_tables):
     rewards, reward_balance, room_rewards = reward_tables
     kinds = {1: "coin", 100 + spot - 1: "co", 200 + spot - 1: "cf", 100 + spot: "uo", 200 + spot: "uf",
@@ -114,6 +132,7 @@ def career(tables, reward_tables, prices, rng):
             stock = todays_stock(levels, progress, rng)
         village(inv, levels, tables, prices, stock)
         spot = progress if losses < 3 or progress == 1 else progress - 1
+        spot = min(spot, farm_spot(inv, levels, tables, progress) or spot)
         party_levels = {k: levels[k] for k in TRACKS}
         won, reached, fighting = S.expedition(spot, party_levels, tables, rng)
         rooms_cleared = reached if won else reached - 1
