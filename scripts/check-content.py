@@ -27,10 +27,10 @@ COLUMNS = {
     "DescriptionExpedition": "type talker desc",
     "ItemBlocks": "itemType ratio value value2 duration",
     "IngameShopData": "shopId itemType ratio priceBlock pricePowerMin pricePowerMax",
-    "OutgameShopData_Normal": "levelSectionMin levelSectionMax normalFoodItemId normalOreItemId "
+    "OutgameShopData_NormalItems": "levelSectionMin levelSectionMax normalFoodItemId normalOreItemId "
                                    "highRankFoodItemId highRankOreItemId normalItemCountMin normalItemCountMax "
                                    "highRankItemCountMin highRankItemCountMax stockPeriod",
-    "OutgameShopData_Rare": "spot itemList countMin countMax",
+    "OutgameShopData_RareItems": "spot itemList countMin countMax",
     "RewardData": "id itemId groupId groupRatio dropRatio minCount maxCount",
     "RewardBalanceData": "id coin common uncommon rare",
     "RoomTypeRewardList": "spot roomType rewardId",
@@ -267,12 +267,12 @@ def check_shops(items):
         need("assets/Data/IngameShopData.csv", len([e for e in entries if e != "아이템슬롯확장"]) >= 3,
              f"shop {shop} needs three goods besides the slot expansion")
     covered = set()
-    for r in read_table("OutgameShopData_Normal"):
+    for r in read_table("OutgameShopData_NormalItems"):
         covered |= set(range(r.int("levelSectionMin"), r.int("levelSectionMax") + 1))
         for c in ("normalFoodItemId", "normalOreItemId", "highRankFoodItemId", "highRankOreItemId"):
             need(r.where, r.int(c) in items, f"{c} {r[c]} is not in the catalogue")
-    need("assets/Data/OutgameShopData_Normal.csv", set(range(1, 101)) <= covered, "levels 1-100 not all covered")
-    for r in read_table("OutgameShopData_Rare"):
+    need("assets/Data/OutgameShopData_NormalItems.csv", set(range(1, 101)) <= covered, "levels 1-100 not all covered")
+    for r in read_table("OutgameShopData_RareItems"):
         for item in r.ints("itemList"):
             need(r.where, item in items, f"item {item} is not in the catalogue")
     return set(shops)
@@ -339,9 +339,9 @@ def check_costs_obtainable():
     """Every item a level-up or mastery costs can be found: dropped, sold in the village or a currency."""
     found = {1, 1000}
     found |= {r.int("itemId") for r in read_table("RewardData")}
-    for r in read_table("OutgameShopData_Normal"):
+    for r in read_table("OutgameShopData_NormalItems"):
         found |= {r.int(c) for c in ("normalFoodItemId", "normalOreItemId", "highRankFoodItemId", "highRankOreItemId")}
-    for r in read_table("OutgameShopData_Rare"):
+    for r in read_table("OutgameShopData_RareItems"):
         found |= set(r.ints("itemList"))
     for name in [n for n in COLUMNS if "Level" in n] + ["MasteryData"]:
         for r in read_table(name):
@@ -372,7 +372,7 @@ def check_missions(items, npcs, spots, rewards, keys):
 
 def check_states(keys):
     states = read_json("EnemyStateInfo")
-    for part in ("attackStates", "skillStates"):
+    for part in ("attackStates", "skillStates", "buffIcons"):
         for kind, info in pairs(states[part]):
             check_key(f"assets/Data/EnemyStateInfo.json {kind}", keys, info["name"])
             check_key(f"assets/Data/EnemyStateInfo.json {kind}", keys, info["desc"])

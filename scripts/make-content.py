@@ -331,7 +331,7 @@ def make_outgame_shop():
                    highRankFoodItemId=201 + t, highRankOreItemId=101 + t, normalItemCountMin=80,
                    normalItemCountMax=150, highRankItemCountMin=15, highRankItemCountMax=30, stockPeriod=2)
               for lo, hi, t in bands]
-    write_table("OutgameShopData_Normal",
+    write_table("OutgameShopData_NormalItems",
                 ["levelSectionMin", "levelSectionMax", "normalFoodItemId", "normalOreItemId", "highRankFoodItemId",
                  "highRankOreItemId", "normalItemCountMin", "normalItemCountMax", "highRankItemCountMin",
                  "highRankItemCountMax", "stockPeriod"], normal)
@@ -339,7 +339,7 @@ def make_outgame_shop():
     # its milestone rows after the party has moved on.
     rare_rows = [dict(spot=s, itemList=[rare(k) for k in range(1, s + 1)] + [PEARL], countMin=1, countMax=3)
                  for s in range(1, SPOT_COUNT + 1)]
-    write_table("OutgameShopData_Rare", ["spot", "itemList", "countMin", "countMax"], rare_rows)
+    write_table("OutgameShopData_RareItems", ["spot", "itemList", "countMin", "countMax"], rare_rows)
 
 
 # ------------------------------------------------------------------ enemies
@@ -396,7 +396,7 @@ def make_enemy_states():
     write_json("EnemyStateInfo", {
         "attackStates": dictionary([(k, info("", k, v)) for k, v in T.ATTACK_STATES.items()]),
         "skillStates": dictionary([(k, info("", k, v)) for k, v in T.SKILL_STATES.items()]),
-        "buffIcons": dictionary([(k, f"Art/EnemyState/Buff_{k}") for k in T.BUFFS]),
+        "buffIcons": dictionary([(k, info("Buff", k, v)) for k, v in T.BUFFS.items()]),
     })
 
 
@@ -594,8 +594,9 @@ def make_event_data():
                                                  for s, names in EVENT_BLACK_LISTS.items()]})
 
 
-BLOCK_COLOURS = {"Attack1": (255, 140, 38), "Attack2": (230, 51, 64), "Shield": (51, 128, 242),
-                 "Pickax": (242, 209, 64), "Grape": (153, 77, 217), "Item": (255, 255, 255), "Stone": (140, 140, 140)}
+BLOCK_COLOURS = {"Attack1": [1.0, 0.55, 0.15, 1.0], "Attack2": [0.9, 0.2, 0.25, 1.0], "Shield": [0.2, 0.5, 0.95, 1.0],
+                 "Pickax": [0.95, 0.82, 0.25, 1.0], "Grape": [0.6, 0.3, 0.85, 1.0], "Item": [1.0, 1.0, 1.0, 1.0],
+                 "Stone": [0.55, 0.55, 0.55, 1.0]}
 BLOCK_STATUSES = ["Lock", "Paralysis", "Pollution", "Hacking", "StoneBomb", "빈대"]
 
 
@@ -603,8 +604,7 @@ def make_presentation():
     """The two presentation tables: pictures, colours and effects by name (the art lives under Art/ and Effect/)."""
     images = [(kind, {"image": f"Art/Block/{kind}", "imagePowerUp": f"Art/Block/{kind}_Power",
                       "breakEffect": f"Effect/Block/Break_{kind}", "breakEffectPower": f"Effect/Block/BreakPower_{kind}",
-                      "powerUpEffect": "Effect/Block/PowerUp",
-                      "color": {"r": colour[0], "g": colour[1], "b": colour[2], "a": 255},
+                      "powerUpEffect": "Effect/Block/PowerUp", "color": colour,
                       "trail": f"Effect/Block/Trail_{kind}", "trailPower": f"Effect/Block/TrailPower_{kind}"})
               for kind, colour in BLOCK_COLOURS.items()]
     statuses = [(st, {"baseEffect": f"Effect/BlockStatus/{st}", "endEffect": f"Effect/BlockStatus/{st}_End"})

@@ -66,8 +66,13 @@ SKILL_STATES = {
     "Blackening": (("잿빛 장막", "Ash Veil"), ("보드의 색을 가린다.", "Veils the colours of the board.")),
     "빈대소환": (("진드기 풀기", "Loose the Mites"), ("블록에 진드기를 붙인다. 진드기는 턴마다 힘을 빨아 먹는다.", "Sets mites on blocks; each turn they drain one power.")),
 }
-# Enemy buffs shown as icons on the enemy bar.
-BUFFS = ["ElectricShock", "Frozen", "DamageUP", "BlockAbsorb", "흑화"]
+BUFFS = {
+    "ElectricShock": (("감전", "Shocked"), ("받는 피해가 1.5배가 된다.", "Takes 1.5 times damage.")),
+    "Frozen": (("빙결", "Frozen"), ("움직이지 못한다.", "Cannot move.")),
+    "DamageUP": (("분노", "Enraged"), ("공격력이 올랐다.", "Attack is raised.")),
+    "BlockAbsorb": (("삼키는 중", "Swallowing"), ("맞춘 블록을 삼키고 있다.", "Swallowing matched blocks.")),
+    "흑화": (("잿빛 장막", "Ash Veil"), ("보드가 잿빛으로 가려졌다.", "The board is veiled in ash.")),
+}
 
 MASTERY = {
     "ItemSlot": (("가방 정리", "Pack Sorting"), ("아이템 슬롯이 {0}칸 더 열린다.", "{0} more item slots are unlocked.")),
