@@ -26,10 +26,19 @@ ProfileInfo* GameSave::CurrentUserProfile() {
 bool GameSave::HasCurrentProfile() { return UserProfile.profiles.ContainsKey(UserProfile.lastPlayedProfile); }
 
 std::optional<std::string> GameSave::LoadLocalString(std::string_view fileName) {
+    std::optional<std::string> text;
+    ReadRecord(fileName, text);
+    return text;
+}
+
+Engine::PreferenceRead GameSave::ReadRecord(std::string_view fileName, std::optional<std::string>& text) {
     auto& backend = Engine::Preferences::Backend();
-    auto value = backend.Get(fileName);
-    if (!value && backend.ReadsAbsentAsEmpty()) return std::string();
-    return value;
+    std::string value;
+    const auto read = backend.Read(fileName, value);
+    if (read == Engine::PreferenceRead::Value) text = std::move(value);
+    else if (read == Engine::PreferenceRead::Absent && backend.ReadsAbsentAsEmpty()) text = std::string();
+    else text.reset();
+    return read;
 }
 
 bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveString) {
@@ -41,7 +50,13 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {
-    const auto text = LoadLocalString(Korvane::UserProfile::SaveFileName);
+    std::optional<std::string> text;
+    if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
+        // The store keeps the unreadable value aside before anything replaces it.
+        Log::Error("the profile list cannot be read; starting with no profiles");
+        UserProfile = Korvane::UserProfile();
+        return false;
+    }
     std::string error;
     auto list = LoadFromJson<Korvane::UserProfile>(text, error);
     if (!list) {
@@ -107,7 +122,11 @@ bool GameSave::CreateNewProfile(std::string_view rawName) {
 }
 
 std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDataFileName, std::string* error) {
-    const auto text = LoadLocalString(playDataFileName);
+    std::optional<std::string> text;
+    if (ReadRecord(playDataFileName, text) == Engine::PreferenceRead::Damaged) {
+        if (error) *error = "the stored value cannot be read";
+        return nullptr;
+    }
     if (!text) return nullptr;
     std::string parseError;
     auto playData = LoadFromJson<UserPlayData>(text, parseError);

@@ -9,6 +9,7 @@
 
 #include "engine/FieldList.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "save/CloudLoadResult.h"
 #include "save/UserPlayData.h"
 #include "save/UserProfile.h"
@@ -78,6 +79,8 @@ public:
 
 private:
     struct CloudRecord;
+    // Like LoadLocalString, but a value that exists and cannot be read is reported as such.
+    static Engine::PreferenceRead ReadRecord(std::string_view fileName, std::optional<std::string>& text);
     static bool DeletePendingKeys();
     static bool ReadCloudRecords(Engine::ICloudStore& cloud, Korvane::UserProfile& cloudList,
                                  std::vector<CloudRecord>& records);

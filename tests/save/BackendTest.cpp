@@ -164,9 +164,33 @@ TEST_F(BackendTest, ATamperedValueFailsItsCheck) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    EXPECT_EQ(store.Get("A"), std::nullopt);
+    std::string value;
+    EXPECT_EQ(store.Read("A", value), Engine::PreferenceRead::Damaged);
     EXPECT_EQ(store.Get("B"), "beta");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "fails its check"));
+
+    // Writing over it first keeps the damaged row aside, for repair by hand.
+    ASSERT_TRUE(store.Set("A", "new alpha"));
+    EXPECT_EQ(store.Get("A"), "new alpha");
+    ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceBackend::DatabaseFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM damaged WHERE key = 'A'", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
+TEST_F(BackendTest, AnUnreadableSaveFileIsDamagedAndKeptAside) {
+    const fs::path folder = temp.Path() / "GameSave";
+    FilePreferenceBackend store(folder);
+    fs::create_directory(folder / "GameProfile"); // something that exists but is no readable file
+    std::string value;
+    EXPECT_EQ(store.Read("GameProfile", value), Engine::PreferenceRead::Damaged);
+    EXPECT_EQ(store.Read("GamePlay_1", value), Engine::PreferenceRead::Absent);
+    ASSERT_TRUE(store.Set("GameProfile", "{}"));
+    EXPECT_EQ(store.Get("GameProfile"), "{}");
+    EXPECT_TRUE(fs::is_directory(folder / "GameProfile.damaged"));
 }
 
 TEST_F(BackendTest, TheDevelopmentFolderLeavesNoTemporaryFilesAndReadsByHand) {
