@@ -249,6 +249,18 @@ bool GameSave::BackUpReplacedRecords(const std::vector<CloudRecord>& records) {
     return true;
 }
 
+// A cloud record's old-style or colliding name may be another local profile's key here; the
+// record gets a name of its own rather than migrating (and deleting) keys it does not own.
+void GameSave::GiveOwnRecordName(CloudRecord& record) {
+    const std::string key = record.profile.GetPlayDataFileName();
+    bool taken = record.profile.createdDate == 0;
+    for (const auto& [name, info] : UserProfile.profiles)
+        if (name != record.name && info.GetPlayDataFileName() == key) taken = true;
+    if (!taken) return;
+    record.profile.createdDate = UniqueCreatedDate();
+    record.profile.createdOrder = 0;
+}
+
 Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
     using Save::CloudLoadResult;
     const auto listText = cloud.GetString(Korvane::UserProfile::SaveFileName);
@@ -267,6 +279,7 @@ Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
     bool added = false;
     bool written = true;
     for (CloudRecord& record : records) {
+        GiveOwnRecordName(record);
         ProfileInfo* local = UserProfile.profiles.Find(record.name);
         if (local) *local = record.profile;
         else {

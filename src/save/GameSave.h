@@ -85,6 +85,7 @@ private:
     static bool ReadCloudRecords(Engine::ICloudStore& cloud, Korvane::UserProfile& cloudList,
                                  std::vector<CloudRecord>& records);
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
+    static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
     static std::int64_t UniqueCreatedDate();
 

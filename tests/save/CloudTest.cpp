@@ -290,3 +290,28 @@ TEST_F(CloudTest, AStoreThatNeverAnswersTimesOut) {
     EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudInitFail});
     EXPECT_FALSE(shown);
 }
+
+TEST_F(CloudTest, AnOldStyleCloudRecordNeverTakesALocalProfilesKeys) {
+    // Here, "Old" is a profile of the older naming whose records are GamePlay_3 / BattleSave_3.
+    Store().Set("GameProfile",
+                R"({"profiles":{"keyData":["Old"],"valueData":[{"createdOrder":3,"createdDate":0}]},"lastPlayedProfile":"Old"})");
+    Store().Set("GamePlay_3", R"({"cannonLevel":7})");
+    Store().Set("BattleSave_3", R"({"room":2})");
+    ASSERT_TRUE(GameSave::LoadProfile());
+    // The cloud holds another machine's "Other", named the same older way.
+    InitCloud(*cloud);
+    cloud->SetString("GameProfile",
+                     R"({"profiles":{"keyData":["Other"],"valueData":[{"createdOrder":3,"createdDate":0}]},"lastPlayedProfile":"Other"})");
+    cloud->SetString("GamePlay_3", R"({"cannonLevel":2})");
+    ASSERT_TRUE(cloud->Synchronize());
+
+    EXPECT_EQ(GameSave::LoadFromCloud(*cloud), CloudLoadResult::Merged);
+    EXPECT_EQ(Stored("GamePlay_3"), R"({"cannonLevel":7})");
+    EXPECT_EQ(Stored("BattleSave_3"), R"({"room":2})");
+    auto other = GameSave::LoadUserPlayData(Profile("Other").GetPlayDataFileName());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetBlockLevel(PuzzleBlockType::Attack2), 2);
+    auto old = GameSave::LoadUserPlayData(Profile("Old").GetPlayDataFileName());
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetBlockLevel(PuzzleBlockType::Attack2), 7);
+}
