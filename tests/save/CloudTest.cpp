@@ -10,6 +10,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "save/OptionSettings.h"
 #include "save/Option_Cloud.h"
 #include "save/PopupKeys.h"
 
@@ -314,4 +315,18 @@ TEST_F(CloudTest, AnOldStyleCloudRecordNeverTakesALocalProfilesKeys) {
     auto old = GameSave::LoadUserPlayData(Profile("Old").GetPlayDataFileName());
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->GetBlockLevel(PuzzleBlockType::Attack2), 7);
+}
+
+TEST_F(CloudTest, ChoosingAnotherCloudFolderTakesEffectAtOnce) {
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    const auto shared = temp.Path() / "shared";
+    ASSERT_TRUE(Save::OptionSettings::ChangeCloudFolder(*cloud, shared));
+    EXPECT_FALSE(cloud->IsInitialized());
+    EXPECT_EQ(Save::OptionSettings::LoadCloudFolder(temp.Path()), shared);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    EXPECT_TRUE(std::filesystem::exists(shared / "GameProfile"));
+    EXPECT_FALSE(Save::OptionSettings::ChangeCloudFolder(*cloud, "relative"));
+    EXPECT_EQ(cloud->Folder(), shared);
 }
