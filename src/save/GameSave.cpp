@@ -84,32 +84,27 @@ bool GameSave::SaveProfile() {
 }
 
 bool GameSave::DeletePendingKeys() {
-    for (const std::string& key : _pendingDeletes) DeleteLocalSave(key);
+    for (const std::string& key : _pendingDeletes)
+        if (!IsNamedByAProfile(key)) DeleteLocalSave(key);
     _pendingDeletes.clear();
     return true;
+}
+
+// Profiles of the older naming can share keys; a key some profile still names is never deleted.
+bool GameSave::IsNamedByAProfile(const std::string& key) {
+    for (const auto& [name, info] : UserProfile.profiles)
+        if (info.GetPlayDataFileName() == key || info.GetBattleDataFileName() == key) return true;
+    return false;
 }
 
 std::optional<std::string> GameSave::ValidProfileName(std::string_view name) {
     return Save::ProfileName::Normalize(name, MaxProfileNameLength);
 }
 
-std::int64_t GameSave::UniqueCreatedDate() {
-    // Two profiles made within one clock tick must still get records of their own.
-    std::int64_t date = Save::FileTime::UtcNow();
-    auto taken = [&](std::int64_t d) {
-        for (const auto& [name, info] : UserProfile.profiles)
-            if (info.createdDate == d && info.createdOrder == 0) return true;
-        return false;
-    };
-    while (taken(date)) ++date;
-    return date;
-}
-
 bool GameSave::CreateNewProfile(std::string_view rawName) {
     const auto name = ValidProfileName(rawName);
     if (!name || !UserProfile.AddNewProfile(*name)) return false;
     ProfileInfo& profile = *UserProfile.profiles.Find(*name);
-    profile.createdDate = UniqueCreatedDate();
     UserPlayData playData;
     playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
     playData.IncreaseItem(Inventory::Item_Stone, 600, true);
@@ -153,7 +148,7 @@ bool GameSave::LoadCurrentUserPlayData() {
 bool GameSave::SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool /*isNew*/) {
     const ProfileInfo before = profile;
     if (profile.createdDate == 0) {
-        profile.createdDate = UniqueCreatedDate();
+        profile.createdDate = UserProfile.UniqueCreatedDate();
         profile.createdOrder = 0;
     }
     playData.OnPrevSave();
@@ -212,7 +207,13 @@ bool GameSave::SaveToCloud(Engine::ICloudStore& cloud) {
     cloud.SetString(Korvane::UserProfile::SaveFileName, ToJsonText(UserProfile));
     for (const auto& [name, profile] : UserProfile.profiles) {
         const std::string key = profile.GetPlayDataFileName();
-        cloud.SetString(key, LoadLocalString(key).value_or(""));
+        std::optional<std::string> text;
+        if (ReadRecord(key, text) == Engine::PreferenceRead::Damaged) {
+            // The cloud keeps its older copy rather than an empty one.
+            Log::Error("the play data of '" + name + "' cannot be read and is not uploaded");
+            continue;
+        }
+        cloud.SetString(key, text.value_or(""));
     }
     return cloud.Synchronize();
 }
@@ -257,7 +258,7 @@ void GameSave::GiveOwnRecordName(CloudRecord& record) {
     for (const auto& [name, info] : UserProfile.profiles)
         if (name != record.name && info.GetPlayDataFileName() == key) taken = true;
     if (!taken) return;
-    record.profile.createdDate = UniqueCreatedDate();
+    record.profile.createdDate = UserProfile.UniqueCreatedDate();
     record.profile.createdOrder = 0;
 }
 

@@ -87,7 +87,7 @@ private:
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
     static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
-    static std::int64_t UniqueCreatedDate();
+    static bool IsNamedByAProfile(const std::string& key);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;

@@ -330,3 +330,26 @@ TEST_F(CloudTest, ChoosingAnotherCloudFolderTakesEffectAtOnce) {
     EXPECT_FALSE(Save::OptionSettings::ChangeCloudFolder(*cloud, "relative"));
     EXPECT_EQ(cloud->Folder(), shared);
 }
+
+TEST_F(CloudTest, AnUnreadableLocalRecordDoesNotEmptyItsCloudCopy) {
+    struct Failing : Engine::MemoryPreferenceBackend {
+        std::string damagedKey;
+        Engine::PreferenceRead Read(std::string_view key, std::string& value) override {
+            if (key == damagedKey) return Engine::PreferenceRead::Damaged;
+            return MemoryPreferenceBackend::Read(key, value);
+        }
+    };
+    auto owned = std::make_unique<Failing>();
+    Failing& store = *owned;
+    Engine::Preferences::SetBackend(std::move(owned));
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    const std::string key = Profile("Mina").GetPlayDataFileName();
+    const auto uploaded = cloud->GetString(key);
+    ASSERT_TRUE(uploaded && !uploaded->empty());
+    store.damagedKey = key;
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    EXPECT_EQ(cloud->GetString(key), uploaded);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not uploaded"));
+}

@@ -263,3 +263,20 @@ TEST_F(GameSaveTest, AStoredValueThatCannotBeReadIsDamagedNotAbsent) {
     EXPECT_FALSE(GameSave::LoadProfile());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "profile list cannot be read"));
 }
+
+TEST_F(GameSaveTest, AKeyAnotherProfileStillNamesIsNeverDeleted) {
+    // Two profiles of the oldest naming share "GamePlay_0"; migrating one must leave the other's record.
+    Store().Set("GameProfile", R"({"profiles":{"keyData":["A","B"],"valueData":[{},{}]},"lastPlayedProfile":"A"})");
+    Store().Set("GamePlay_0", R"({"cannonLevel":5})");
+    ASSERT_TRUE(GameSave::LoadProfile());
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    EXPECT_NE(Profile("A").createdDate, 0);
+    EXPECT_EQ(Stored("GamePlay_0"), R"({"cannonLevel":5})");
+    ASSERT_TRUE(GameSave::ChooseProfile("B"));
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    EXPECT_EQ(GameSave::CurrentPlayData->GetBlockLevel(PuzzleBlockType::Attack2), 5);
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    EXPECT_EQ(Stored("GamePlay_0"), "<absent>"); // now no one names it
+    EXPECT_NE(Profile("A").GetPlayDataFileName(), Profile("B").GetPlayDataFileName());
+}
