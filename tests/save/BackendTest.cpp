@@ -151,6 +151,19 @@ TEST_F(BackendTest, AKeyFileThatIsMissingOrWrongNeverCostsTheSaves) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "missing"));
 }
 
+TEST_F(BackendTest, ADatabaseThatIsNoDatabaseIsLeftAsItIs) {
+    const fs::path folder = temp.Path() / "korvane";
+    fs::create_directories(folder);
+    const fs::path db = folder / SqlitePreferenceBackend::DatabaseFileName;
+    ASSERT_TRUE(Engine::AtomicFile::Write(db, std::string(4096, 'x')));
+    SqlitePreferenceBackend store(folder);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store.Set("GameProfile", "{}"));
+    EXPECT_EQ(Engine::AtomicFile::Read(db), std::string(4096, 'x'));
+    EXPECT_FALSE(fs::exists(folder / SqlitePreferenceBackend::KeyFileName));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not usable"));
+}
+
 TEST_F(BackendTest, ATamperedValueFailsItsCheck) {
     const fs::path folder = temp.Path() / "korvane";
     SqlitePreferenceBackend store(folder);
