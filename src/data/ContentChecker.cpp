@@ -35,7 +35,7 @@
 #include "data/NpcPrefabsParser.h"
 #include "data/OutgameShopData.h"
 #include "data/ParseMissionData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/ResourceMatchingRatioData.h"
 #include "data/ResourceMatchingRatioParseData.h"
 #include "data/RewardBalanceData.h"

@@ -18,7 +18,7 @@
 #include "data/NpcListData.h"
 #include "data/NpcPrefabData.h"
 #include "data/OutgameShopData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/ResourceMatchingRatioData.h"
 #include "data/RewardBalanceData.h"
 #include "data/RewardData.h"
@@ -63,7 +63,7 @@ std::vector<DataRegistry::Entry> DataRegistry::Entries(const std::vector<int>& s
     entries.push_back(Table<RewardBalanceData>(RewardBalanceData::path));
     entries.push_back(Table<RoomTypeRewardListData>(RoomTypeRewardListData::path));
     entries.push_back(Table<BattleEventData>(BattleEventData::path));
-    entries.push_back(Table<PuzzleBlockData>(DataManager::puzzleBlockPath));
+    entries.push_back(Table<PuzzleBlockTable>(DataManager::puzzleBlockPath));
     entries.push_back(Table<EnemyStateData>(DataManager::enemyStatePath));
     entries.push_back(Table<BattleEffectData>(BattleEffectData::path));
     entries.push_back(Table<MasteryData>(MasteryData::path));
