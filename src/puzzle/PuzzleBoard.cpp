@@ -78,7 +78,6 @@ void PuzzleBoard::Initialize() {
                 OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
             });
     }
-    _deadlockMatch = TakeMatch();
 }
 
 void PuzzleBoard::Start() {
@@ -576,37 +575,8 @@ bool PuzzleBoard::TryMove(PuzzleMatch* scratch, PuzzleBlock* block, int h, int v
 
 bool PuzzleBoard::CheckDeadlock() {
     if (!IsStableBoard()) return false;
-    PuzzleMatch* scratch = _deadlockMatch;
-    if (!scratch) return false;
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || IsLockedBlock(block)) continue;
-            // A locked neighbour rules out only the move towards it.
-            if (h == horizonCount - 1) {
-                PuzzleBlock* left = GetBlock(h - 1, v);
-                if (left && !IsLockedBlock(left) &&
-                    TryMove(scratch, block, h - 1, v, BlockSwapDirection::Left, nullptr, 0, 0))
-                    return false;
-            } else {
-                PuzzleBlock* right = GetBlock(h + 1, v);
-                if (right && !IsLockedBlock(right) &&
-                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
-                    return false;
-            }
-            if (v < verticalCount - 1) {
-                PuzzleBlock* up = GetBlock(h, v + 1);
-                if (up && !IsLockedBlock(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v))
-                    return false;
-            } else {
-                PuzzleBlock* down = GetBlock(h, v - 1);
-                if (down && !IsLockedBlock(down) &&
-                    TryMove(scratch, block, h, v - 1, BlockSwapDirection::Down, nullptr, 0, 0))
-                    return false;
-            }
-        }
-    scratch->Reset();
-    return true;
+    _kindMap.Read(*this);
+    return !_kindMap.HasDeadlockMove();
 }
 
 void PuzzleBoard::DeadlockCheckAndResolve() {
@@ -671,47 +641,24 @@ void PuzzleBoard::_ShuffleBoard() {
 }
 
 bool PuzzleBoard::FindHintMove(PuzzleMatch* scratch, PuzzleBlock** found, BlockSwapDirection* direction) {
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
-            if (h < horizonCount - 1) {
-                PuzzleBlock* right = GetBlock(h + 1, v);
-                if (block->IsSwapable(right) &&
-                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v)) {
-                    *found = block;
-                    *direction = BlockSwapDirection::Right;
-                    return true;
-                }
-            }
-            if (v < verticalCount - 1) {
-                PuzzleBlock* up = GetBlock(h, v + 1);
-                if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) {
-                    *found = block;
-                    *direction = BlockSwapDirection::Up;
-                    return true;
-                }
-            }
-        }
-    return false;
+    _kindMap.Read(*this);
+    int h = 0, v = 0;
+    if (!_kindMap.FirstSwapMove(h, v, *direction)) {
+        scratch->Reset();
+        return false;
+    }
+    // Fill the scratch record with what that swap matches (the hint shows its groups).
+    PuzzleBlock* block = GetBlock(h, v);
+    const int th = *direction == BlockSwapDirection::Right ? h + 1 : h;
+    const int tv = *direction == BlockSwapDirection::Up ? v + 1 : v;
+    TryMove(scratch, block, th, tv, *direction, GetBlock(th, tv), h, v);
+    *found = block;
+    return true;
 }
 
 int PuzzleBoard::CountAllMoves() {
-    PuzzleMatch* scratch = _deadlockMatch;
-    if (!scratch) return 0;
-    int moves = 0;
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
-            PuzzleBlock* right = GetBlock(h + 1, v);
-            if (block->IsSwapable(right) && TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
-                ++moves;
-            PuzzleBlock* up = GetBlock(h, v + 1);
-            if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) ++moves;
-        }
-    scratch->Reset();
-    return moves;
+    _kindMap.Read(*this);
+    return _kindMap.CountSwapMoves();
 }
 
 void PuzzleBoard::ShowHint() {

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "puzzle/PuzzleBoardCurseType.h"
+#include "puzzle/PuzzleKindMap.h"
 
 namespace Nuvio {
 class BasePool;
@@ -88,6 +89,8 @@ public:
     Engine::Vector2 GetBlockPosition(int h, int v) const;
     bool IsInside(int h, int v) const { return h >= 0 && v >= 0 && h < horizonCount && v < verticalCount; }
     PuzzleBlock* GetBlock(int h, int v) const;
+    // The cells, [h * verticalCount + v].
+    const std::vector<PuzzleBlock*>& Grid() const { return _boardGrid; }
     void SetCell(int h, int v, PuzzleBlock* block);
     // Empties the block's cell if it still holds that block.
     void ClearCell(const PuzzleBlock* block);
@@ -273,7 +276,7 @@ private:
     std::unique_ptr<PuzzleMatch> _matchSource;
     std::unique_ptr<PuzzleBlockMove> _moveSource;
     Nuvio::BasePool* _blockPool = nullptr;
-    PuzzleMatch* _deadlockMatch = nullptr;
+    PuzzleKindMap _kindMap; // read at the start of each move scan
     bool _shuffling = false;
     int _shuffleCount = 0;
     bool _initialized = false;

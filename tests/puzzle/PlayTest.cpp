@@ -235,7 +235,7 @@ TEST_F(PlayTest, ParalysedKindBreaksWithoutBattleActionAndShortensItsCurse) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(perGroup, 1);
     EXPECT_EQ(trailEnds, 0);
-    EXPECT_EQ(board->MatchRecordsInUse(), 1) << "only the deadlock scratch record";
+    EXPECT_EQ(board->MatchRecordsInUse(), 0) << "every record went back";
 }
 
 TEST_F(PlayTest, TwoTapsUseAPowerBlockWithinTheSecond) {
