@@ -18,7 +18,8 @@ public:
     void Read(const PuzzleBoard& board);
 
     // The same answer as examining a block of `kind` arriving at (h, v) from the side opposite `d`
-    // in test mode: a line of three or more, or a square.
+    // in test mode: a line of three or more, or a square. With no direction only the lines and
+    // squares through the block itself count, not the rest of its same-kind area.
     bool WouldMatch(int kind, int h, int v, BlockSwapDirection d) const;
 
     // The deadlock test's moves: across to the right (or left in the last column), along upwards
