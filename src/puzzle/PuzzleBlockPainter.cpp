@@ -16,8 +16,6 @@ namespace {
 constexpr float Pi = 3.14159265f;
 constexpr Engine::Color TileColor{38, 34, 52, 255};
 constexpr Engine::Color TileAltColor{46, 41, 62, 255};
-constexpr Engine::Color BadgeNormal{40, 40, 48, 235};
-constexpr Engine::Color BadgeMax{232, 180, 30, 255};
 constexpr Engine::Color BadgeText{255, 255, 255, 255};
 constexpr Engine::Color FrameColor{255, 236, 120, 255};
 
@@ -122,12 +120,12 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
         r.DrawImage(block.ImagePath(), rect, tint);
     }
     if (block.PowerBadgeVisible()) {
+        const bool max = block.PowerBadgeIsMax();
         const Engine::Vector2 at{c.x + side * 0.28f, c.y - side * 0.28f};
-        const float radius = side * (block.PowerBadgeIsMax() ? 0.2f : 0.17f);
-        if (block.PowerBadgeIsMax()) Ring(r, at, radius + 2.0f, Engine::Color{255, 250, 210, 255}, 3.0f);
-        r.FillCircle(at, radius, block.PowerBadgeIsMax() ? BadgeMax : BadgeNormal);
-        r.DrawText(std::to_string(block.Power), Square(at, radius * 2.0f), radius * 1.2f,
-                   block.PowerBadgeIsMax() ? Engine::Color{60, 30, 0, 255} : BadgeText, Engine::TextAlign::Center, true);
+        const float badge = side * (max ? 0.44f : 0.36f);
+        r.DrawImage(max ? "Art/Blocks/PowerBadgeMax" : "Art/Blocks/PowerBadge", Square(at, badge), Engine::Color{});
+        r.DrawText(std::to_string(block.Power), Square(at, badge), badge * 0.55f,
+                   max ? Engine::Color{60, 30, 0, 255} : BadgeText, Engine::TextAlign::Center, true);
     }
     if (block.CountdownVisible()) {
         const Engine::Rect badge{c.x - side * 0.43f, c.y + side * 0.14f, side * 0.34f, side * 0.28f};
