@@ -214,8 +214,32 @@ void PuzzleBoard::PrepareGrid() {
     _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
 }
 
+bool PuzzleBoard::InitBoardFromSave() {
+    BattleController* battle = BattleController::Instance;
+    if (!battle || !battle->IsLoadedBattle || !battle->battleSave) return false;
+    const std::vector<BlockSave>& saved = battle->battleSave->blocks;
+    const size_t cells = static_cast<size_t>(horizonCount * verticalCount);
+    if (saved.size() != cells)
+        Engine::Log::Error(Engine::TextFormat::Of("저장된 보드의 블럭 수가 맞지 않습니다. : {0} / {1}", saved.size(), cells));
+    PrepareGrid();
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = CreateBlock(h, v);
+            if (!block) continue;
+            SetCell(h, v, block);
+            const size_t index = static_cast<size_t>(h * verticalCount + v);
+            if (index >= saved.size()) continue; // a short record keeps the random kind
+            const BlockSave& record = saved[index];
+            block->SetBlockType(record.blockType);
+            block->SetPower(record.power, false);
+            block->SetBlockStatus(record.status, record.statusTurn);
+        }
+    return true;
+}
+
 void PuzzleBoard::_InitBoard() {
     CalcBlockSize();
+    if (InitBoardFromSave()) return;
     for (int attempt = 0;; ++attempt) {
         if (!_boardGrid.empty()) {
             if (attempt > 0) Engine::Log::Info("보드 초기화때 블럭 Deadlock 걸려서 새로 생성");

@@ -116,6 +116,8 @@ public:
     bool CheckMatchForInit(const PuzzleBlock* block) const;
     static PuzzleBlockType NextBaseKind(PuzzleBlockType type);
     void _InitBoard();
+    // The cells as saved at the start of the last room played, when the battle resumes; false otherwise.
+    bool InitBoardFromSave();
     // Returns every block to its pool and empties every cell.
     void ClearBoard();
     // An empty grid of the configured size, block size computed (boards built block by block).
