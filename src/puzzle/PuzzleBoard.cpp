@@ -22,6 +22,7 @@
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleEffect.h"
 #include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleSimpleDamage.h"
 
 namespace Korvane {
 namespace {
@@ -63,6 +64,9 @@ void PuzzleBoard::Initialize() {
     _blockSource = std::make_unique<PuzzleBlock>("PuzzleBlock");
     _blockSource->SetActive(false);
     _blockPool = pools->RegistPool(_blockSource.get(), horizonCount * verticalCount, 5);
+    _damageSource = std::make_unique<PuzzleSimpleDamage>();
+    _damageSource->SetActive(false);
+    pools->RegistPool(_damageSource.get(), 10, 5);
     _matchSource = std::make_unique<PuzzleMatch>(this);
     _matchDataPool = Nuvio::BasePool::CreatePool(this, _matchSource.get(), 3, 1);
     _moveSource = std::make_unique<PuzzleBlockMove>(this);
@@ -94,6 +98,7 @@ void PuzzleBoard::OnDestroy() {
     StopAllRoutines();
     _curseManager.reset();
     if (Nuvio::PoolManager::Instance && _blockSource) Nuvio::PoolManager::Instance->RemovePool(_blockSource.get());
+    if (Nuvio::PoolManager::Instance && _damageSource) Nuvio::PoolManager::Instance->RemovePool(_damageSource.get());
     _boardGrid.clear();
     _blockSpawnQueue.clear();
 }
@@ -745,8 +750,10 @@ bool PuzzleBoard::SelectCondition_StonType(const PuzzleBlock* b) {
     return SelectCondition_Default(b) && b->BlockType != PuzzleBlockType::Stone;
 }
 bool PuzzleBoard::SelectCondition_Stonable(const PuzzleBlock* b) { return b && b->CanChangeToStone(); }
+// A stone is never polluted: pollution fenced in by stones stays where it is.
 bool PuzzleBoard::SelectCondition_Pollution(const PuzzleBlock* b) {
-    return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution;
+    return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution &&
+           b->BlockType != PuzzleBlockType::Stone;
 }
 bool PuzzleBoard::SelectCondition_PowerBlock(const PuzzleBlock* b) { return b && b->IsPowerBlock(); }
 bool PuzzleBoard::SelectCondition_BaseBlock(const PuzzleBlock* b) { return b && IsBaseBlockType(b->BlockType); }
@@ -932,6 +939,15 @@ PuzzleBlock* PuzzleBoard::FindBlockAt(Engine::Vector2 boardPoint) const {
     const int h = static_cast<int>(std::floor((boardPoint.x - _blockStartPosition.x) / _blockSize + 0.5f));
     const int v = static_cast<int>(std::floor((boardPoint.y - _blockStartPosition.y) / _blockSize + 0.5f));
     return GetBlock(h, v);
+}
+
+PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 position) {
+    if (!Nuvio::PoolManager::Instance || !_damageSource) return nullptr;
+    auto* number = Nuvio::PoolManager::Instance->Spawn<PuzzleSimpleDamage>(_damageSource.get());
+    if (!number) return nullptr;
+    if (comboRoot) number->SetParent(comboRoot);
+    number->Show(damage, position);
+    return number;
 }
 
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {

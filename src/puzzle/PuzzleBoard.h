@@ -30,6 +30,7 @@ class PuzzleComboHud;
 class PuzzleEffect;
 class PuzzleMatch;
 class PuzzleMatchGroup;
+class PuzzleSimpleDamage;
 class CurseBlockManager;
 class BattleController;
 
@@ -216,6 +217,8 @@ public:
     Engine::Vector2 CanvasToBoard(Engine::Vector2 canvasPoint) const;
     PuzzleBlock* FindBlockAt(Engine::Vector2 boardPoint) const;
     void PlayBoardSound(const std::string& sound) const;
+    // A floating damage number at a board position, gone after a second.
+    PuzzleSimpleDamage* ShowSimpleDamage(float damage, Engine::Vector2 position);
 
     void Update() override;
 
@@ -277,6 +280,7 @@ private:
     std::unique_ptr<PuzzleBlock> _blockSource;
     std::unique_ptr<PuzzleMatch> _matchSource;
     std::unique_ptr<PuzzleBlockMove> _moveSource;
+    std::unique_ptr<PuzzleSimpleDamage> _damageSource;
     Nuvio::BasePool* _blockPool = nullptr;
     PuzzleKindMap _kindMap; // read at the start of each move scan
     bool _shuffling = false;
