@@ -83,7 +83,7 @@ TEST_F(StatusTest, FencedPollutionDoesNotSpread) {
     At(1, 0)->SetPollution(5); // the one way out is polluted already
     At(1, 1)->SetPollution(1);
     Turn();
-    EXPECT_EQ(CountStatus(PuzzleBlockStatus::Pollution), 1);
+    EXPECT_EQ(CountStatus(PuzzleBlockStatus::Pollution), 2) << "no stone and no third block caught it";
 }
 
 TEST_F(StatusTest, DamageNumberShowsOneDecimalForASecond) {
