@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "BoardSandbox.h"
 #include "HeadlessRunner.h"
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         Engine::Log::SetConsoleEnabled(false);
         std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
         Nuvio::StaticInstanceRegistry::DestroyAll();
+        Engine::GameLoop::Instance().Reset(); // the scene goes before the scheduler it uses
         return 0;
     }
     HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
