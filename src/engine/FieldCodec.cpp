@@ -24,7 +24,10 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 bool ParseInt64(std::string_view text, std::int64_t& out) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false; // "+-5" is not a number
+    }
     if (text.empty()) return false;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
@@ -38,10 +41,26 @@ bool ParseUInt64(std::string_view text, std::uint64_t& out) {
 }
 
 bool ParseFloat(std::string_view text, double& out) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
+    // Decimal digits only: from_chars would also take "inf" and "nan", which no table means.
+    const size_t first = (!text.empty() && text.front() == '-') ? 1 : 0;
+    if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.'))
+        return false;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::general);
     return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+std::string Quoted(std::string_view text, std::string_view rest) {
+    std::string out;
+    out.reserve(text.size() + rest.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    out += rest;
+    return out;
 }
 
 } // namespace Detail

@@ -1,6 +1,7 @@
 #include "engine/GameLoop.h"
 
 #include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -18,6 +19,7 @@ void GameLoop::Step(float deltaTime) {
     ++Time::frameCount;
 
     Input::Instance().Dispatch();
+    MainThreadQueue::Drain();
     World::Instance().UpdateAll();
     onUpdate.Raise();
     RoutineScheduler::Instance().Tick();
@@ -32,6 +34,7 @@ void GameLoop::Reset() {
     World::Instance().Clear();
     RoutineScheduler::Instance().Reset();
     Input::Instance().Reset();
+    MainThreadQueue::Clear();
     onUpdate.Clear();
     timerPass = nullptr;
     render = nullptr;

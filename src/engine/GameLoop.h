@@ -1,4 +1,4 @@
-// The frame loop: input, per-frame updates, routines, the timer pass (last, so timers see every
+// The frame loop: input (and work posted to the main thread), per-frame updates, routines, the timer pass (last, so timers see every
 // change the frame made), end-of-frame routines, removal of destroyed objects, render.
 #pragma once
 #include <functional>

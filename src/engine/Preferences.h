@@ -9,16 +9,28 @@
 
 namespace Engine {
 
+// A stored value that exists but cannot be read (fails its check, unreadable file) is Damaged,
+// never Absent: treating it as absent would let the next write replace it with defaults.
+enum class PreferenceRead { Value, Absent, Damaged };
+
 class IPreferenceBackend {
 public:
     virtual ~IPreferenceBackend() = default;
     virtual std::optional<std::string> Get(std::string_view key) = 0;
+    virtual PreferenceRead Read(std::string_view key, std::string& value) {
+        auto v = Get(key);
+        if (!v) return PreferenceRead::Absent;
+        value = std::move(*v);
+        return PreferenceRead::Value;
+    }
     // False when the value could not be stored (the previous value is kept).
     virtual bool Set(std::string_view key, std::string_view value) = 0;
     virtual bool Delete(std::string_view key) = 0;
     virtual std::vector<std::string> Keys() = 0;
     // Makes every write durable (a no-op for back ends that write through).
     virtual bool Flush() { return true; }
+    // The device store reads an absent key as the empty string; the others as no value.
+    virtual bool ReadsAbsentAsEmpty() const { return false; }
 };
 
 class MemoryPreferenceBackend : public IPreferenceBackend {

@@ -1,0 +1,107 @@
+#include "WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/AudioClipLibrary.h"
+#include "engine/FrameClockView.h"
+#include "engine/GameLoop.h"
+#include "engine/Log.h"
+#include "engine/RenderPass.h"
+#include "engine/SilentAudioOutput.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/UIEventSystem.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr double FrameBudget = 1.0 / 60.0; // frame pacing when the renderer has no vsync
+constexpr int MusicVoice = 0;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+double ElapsedSeconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+int WindowRunner::Run(const WindowRunOptions& options) {
+    using namespace Engine;
+    const bool screenshot = options.screenshot.has_value();
+    // A screenshot needs no screen: draw offscreen when there is none.
+    if (screenshot && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer gives the same pixels on every run, so screenshots can be compared.
+    const int noWindow = screenshot ? 1 : NoWindow;
+    Sdl::SdlLibrary sdl(screenshot);
+    if (!sdl.Ok()) return noWindow;
+    auto window = Sdl::SdlWindow::Open({});
+    if (!window) return noWindow;
+    window->SetIcon("Art/Icons/Korvane");
+    Sdl::SdlRenderer renderer(window->Renderer());
+    Sdl::SdlInput input(*window);
+
+    // Screenshots are silent: they are pictures, often taken where no sound device exists.
+    auto audio = screenshot ? nullptr : Sdl::SdlAudio::Open();
+    SilentAudioOutput silent;
+    AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
+    AudioClipLibrary::Instance().LoadSynthesised();
+    FrameClockView* clock = nullptr;
+    if (options.buildScene) {
+        options.buildScene();
+    } else {
+        clock = World::Instance().Create<FrameClockView>();
+        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+            AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
+    }
+    auto& loop = GameLoop::Instance();
+    loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };
+
+    const std::int64_t lastFrame = options.frames.value_or(screenshot ? 1 : -1);
+    int exitCode = 0;
+    Uint64 previous = SDL_GetPerformanceCounter();
+    for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
+        input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
+        input.Poll();
+        if (input.QuitRequested()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Screenshots step the clock evenly so the same frame always shows the same time.
+        const float dt = screenshot ? Time::fixedStep
+                                    : std::min(static_cast<float>(ElapsedSeconds(previous, now)), Time::maxDeltaTime);
+        previous = now;
+        const bool capture = screenshot && frame == lastFrame;
+        renderer.BeginFrame(window->BeginFrame(capture));
+        loop.Step(dt);
+        renderer.EndFrame();
+        if (capture) {
+            if (window->SaveFrame(*options.screenshot))
+                Log::Info(TextFormat::Of("Screenshot of frame {0} written to {1}", frame, *options.screenshot));
+            else
+                exitCode = 1;
+        }
+        window->Present();
+        if (!screenshot) {
+            const double spent = ElapsedSeconds(now, SDL_GetPerformanceCounter());
+            if (spent < FrameBudget) SDL_Delay(static_cast<Uint32>((FrameBudget - spent) * 1000.0));
+        }
+    }
+
+    loop.render = nullptr;
+    if (clock) SceneObject::DestroyImmediate(clock);
+    AudioDevice::Output()->Stop(MusicVoice);
+    AudioDevice::SetOutput(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,113 @@
+#include "engine/Tween.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+struct Tween::State {
+    int ownerId = 0;
+    float duration = 0.0f;
+    float delay = 0.0f;
+    Ease ease = Ease::Linear;
+    Begin begin;
+    Apply apply;
+    std::function<void()> onComplete;
+    RoutineHandle routine;
+};
+
+Tween Tween::Build(SceneObject* owner, float duration, Ease ease, Begin begin) {
+    Tween t;
+    if (!owner) return t;
+    t._state = std::make_shared<State>();
+    t._state->ownerId = owner->InstanceId();
+    t._state->duration = duration;
+    t._state->ease = ease;
+    t._state->begin = std::move(begin);
+    return t;
+}
+
+Tween Tween::Move(SceneObject* target, Vector2 to, float duration, Ease ease) {
+    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+        const Vector2 from = target->localPosition;
+        return [target, from, to](float e) { target->localPosition = Vector2::Lerp(from, to, e); };
+    });
+    t.Restart();
+    return t;
+}
+
+Tween Tween::Scale(SceneObject* target, Vector2 to, float duration, Ease ease) {
+    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+        const Vector2 from = target->localScale;
+        return [target, from, to](float e) { target->localScale = Vector2::Lerp(from, to, e); };
+    });
+    t.Restart();
+    return t;
+}
+
+Tween Tween::Fade(Widget* target, float toAlpha, float duration, Ease ease) {
+    Tween t = Build(target, duration, ease, [target, toAlpha]() -> Apply {
+        const float from = target->alpha;
+        return [target, from, toAlpha](float e) { target->alpha = from + (toAlpha - from) * e; };
+    });
+    t.Restart();
+    return t;
+}
+
+Tween Tween::Value(SceneObject* owner, float from, float to, float duration, Ease ease,
+                   std::function<void(float)> apply) {
+    Tween t = Build(owner, duration, ease, [from, to, apply]() -> Apply {
+        return [from, to, apply](float e) { apply(from + (to - from) * e); };
+    });
+    t.Restart();
+    return t;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (_state) _state->delay = seconds;
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (_state) _state->onComplete = std::move(callback);
+    return *this;
+}
+
+Routine Tween::Run(std::shared_ptr<State> s) {
+    if (s->delay > 0.0f) co_await Seconds(s->delay);
+    s->apply = s->begin();
+    float elapsed = 0.0f;
+    while (elapsed < s->duration) {
+        s->apply(EaseCurve::Evaluate(s->ease, elapsed / s->duration));
+        co_await NextFrame();
+        elapsed += Time::deltaTime;
+    }
+    s->apply(1.0f);
+    if (s->onComplete) s->onComplete();
+}
+
+void Tween::Restart() {
+    if (!_state) return;
+    _state->routine.Stop();
+    SceneObject* owner = FindLiveObject(_state->ownerId);
+    if (!owner || !owner->ActiveInHierarchy()) return; // a routine would not run on it
+    _state->routine = owner->StartRoutine(Run(_state));
+}
+
+void Tween::Stop() {
+    if (_state) _state->routine.Stop();
+}
+
+void Tween::Complete() {
+    if (!_state || !_state->routine.IsRunning()) return;
+    _state->routine.Stop();
+    if (!FindLiveObject(_state->ownerId)) return;
+    if (!_state->apply) _state->apply = _state->begin();
+    _state->apply(1.0f);
+    if (_state->onComplete) _state->onComplete();
+}
+
+bool Tween::IsPlaying() const { return _state && _state->routine.IsRunning(); }
+
+} // namespace Engine

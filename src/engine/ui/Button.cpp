@@ -1,0 +1,84 @@
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/LayoutContext.h"
+
+namespace Engine {
+
+Button::Button(std::string name) : Panel(std::move(name)) {
+    color = {122, 36, 49, 255};
+    radius = 20.0f;
+}
+
+void Button::SetInteractable(bool interactable) {
+    if (_interactable == interactable) return;
+    _interactable = interactable;
+    if (!interactable) _pressed = false;
+    RefreshState();
+}
+
+Button::SelectionState Button::CurrentState() const {
+    if (!_interactable) return SelectionState::Disabled;
+    return _pressed ? SelectionState::Pressed : SelectionState::Normal;
+}
+
+Widget* Button::TargetGraphic() {
+    if (targetGraphicName.empty()) return this;
+    Widget* w = FindByName(targetGraphicName);
+    return w ? w : this;
+}
+
+Color Button::StateColor(SelectionState state) const {
+    switch (state) {
+    case SelectionState::Normal: return normalColor;
+    case SelectionState::Highlighted: return highlightedColor;
+    case SelectionState::Pressed: return pressedColor;
+    case SelectionState::Selected: return selectedColor;
+    case SelectionState::Disabled: return disabledColor;
+    }
+    return normalColor;
+}
+
+void Button::DoStateTransition(SelectionState state) {
+    if (transition != Transition::ColorTint) return;
+    TargetGraphic()->tint = StateColor(state);
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (!_interactable) return;
+    _pressed = true;
+    RefreshState();
+    OnPress();
+}
+
+void Button::OnPointerUp(const PointerEvent&) {
+    if (!_pressed) return;
+    _pressed = false;
+    RefreshState();
+    OnRelease();
+}
+
+void Button::OnPointerCancel() { OnPointerUp({}); }
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (_interactable) OnClicked();
+}
+
+void Button::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
+    Panel::LoadLayout(node, cx);
+    normalColor = cx.ColorOf(node, "normalColor", normalColor);
+    highlightedColor = cx.ColorOf(node, "highlightedColor", highlightedColor);
+    pressedColor = cx.ColorOf(node, "pressedColor", pressedColor);
+    selectedColor = cx.ColorOf(node, "selectedColor", selectedColor);
+    disabledColor = cx.ColorOf(node, "disabledColor", disabledColor);
+    targetGraphicName = cx.String(node, "targetGraphic", targetGraphicName);
+    const std::string mode = cx.String(node, "transition", "colorTint");
+    if (mode == "none") transition = Transition::None;
+    else if (mode == "colorTint") transition = Transition::ColorTint;
+    else cx.Error("'transition' must be colorTint or none, not '" + mode + "'");
+    if (node.contains("interactable")) SetInteractable(cx.Bool(node, "interactable", true));
+    RefreshState();
+}
+
+} // namespace Engine

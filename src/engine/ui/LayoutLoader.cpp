@@ -1,0 +1,111 @@
+#include "engine/ui/LayoutLoader.h"
+
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+namespace {
+
+using Kinds = std::vector<std::pair<std::string, LayoutLoader::Factory>>;
+
+template <typename T>
+LayoutLoader::Factory Make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+Kinds& Registry() {
+    static Kinds kinds = {
+        {"Widget", Make<Widget>()},     {"Panel", Make<Panel>()},   {"Image", Make<Image>()},
+        {"Text", Make<Text>()},         {"Button", Make<Button>()}, {"Toggle", Make<Toggle>()},
+        {"Slider", Make<Slider>()},     {"InputField", Make<InputField>()},
+        {"ScrollList", Make<ScrollList>()}, {"Canvas", Make<Canvas>()},
+    };
+    return kinds;
+}
+
+const LayoutLoader::Factory* FindKind(std::string_view kind) {
+    for (const auto& [name, factory] : Registry())
+        if (name == kind) return &factory;
+    return nullptr;
+}
+
+} // namespace
+
+void LayoutLoader::RegisterKind(std::string kind, Factory factory) {
+    for (auto& [name, f] : Registry())
+        if (name == kind) {
+            f = std::move(factory);
+            return;
+        }
+    Registry().emplace_back(std::move(kind), std::move(factory));
+}
+
+bool LayoutLoader::HasKind(std::string_view kind) { return FindKind(kind) != nullptr; }
+
+std::optional<nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetPath) {
+    auto text = Assets::LoadText(assetPath, {".json"});
+    if (!text) return std::nullopt;
+    try {
+        nlohmann::json doc = nlohmann::json::parse(*text);
+        if (!doc.is_object()) {
+            Log::Error("Layout " + std::string(assetPath) + ".json is not a JSON object");
+            return std::nullopt;
+        }
+        return doc;
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error("Layout " + std::string(assetPath) + ".json is not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
+    target.LoadLayout(node, cx);
+    auto children = node.find("children");
+    if (children == node.end()) return;
+    if (!children->is_array()) {
+        cx.Error("'children' must be a list of widgets");
+        return;
+    }
+    const std::string path = cx.nodePath;
+    for (size_t i = 0; i < children->size(); ++i) {
+        const nlohmann::json& child = (*children)[i];
+        cx.nodePath = path + "/children/" + std::to_string(i);
+        if (!child.is_object() || !child.contains("kind") || !child["kind"].is_string()) {
+            cx.Error("a widget needs an object with a \"kind\"; left out");
+            continue;
+        }
+        const std::string kind = child["kind"].get<std::string>();
+        const Factory* factory = FindKind(kind);
+        if (!factory) {
+            cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
+            continue;
+        }
+        std::unique_ptr<Widget> widget = (*factory)();
+        widget->SetName(cx.String(child, "name", kind));
+        Widget* raw = widget.get();
+        target.AdoptChild(std::move(widget));
+        BuildInto(child, *raw, cx);
+    }
+    cx.nodePath = path;
+}
+
+bool LayoutLoader::LoadInto(std::string_view assetPath, Widget& target) {
+    std::optional<nlohmann::json> doc = LoadDocument(assetPath);
+    if (!doc) return false;
+    LayoutContext cx{std::string(assetPath)};
+    BuildInto(*doc, target, cx);
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+// Builds widget trees from layout assets (JSON): every node has a "kind" (Panel, Text, Button,
+// ...), a "name", its properties and "children". The document's own properties apply to the
+// widget it is built into (a window). Kinds are registered by name; the engine's own are built in.
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/LayoutContext.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+class LayoutLoader {
+public:
+    using Factory = std::function<std::unique_ptr<Widget>()>;
+
+    static void RegisterKind(std::string kind, Factory factory);
+    static bool HasKind(std::string_view kind);
+
+    // Reads and parses a layout asset ("UI/BaseUI/PopupUI"); nullopt, with a logged error, when
+    // the file is missing or is not a JSON object.
+    static std::optional<nlohmann::json> LoadDocument(std::string_view assetPath);
+
+    // Applies the node's properties to `target` and builds its children under it. A child of
+    // an unknown kind is logged and left out with its subtree; the rest is built.
+    static void BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& context);
+
+    // LoadDocument then BuildInto; false when there was no document.
+    static bool LoadInto(std::string_view assetPath, Widget& target);
+};
+
+} // namespace Engine

@@ -1,0 +1,139 @@
+#include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/LayoutContext.h"
+#include "engine/ui/Localization.h"
+
+namespace Engine {
+namespace {
+
+size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+std::string TrimLeft(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+std::vector<std::string> HardLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') { lines.emplace_back(); ++i; continue; }
+        if (text.substr(i, 4) == "<br>") { lines.emplace_back(); i += 4; continue; }
+        lines.back().push_back(text[i++]);
+    }
+    return lines;
+}
+
+} // namespace
+
+Text::Text(std::string name) : Widget(std::move(name)) { raycastTarget = false; }
+
+const std::string& Text::GetText() {
+    if (!_localKey.empty() && _revision != Localization::Revision()) {
+        _revision = Localization::Revision();
+        const std::string pattern = Localization::Get(_localKey);
+        _text = _localArgs.empty() ? pattern : TextFormat::Format(pattern, _localArgs);
+    }
+    return _text;
+}
+
+void Text::SetText(std::string text) {
+    _localKey.clear();
+    _localArgs.clear();
+    _text = std::move(text);
+}
+
+void Text::SetLocalKey(std::string key, std::vector<FormatArg> args) {
+    _localKey = std::move(key);
+    _localArgs = std::move(args);
+    _revision = -1;
+    GetText();
+}
+
+float Text::EffectiveFontSize() const {
+    return Localization::IsLargeText() ? fontSize * Localization::largeTextScale : fontSize;
+}
+
+std::vector<std::string> Text::BreakLines(IRenderer& renderer, std::string_view text, float size, bool isBold,
+                                          float width, bool wrap) {
+    std::vector<std::string> out;
+    for (const std::string& line : HardLines(text)) {
+        if (!wrap || width <= 0.0f || renderer.MeasureText(line, size, isBold).x <= width) {
+            out.push_back(line);
+            continue;
+        }
+        std::string current;
+        size_t i = 0;
+        while (i < line.size()) {
+            // The next word with the spaces before it, or one character of an over-long word.
+            size_t end = i;
+            while (end < line.size() && line[end] == ' ') ++end;
+            while (end < line.size() && line[end] != ' ') end += Utf8Length(static_cast<unsigned char>(line[end]));
+            std::string piece = line.substr(i, end - i);
+            if (renderer.MeasureText(current + piece, size, isBold).x <= width || current.empty()) {
+                if (current.empty() && renderer.MeasureText(piece, size, isBold).x > width) {
+                    // Break the long word between characters.
+                    size_t p = piece.find_first_not_of(' ');
+                    while (p < piece.size()) {
+                        const size_t n = Utf8Length(static_cast<unsigned char>(piece[p]));
+                        const std::string next = current + piece.substr(p, n);
+                        if (!current.empty() && renderer.MeasureText(next, size, isBold).x > width) {
+                            out.push_back(current);
+                            current.clear();
+                            continue;
+                        }
+                        current = next;
+                        p += n;
+                    }
+                } else {
+                    current += current.empty() ? TrimLeft(piece) : piece;
+                }
+            } else {
+                out.push_back(current);
+                current = TrimLeft(piece);
+            }
+            i = end;
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
+void Text::Render(IRenderer& renderer, const Rect& rect, float a) {
+    const std::string& text = GetText();
+    if (text.empty()) return;
+    const float size = EffectiveFontSize();
+    const std::vector<std::string> lines = BreakLines(renderer, text, size, bold, rect.w, wrap);
+    const float lineHeight = size * lineSpacing;
+    float y = rect.y + (rect.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    const Color c = Tinted(color, a);
+    for (const std::string& line : lines) {
+        if (!line.empty()) renderer.DrawText(line, {rect.x, y, rect.w, lineHeight}, size, c, align, bold);
+        y += lineHeight;
+    }
+}
+
+void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
+    Widget::LoadLayout(node, cx);
+    fontSize = cx.Float(node, "fontSize", fontSize);
+    color = cx.ColorOf(node, "color", color);
+    bold = cx.Bool(node, "bold", bold);
+    wrap = cx.Bool(node, "wrap", wrap);
+    lineSpacing = cx.Float(node, "lineSpacing", lineSpacing);
+    const std::string alignName = cx.String(node, "align", "");
+    if (alignName == "left") align = TextAlign::Left;
+    else if (alignName == "right") align = TextAlign::Right;
+    else if (alignName == "center") align = TextAlign::Center;
+    else if (!alignName.empty()) cx.Error("'align' must be left, center or right, not '" + alignName + "'");
+    if (node.contains("text")) SetText(cx.String(node, "text", ""));
+    if (node.contains("localKey")) SetLocalKey(cx.String(node, "localKey", ""));
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+// A text label: plain text, or a localization key (with format arguments) that follows the
+// current language and the large-text switch. Breaks lines at "\n" and "<br>", wraps words
+// to its width when drawn.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/TextFormat.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+class Text : public Widget {
+public:
+    explicit Text(std::string name = "Text");
+
+    float fontSize = 32.0f;
+    Color color{237, 227, 204, 255};
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    bool wrap = true;
+    float lineSpacing = 1.25f;
+
+    // The text shown (a localized one is looked up again after the language changes).
+    const std::string& GetText();
+    // Plain text; forgets any localization key.
+    void SetText(std::string text);
+    void SetLocalKey(std::string key, std::vector<FormatArg> args = {});
+    const std::string& LocalKey() const { return _localKey; }
+    // Font size after the large-text switch.
+    float EffectiveFontSize() const;
+
+    void Render(IRenderer& renderer, const Rect& rect, float alpha) override;
+    void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
+
+    // The lines `text` breaks into at `width` ("\n", "<br>", then word wrap; a word longer than
+    // the width is broken between characters).
+    static std::vector<std::string> BreakLines(IRenderer& renderer, std::string_view text, float size, bool bold,
+                                               float width, bool wrap);
+
+private:
+    std::string _text;
+    std::string _localKey;
+    std::vector<FormatArg> _localArgs;
+    int _revision = -1;
+};
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+// Images for the SDL renderer: art under assets/Art is SVG, rasterised by SDL2_image at the size it
+// is drawn so it stays crisp at every window size; each size is kept as a texture while in use.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace Engine::Sdl {
+
+struct ImageTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0; // pixels; the picture keeps its own proportions inside the size asked
+    bool opaque = false;       // no transparent pixel: may be copied without blending
+};
+
+class SdlImageCache {
+public:
+    explicit SdlImageCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~SdlImageCache();
+    SdlImageCache(const SdlImageCache&) = delete;
+    SdlImageCache& operator=(const SdlImageCache&) = delete;
+
+    // The asset ("Art/Blocks/Attack1") rasterised to fit `width` x `height` pixels. A missing or
+    // unreadable asset gives no texture and is logged once.
+    ImageTexture Get(std::string_view assetPath, int width, int height);
+
+    // The asset read into a new surface (SVG rasterised to fit `width` x `height`), or nullptr with
+    // the reason logged. The caller frees it.
+    static SDL_Surface* Rasterise(std::string_view assetPath, int width, int height);
+
+    void EndFrame(int keepFrames = 120);
+    size_t CachedTextures() const { return _textures.size(); }
+
+private:
+    struct Entry {
+        ImageTexture image;
+        long lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, int, int>;
+
+    ImageTexture Load(const std::string& assetPath, int width, int height);
+
+    SDL_Renderer* _renderer;
+    std::map<Key, Entry> _textures;
+    std::set<std::string, std::less<>> _failed;
+    long _frame = 0;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,62 @@
+// Text for the SDL renderer: the Hangul-capable system fonts opened at each pixel size in use, and
+// one white texture per line of text and size, tinted when drawn. Textures unused for a while are
+// dropped, so a changing counter does not fill memory.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine::Sdl {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  // nullptr for an empty line
+    int width = 0, height = 0;       // pixels
+};
+
+class SdlTextCache {
+public:
+    // Finds the fonts through fontconfig; with none, text is skipped and the reason logged once.
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    // Uses these font files (tests, a font chosen by the player).
+    SdlTextCache(SDL_Renderer* renderer, std::string regularFile, std::string boldFile);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    bool HasFont() const { return !_regularFile.empty(); }
+    const std::string& RegularFile() const { return _regularFile; }
+
+    // The texture of one line at `pixelSize` (the font's em size in pixels).
+    TextTexture Line(std::string_view line, int pixelSize, bool bold);
+    // Pixel width and height of one line, and the distance between lines.
+    std::pair<int, int> MeasureLine(std::string_view line, int pixelSize, bool bold);
+    int LineSkip(int pixelSize, bool bold);
+    int FontHeight(int pixelSize, bool bold);
+
+    // Marks the end of a frame; textures not used for `keepFrames` frames go.
+    void EndFrame(int keepFrames = 120);
+    size_t CachedTextures() const { return _textures.size(); }
+
+private:
+    struct Entry {
+        TextTexture text;
+        long lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, int, bool>;
+
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    SDL_Renderer* _renderer;
+    std::string _regularFile, _boldFile;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<Key, Entry, std::less<>> _textures;
+    long _frame = 0;
+};
+
+} // namespace Engine::Sdl

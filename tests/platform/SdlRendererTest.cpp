@@ -1,0 +1,219 @@
+// The SDL renderer seen through its pixels: clipping, letterboxing, caches, text measures, and
+// the errors of missing art and missing fonts.
+#include <gtest/gtest.h>
+
+#include "SdlFixture.h"
+#include "engine/FrameClockView.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+constexpr Color White{255, 255, 255, 255};
+constexpr Color Black{0, 0, 0, 255};
+constexpr Rgba WhitePx{255, 255, 255, 255};
+constexpr Rgba BlackPx{0, 0, 0, 255};
+constexpr Rgba RedPx{255, 0, 0, 255};
+
+class SdlRendererTest : public SdlFixture {};
+
+} // namespace
+
+TEST_F(SdlRendererTest, ClipsNestAndPopBackToTheOuterClip) {
+    auto frame = Draw([](IRenderer& r) {
+        r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+        r.PushClip({100, 100, 200, 200});
+        r.PushClip({250, 250, 300, 300}); // only 250..300 is left of it
+        r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Color{255, 0, 0, 255});
+        r.PopClip();
+        r.FillRect({0, 0, 120, 120}, White);
+        r.PopClip();
+        r.FillRect({600, 1200, 50, 50}, White);
+    });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(frame.get(), 275, 275), RedPx);
+    EXPECT_EQ(PixelAt(frame.get(), 240, 240), BlackPx);  // outside the inner clip
+    EXPECT_EQ(PixelAt(frame.get(), 320, 320), BlackPx);  // outside the outer clip
+    EXPECT_EQ(PixelAt(frame.get(), 110, 110), WhitePx);  // outer clip again after the pop
+    EXPECT_EQ(PixelAt(frame.get(), 90, 90), BlackPx);
+    EXPECT_EQ(PixelAt(frame.get(), 620, 1220), WhitePx); // no clip after the last pop
+}
+
+TEST_F(SdlRendererTest, AnEmptyOrOffCanvasClipDrawsNothing) {
+    for (Rect clip : {Rect{100, 100, 0, 50}, Rect{100, 100, 0.2f, 0.2f}, Rect{800, 100, 100, 100},
+                      Rect{100, 100, -50, 40}}) {
+        auto frame = Draw([&](IRenderer& r) {
+            r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+            r.PushClip(clip);
+            r.FillRect({0, 0, CanvasWidth, CanvasHeight}, White);
+            r.FillCircle({360, 640}, 600, White);
+            r.DrawText("가나다", {0, 0, CanvasWidth, CanvasHeight}, 200, White, TextAlign::Center, true);
+            r.PopClip();
+        });
+        ASSERT_TRUE(frame);
+        for (auto [x, y] : {std::pair{100, 100}, std::pair{360, 640}, std::pair{719, 150}})
+            EXPECT_EQ(PixelAt(frame.get(), x, y), BlackPx) << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+    }
+}
+
+TEST_F(SdlRendererTest, UnbalancedClipsAreReportedAndDoNotLeakIntoTheNextFrame) {
+    Draw([](IRenderer& r) {
+        r.PopClip();
+        r.PushClip({0, 0, 10, 10});
+    });
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "PopClip without a PushClip"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "never popped"));
+    auto frame = Draw([](IRenderer& r) { r.FillRect({0, 0, CanvasWidth, CanvasHeight}, White); });
+    EXPECT_EQ(PixelAt(frame.get(), 500, 900), WhitePx);
+}
+
+TEST_F(SdlRendererTest, WindowFramesAreLetterboxedAndDrawingStaysOffTheBars) {
+    SDL_SetWindowSize(window->Handle(), 1000, 1000);
+    renderer->BeginFrame(window->BeginFrame(false));
+    renderer->FillRect({-500, -500, 2000, 3000}, White); // far larger than the canvas
+    renderer->EndFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window->Renderer(), &w, &h);
+    ASSERT_EQ(w, 1000);
+    SurfacePtr all(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(SDL_RenderReadPixels(window->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, all->pixels, all->pitch), 0);
+    EXPECT_EQ(PixelAt(all.get(), 100, 500), BlackPx); // left bar
+    EXPECT_EQ(PixelAt(all.get(), 900, 500), BlackPx); // right bar
+    EXPECT_EQ(PixelAt(all.get(), 500, 500), WhitePx);
+    EXPECT_EQ(PixelAt(all.get(), 220, 2), WhitePx);   // the canvas reaches the top and its left edge
+    // A screenshot of a window frame is the canvas area alone.
+    SurfacePtr shot(window->ReadFrame());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 563);
+    EXPECT_EQ(shot->h, 1000);
+    window->Present();
+}
+
+TEST_F(SdlRendererTest, MeasuredTextGrowsWithLengthLinesAndSize) {
+    Draw([&](IRenderer& r) {
+        const Vector2 short_ = r.MeasureText("가나", 32, false);
+        const Vector2 long_ = r.MeasureText("가나다라마바", 32, false);
+        const Vector2 twoLines = r.MeasureText("가나\n가나다라마바", 32, false);
+        const Vector2 big = r.MeasureText("가나", 64, false);
+        EXPECT_GT(short_.x, 40.0f); // two full-width syllables of 32 units
+        EXPECT_NEAR(long_.x, short_.x * 3, 4.0f);
+        EXPECT_FLOAT_EQ(twoLines.x, long_.x);
+        EXPECT_GT(twoLines.y, short_.y * 1.8f);
+        EXPECT_NEAR(big.x, short_.x * 2, 3.0f);
+        EXPECT_EQ(r.MeasureText("", 32, false).x, 0.0f);
+        EXPECT_EQ(r.MeasureText("가나", 0, false), Vector2{});
+    });
+}
+
+TEST_F(SdlRendererTest, TextMeasuresTheSameInCanvasUnitsAtAnyWindowSize) {
+    Vector2 atCanvasSize, inSmallWindow;
+    Draw([&](IRenderer& r) { atCanvasSize = r.MeasureText("전투 Battle 123", 40, true); });
+    SDL_SetWindowSize(window->Handle(), 360, 640);
+    renderer->BeginFrame(window->BeginFrame(false));
+    inSmallWindow = renderer->MeasureText("전투 Battle 123", 40, true);
+    renderer->EndFrame();
+    window->Present();
+    // Rounding to whole pixels at half scale moves it by a few units at most.
+    EXPECT_NEAR(inSmallWindow.x, atCanvasSize.x, atCanvasSize.x * 0.05f);
+}
+
+TEST_F(SdlRendererTest, TextDrawsInItsColourInsideItsBox) {
+    auto frame = Draw([](IRenderer& r) {
+        r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+        r.DrawText("■■■■", {100, 100, 400, 100}, 80, Color{255, 0, 0, 255}, TextAlign::Left, false);
+    });
+    int red = 0, outside = 0;
+    for (int y = 0; y < 1280; y += 2)
+        for (int x = 0; x < 720; x += 2) {
+            const Rgba p = PixelAt(frame.get(), x, y);
+            if (p.r > 128 && p.g < 64) {
+                ++red;
+                if (x < 100 || y < 100 || y >= 200) ++outside;
+            }
+        }
+    EXPECT_GT(red, 500);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlRendererTest, AMissingImageIsLoggedOnceAndDrawsNothing) {
+    for (int i = 0; i < 3; ++i) {
+        auto frame = Draw([](IRenderer& r) {
+            r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+            r.DrawImage("Art/NoSuch/Picture", {0, 0, 200, 200}, Color{});
+            r.DrawImage("../../etc/passwd", {0, 0, 200, 200}, Color{});
+        });
+        EXPECT_EQ(PixelAt(frame.get(), 100, 100), BlackPx);
+    }
+    EXPECT_EQ(log.CountContaining("Art/NoSuch/Picture"), 1);
+    EXPECT_EQ(log.CountContaining("../../etc/passwd"), 1);
+}
+
+TEST_F(SdlRendererTest, ImagesAreCachedPerDrawnSizeAndDroppedWhenUnused) {
+    Draw([](IRenderer& r) {
+        r.DrawImage(FrameClockView::BackdropAsset, {0, 0, 90, 160}, Color{});
+        r.DrawImage(FrameClockView::BackdropAsset, {100, 0, 90, 160}, Color{});
+        r.DrawImage(FrameClockView::BackdropAsset, {0, 200, 180, 320}, Color{});
+    });
+    EXPECT_EQ(renderer->Images().CachedTextures(), 2u);
+    for (int i = 0; i < 130; ++i) Draw([](IRenderer&) {});
+    EXPECT_EQ(renderer->Images().CachedTextures(), 0u);
+}
+
+TEST_F(SdlRendererTest, ChangingTextDoesNotPileUpTextures) {
+    for (int frame = 0; frame < 400; ++frame)
+        Draw([&](IRenderer& r) {
+            r.DrawText("프레임 " + std::to_string(frame), {0, 0, 720, 100}, 40, White, TextAlign::Center, false);
+        });
+    EXPECT_LE(renderer->Text().CachedTextures(), 125u);
+}
+
+TEST_F(SdlRendererTest, WithoutAFontTextIsSkippedQuietly) {
+    SdlRenderer noFont(window->Renderer(), std::make_unique<SdlTextCache>(window->Renderer(), "", ""));
+    noFont.BeginFrame(window->BeginFrame(true));
+    noFont.DrawText("가나다 ABC", {0, 0, 720, 100}, 40, White, TextAlign::Center, true);
+    EXPECT_EQ(noFont.MeasureText("가나다 ABC", 40, false).x, 0.0f);
+    noFont.EndFrame();
+    window->Present();
+}
+
+TEST_F(SdlRendererTest, AnUnreadableFontFileIsLoggedOnce) {
+    SdlRenderer badFont(window->Renderer(),
+                        std::make_unique<SdlTextCache>(window->Renderer(), "/nonexistent/font.ttf", ""));
+    badFont.BeginFrame(window->BeginFrame(true));
+    for (int i = 0; i < 3; ++i) badFont.DrawText("가나다", {0, 0, 720, 100}, 40, White, TextAlign::Center, false);
+    badFont.EndFrame();
+    window->Present();
+    EXPECT_EQ(log.CountContaining("Could not open the font /nonexistent/font.ttf"), 1);
+}
+
+TEST_F(SdlRendererTest, TheWindowIconComesFromTheArt) {
+    EXPECT_TRUE(window->SetIcon("Art/Icons/Korvane"));
+    EXPECT_FALSE(window->SetIcon("Art/Icons/Missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Image not found: Art/Icons/Missing"));
+}
+
+TEST_F(SdlRendererTest, TilesThatShareAnEdgeLeaveNoGapOrOverlapAtAnyScale) {
+    // 1000 x 1000 puts the canvas at 0.78125 pixels a unit: tile edges fall between pixels.
+    SDL_SetWindowSize(window->Handle(), 1000, 1000);
+    renderer->BeginFrame(window->BeginFrame(false));
+    renderer->FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+    for (int i = 0; i < 60; ++i)
+        renderer->FillRect({10.3f * static_cast<float>(i), 100, 10.3f, 50}, Color{255, 255, 255, 128});
+    renderer->FillRoundRect({0, 200, 300.7f, 40.3f}, 9.9f, Color{255, 255, 255, 128});
+    renderer->EndFrame();
+    SurfacePtr shot(window->ReadFrame());
+    window->Present();
+    ASSERT_TRUE(shot);
+    const float scale = static_cast<float>(shot->w) / CanvasWidth;
+    const int row = static_cast<int>(125 * scale);
+    const Rgba first = PixelAt(shot.get(), 1, row);
+    EXPECT_GT(first.r, 100);
+    EXPECT_LT(first.r, 160);
+    for (int x = 1; x < static_cast<int>(10.3f * 60 * scale) - 1; ++x)
+        ASSERT_EQ(PixelAt(shot.get(), x, row), first) << "at pixel " << x;
+    // The round box is one even layer too, across its straight middle and its corner rows.
+    for (float y : {201.0f, 220.0f, 239.5f})
+        for (int x = static_cast<int>(20 * scale); x < static_cast<int>(280 * scale); ++x)
+            ASSERT_EQ(PixelAt(shot.get(), x, static_cast<int>(y * scale)), first) << x << "," << y;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIWidgetKinds.h"
+
+using namespace Engine;
+using LayoutTest = UiFixture;
+
+TEST_F(LayoutTest, BuildsNamedWidgetsWithTheirProperties) {
+    UseTempAssets();
+    WriteAsset("UI/BaseUI/Sample.json", R"({
+      "onlyOne": true,
+      "children": [
+        {"kind": "Panel", "name": "Frame", "size": [600, 400], "color": "panel", "radius": 24,
+         "children": [
+           {"kind": "Text", "name": "Title", "stretch": [20, 20, 20, 300], "text": "제목", "fontSize": 40,
+            "align": "left", "bold": true},
+           {"kind": "Button", "name": "Ok", "anchor": [0.5, 1], "pos": [0, -60], "size": [240, 88],
+            "color": "#7A2431", "pressedColor": "pressed"},
+           {"kind": "Slider", "name": "Volume", "min": -40, "max": 0, "value": -10}
+         ]}
+      ]})");
+    auto* canvas = World::Instance().Create<Canvas>();
+    ASSERT_TRUE(LayoutLoader::LoadInto("UI/BaseUI/Sample", *canvas));
+    auto* frame = canvas->FindByName<Panel>("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->radius, 24);
+    EXPECT_EQ(frame->color, (Color{0x23, 0x1F, 0x2E, 255}));
+    auto* title = canvas->FindByName<Text>("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "제목");
+    EXPECT_TRUE(title->bold);
+    EXPECT_EQ(title->align, TextAlign::Left);
+    EXPECT_EQ(title->LayoutRect(), (Rect{80, 460, 560, 80}));
+    auto* ok = canvas->FindByName<Button>("Ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->LayoutRect(), (Rect{240, 736, 240, 88}));
+    EXPECT_EQ(ok->pressedColor, (Color{0xBE, 0xBE, 0xBE, 255}));
+    EXPECT_FLOAT_EQ(canvas->FindByName<Slider>("Volume")->Value(), -10);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(LayoutTest, BadLayoutsAreLoggedClearly) {
+    UseTempAssets();
+    WriteAsset("UI/BaseUI/Broken.json", "{ \"children\": [ {\"kind\": \"Panel\" ");
+    WriteAsset("UI/BaseUI/List.json", "[1, 2]");
+    WriteAsset("UI/BaseUI/Odd.json", R"({"children": [
+        {"kind": "Panel", "name": "Keep"},
+        {"kind": "Sparkle", "name": "Magic", "children": [{"kind": "Text", "name": "Inside"}]},
+        {"name": "NoKind"},
+        {"kind": "Text", "name": "Bad", "fontSize": "big", "color": "mauve", "align": "middle", "size": [1]}
+      ]})");
+    auto* canvas = World::Instance().Create<Canvas>();
+
+    EXPECT_FALSE(LayoutLoader::LoadInto("UI/BaseUI/Missing", *canvas));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UI/BaseUI/Missing"));
+    EXPECT_FALSE(LayoutLoader::LoadInto("UI/BaseUI/Broken", *canvas));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Layout UI/BaseUI/Broken.json is not valid JSON"));
+    EXPECT_FALSE(LayoutLoader::LoadInto("UI/BaseUI/List", *canvas));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a JSON object"));
+    EXPECT_EQ(canvas->ChildCount(), 0u);
+
+    log.Clear();
+    EXPECT_TRUE(LayoutLoader::LoadInto("UI/BaseUI/Odd", *canvas));
+    EXPECT_NE(canvas->FindByName("Keep"), nullptr);
+    EXPECT_EQ(canvas->FindByName("Magic"), nullptr);
+    EXPECT_EQ(canvas->FindByName("Inside"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "at /children/1: unknown widget kind 'Sparkle'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "at /children/2: a widget needs"));
+    auto* bad = canvas->FindByName<Text>("Bad"); // built, with its defaults where values were wrong
+    ASSERT_NE(bad, nullptr);
+    EXPECT_FLOAT_EQ(bad->fontSize, 32);
+    EXPECT_EQ(log.CountContaining("at /children/3:"), 4);
+}
+
+TEST_F(LayoutTest, EveryShippedLayoutLoadsWithoutErrors) {
+    // The real assets: a layout with a typo fails here rather than on a player's screen.
+    Nuvio::UIWidgetKinds::Register();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(RealAssets() / "UI" / "BaseUI"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        auto* canvas = World::Instance().Create<Canvas>();
+        log.Clear();
+        EXPECT_TRUE(LayoutLoader::LoadInto("UI/BaseUI/" + name, *canvas)) << name;
+        for (const auto& line : log.Lines())
+            if (line.level == LogLevel::Error) ADD_FAILURE() << name << ": " << line.text;
+    }
+}

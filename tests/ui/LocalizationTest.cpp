@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+using LocalizationTest = UiFixture;
+
+namespace {
+
+class Params : public ILocalizationParamsProvider {
+public:
+    std::optional<std::string> GetParameterValue(std::string_view p) override {
+        if (p == "PlayerName") return std::string("루나");
+        return std::nullopt;
+    }
+};
+
+const char* kTable =
+    "Key,Korean,English\n"
+    "UI/OK,확인,OK\n"
+    "UI/Hello,\"안녕, {[PlayerName]}!\",\"Hello, {[PlayerName]}!\"\n"
+    "UI/Quote,\"\"\"인용\"\"\",\"\"\"Quote\"\"\"\n"
+    "UI/Lines,첫째\\n둘째,first\\nsecond\n"
+    "UI/Count,{0}개,{0} pieces\n"
+    "UI/OnlyKorean,한국어만,\n";
+
+} // namespace
+
+TEST_F(LocalizationTest, TablesLanguagesAndParameters) {
+    ASSERT_TRUE(Localization::LoadTable("T.csv", kTable));
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"Korean", "English"}));
+    EXPECT_EQ(Localization::CurrentLanguage(), "Korean");
+    EXPECT_EQ(Localization::Get("UI/OK"), "확인");
+    EXPECT_EQ(Localization::Get("UI/Quote"), "\"인용\"");
+    EXPECT_EQ(Localization::Get("UI/Lines"), "첫째\n둘째");
+    EXPECT_EQ(Localization::Get("UI/Hello"), "안녕, {[PlayerName]}!"); // no provider: left as written
+    Params params;
+    Localization::AddParameterProvider(&params);
+    EXPECT_EQ(Localization::Get("UI/Hello"), "안녕, 루나!");
+    ASSERT_TRUE(Localization::SetLanguage("English"));
+    EXPECT_EQ(Localization::Get("UI/Hello"), "Hello, 루나!");
+    EXPECT_EQ(Preferences::GetString(Localization::Prefs_Language), "English");
+    EXPECT_FALSE(Localization::SetLanguage("Klingon"));
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
+    Localization::RemoveParameterProvider(&params);
+}
+
+TEST_F(LocalizationTest, MissingTextIsLoggedOnceAndTheGameGoesOn) {
+    Localization::LoadTable("T.csv", kTable);
+    Localization::SetLanguage("English");
+    EXPECT_EQ(Localization::Get("UI/Nope"), "UI/Nope");
+    EXPECT_EQ(Localization::Get("UI/Nope"), "UI/Nope");
+    EXPECT_EQ(log.CountContaining("no text for key \"UI/Nope\""), 1);
+    EXPECT_EQ(Localization::Get("UI/OnlyKorean"), "한국어만"); // falls back to a language that has it
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "key \"UI/OnlyKorean\" has no English text"));
+}
+
+TEST_F(LocalizationTest, DamagedTablesNameFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Name,Korean\nA,가\n", "Bad.csv:1:1: the header must be Key"},
+        {"Key,Korean,English\nA,가,a\nB,\"열림,b\n", "Bad.csv:3:3: quoted cell is never closed"},
+        {"Key,Korean,English\n,가,a\n", "Bad.csv:2:1: a row without a key"},
+        {"Key,Korean,English\nA,가,a,extra\n", "Bad.csv:2: 4 cells where the header has 3"},
+    };
+    for (const Case& c : cases) {
+        Localization::Clear();
+        log.Clear();
+        Localization::LoadTable("Bad.csv", c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.text;
+    }
+    Localization::Clear();
+    log.Clear();
+    Localization::LoadTable("One.csv", "Key,Korean,English\nA,첫,first\n");
+    Localization::LoadTable("Two.csv", "Key,Korean,English\nA,둘,second\n");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Two.csv:2:1: key \"A\" is already defined in One.csv"));
+    EXPECT_EQ(Localization::Get("A"), "첫");
+}
+
+TEST_F(LocalizationTest, LocalizedTextsFollowLanguageAndLargeText) {
+    Localization::LoadTable("T.csv", kTable);
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* count = canvas->AddChild<Text>("Count");
+    count->SetLocalKey("UI/Count", {3});
+    EXPECT_EQ(count->GetText(), "3개");
+    Localization::SetLanguage("English");
+    EXPECT_EQ(count->GetText(), "3 pieces");
+    const float normal = count->EffectiveFontSize();
+    Localization::SetLargeText(true);
+    EXPECT_FLOAT_EQ(count->EffectiveFontSize(), normal * Localization::largeTextScale);
+    count->SetText("plain");
+    Localization::SetLanguage("Korean");
+    EXPECT_EQ(count->GetText(), "plain");
+    Localization::SetLargeText(false);
+}
+
+TEST_F(LocalizationTest, ShippedTablesHaveBothLanguagesForEveryKey) {
+    Localization::Load();
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"Korean", "English"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    const std::vector<std::string> keys = Localization::Keys();
+    for (const char* key : {"UI/OK", "UI/Yes", "UI/No", "UI/Cancel", "UI/NotEnoughItem", "UI/Max", "UI/MaxLevel"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    for (const std::string& key : keys) {
+        for (const char* lang : {"Korean", "English"}) {
+            Localization::SetLanguage(lang);
+            EXPECT_TRUE(Localization::Find(key).has_value()) << key << " " << lang;
+        }
+    }
+}

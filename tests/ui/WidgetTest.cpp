@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "RecordingRenderer.h"
+#include "UiFixture.h"
+#include "engine/Input.h"
+#include "engine/RenderPass.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIEventSystem.h"
+
+using namespace Engine;
+using WidgetTest = UiFixture;
+
+namespace {
+
+void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 1e-3f);
+    EXPECT_NEAR(r.y, y, 1e-3f);
+    EXPECT_NEAR(r.w, w, 1e-3f);
+    EXPECT_NEAR(r.h, h, 1e-3f);
+}
+
+} // namespace
+
+TEST_F(WidgetTest, AnchorsFollowTheParentWhenItIsResized) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* frame = canvas->AddChild<Panel>("Frame");
+    frame->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    auto* bar = frame->AddChild<Panel>("Bar");
+    bar->Stretch(10, 0, 10, 0);
+    bar->anchorMin = {0, 1};   // a strip along the bottom, 60 high
+    bar->anchorMax = {1, 1};
+    bar->pivot = {0.5f, 1};
+    bar->sizeDelta = {-20, 60};
+    bar->localPosition = {0, -10};
+    auto* corner = frame->AddChild<Panel>("Corner");
+    corner->Place({1, 0}, {-30, 30}, {40, 40});
+
+    ExpectRect(frame->LayoutRect(), 60, 440, 600, 400);
+    ExpectRect(bar->LayoutRect(), 70, 770, 580, 60);
+    ExpectRect(corner->LayoutRect(), 610, 450, 40, 40);
+
+    frame->sizeDelta = {400, 300}; // the same rules on a smaller frame
+    ExpectRect(bar->LayoutRect(), 170, 720, 380, 60);
+    ExpectRect(corner->LayoutRect(), 510, 500, 40, 40);
+
+    frame->localScale = {0.5f, 0.5f}; // scale about the frame's centre
+    ExpectRect(frame->ScreenRect(), 260, 565, 200, 150);
+    ExpectRect(corner->ScreenRect(), 435, 570, 20, 20);
+}
+
+TEST_F(WidgetTest, FindByNameAndDrawOrder) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* a = canvas->AddChild<Panel>("A");
+    a->Place({0.5f, 0.5f}, {0, 0}, {600, 200});
+    auto* label = a->AddChild<Text>("Label");
+    label->Stretch();
+    label->SetText("안녕하세요");
+    auto* hidden = canvas->AddChild<Text>("Hidden");
+    hidden->SetText("not drawn");
+    hidden->Show(false);
+    EXPECT_EQ(canvas->FindByName<Text>("Label"), label);
+    EXPECT_EQ(canvas->FindByName("Missing"), nullptr);
+    EXPECT_EQ(canvas->FindByName<Button>("Label"), nullptr); // wrong kind
+
+    RecordingRenderer r;
+    RenderPass::DrawWorld(r);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].text, "안녕하세요");
+
+    a->alpha = 0.5f; // group alpha reaches the label
+    r.texts.clear();
+    RenderPass::DrawWorld(r);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].color.a, 128);
+}
+
+TEST(TextLines, BreaksAtMarksAndWrapsWordsAndLongHangul) {
+    RecordingRenderer r; // Latin 0.5 x size wide, Hangul 1 x size
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one\ntwo<br>three", 1000, {"one", "two", "three"}},
+        {"aaaa bbbb cccc", 80, {"aaaa", "bbbb", "cccc"}}, // 10 units per letter at size 20
+        {"aaaa bbbb cccc", 100, {"aaaa bbbb", "cccc"}},
+        {"가나다라마바", 60, {"가나다", "라마바"}},                  // no spaces: broken between syllables
+        {"trailing   ", 1000, {"trailing   "}},
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Text::BreakLines(r, c.text, 20, false, c.width, true), c.lines) << c.text;
+    EXPECT_EQ(Text::BreakLines(r, "aaaa bbbb", 10, false, 20, false), (std::vector<std::string>{"aaaa bbbb"}));
+}
+
+TEST_F(WidgetTest, PointerClickPressTintAndBlocking) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* button = canvas->AddChild<Button>("Ok");
+    button->Place({0.5f, 0.5f}, {0, 0}, {200, 80});
+    int clicks = 0;
+    button->onClick.Subscribe([&] { ++clicks; });
+    auto push = [](PointerPhase phase, Vector2 p) { Input::Instance().PushPointer({0, phase, p}); };
+
+    push(PointerPhase::Down, {360, 640});
+    Frame();
+    EXPECT_EQ(button->CurrentState(), Button::SelectionState::Pressed);
+    EXPECT_EQ(button->tint, button->pressedColor);
+    push(PointerPhase::Up, {360, 640});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->tint, button->normalColor);
+
+    push(PointerPhase::Down, {360, 640}); // released elsewhere: no click
+    push(PointerPhase::Up, {10, 10});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    auto* cover = canvas->AddChild<Panel>("Cover"); // a panel over the button keeps it from being pressed
+    cover->Stretch();
+    push(PointerPhase::Down, {360, 640});
+    push(PointerPhase::Up, {360, 640});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    cover->raycastTarget = false;
+    button->SetInteractable(false);
+    button->SimulateClick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->tint, button->disabledColor);
+    button->SetInteractable(true);
+    button->SimulateClick();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, ToggleSliderAndInputFieldWithHangul) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* toggle = canvas->AddChild<Toggle>("T");
+    std::vector<bool> changes;
+    toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    toggle->SimulateClick();
+    toggle->SimulateClick();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+
+    auto* slider = canvas->AddChild<Slider>("S");
+    slider->Place({0, 0}, {200, 100}, {400, 40}); // x 0..400, knob radius 20: track 20..380
+    slider->minValue = -40;
+    slider->maxValue = 0;
+    std::vector<float> values;
+    slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+    Input::Instance().PushPointer({0, PointerPhase::Down, {20, 100}});
+    Input::Instance().PushPointer({0, PointerPhase::Move, {200, 100}});
+    Input::Instance().PushPointer({0, PointerPhase::Move, {900, 100}});
+    Input::Instance().PushPointer({0, PointerPhase::Up, {900, 100}});
+    Frame();
+    EXPECT_EQ(values, (std::vector<float>{-40, -20, 0}));
+    slider->SetValue(-100);
+    EXPECT_FLOAT_EQ(slider->Value(), -40);
+
+    auto* field = canvas->AddChild<InputField>("Name");
+    field->Place({0.5f, 0}, {0, 300}, {400, 80});
+    field->characterLimit = 5;
+    std::vector<std::string> ended;
+    field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); });
+    Input::Instance().PushTextInput("ignored"); // nothing focused yet
+    Frame();
+    EXPECT_EQ(field->GetText(), "");
+    field->SimulateClick();
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(UIEventSystem::Instance().WantsTextInput());
+    Input::Instance().PushTextInput("모험");
+    Input::Instance().PushTextInput("가ab");
+    Input::Instance().PushTextInput("cd"); // over the limit of 5 characters
+    Frame();
+    EXPECT_EQ(field->GetText(), "모험가ab");
+    Input::Instance().PushTextInput("\b\b\b");
+    Frame();
+    EXPECT_EQ(field->GetText(), "모험");
+    Input::Instance().PushTextInput("\n");
+    Frame();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"모험"}));
+}
+
+TEST_F(WidgetTest, ScrollListStacksClipsAndADragDoesNotClick) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* list = canvas->AddChild<ScrollList>("List");
+    list->Place({0, 0}, {360, 300}, {720, 600}); // y 0..600
+    list->padding = 10;
+    list->spacing = 10;
+    int clicks = 0;
+    std::vector<Button*> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = list->AddChild<Button>("Row" + std::to_string(i));
+        row->sizeDelta = {0, 100};
+        row->onClick.Subscribe([&] { ++clicks; });
+        rows.push_back(row);
+    }
+    list->Layout();
+    EXPECT_FLOAT_EQ(list->ContentHeight(), 10 * 100 + 9 * 10 + 20);
+    ExpectRect(rows[1]->LayoutRect(), 10, 120, 700, 100);
+    EXPECT_FLOAT_EQ(list->MaxScroll(), 1110 - 600);
+
+    Input::Instance().PushPointer({0, PointerPhase::Down, {360, 500}});
+    Input::Instance().PushPointer({0, PointerPhase::Move, {360, 300}});
+    Input::Instance().PushPointer({0, PointerPhase::Up, {360, 300}});
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 200);
+    ExpectRect(rows[1]->LayoutRect(), 10, -80, 700, 100);
+    // A row scrolled out of the list cannot be hit through the clip.
+    EXPECT_EQ(UIEventSystem::Instance().RaycastAt({360, 700}), nullptr);
+    list->ScrollTo(1e6f);
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxScroll());
+
+    RecordingRenderer r;
+    RenderPass::DrawWorld(r);
+    EXPECT_EQ(r.maxClipDepth, 1);
+    EXPECT_EQ(r.clipDepth, 0);
+}
