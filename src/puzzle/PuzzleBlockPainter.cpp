@@ -87,6 +87,30 @@ void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2
     }
 }
 
+bool Overlaps(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Blocks and their effects show only inside the board: replacements fall in from above it unseen.
+class BoardClip {
+public:
+    BoardClip(Engine::IRenderer& r, const PuzzleBoard& board, const Engine::Rect& drawn)
+        : _renderer(r), _area(PuzzleBlockPainter::BoardRect(board)), _visible(Overlaps(drawn, _area)) {
+        if (_visible) _renderer.PushClip(_area);
+    }
+    ~BoardClip() {
+        if (_visible) _renderer.PopClip();
+    }
+    BoardClip(const BoardClip&) = delete;
+    BoardClip& operator=(const BoardClip&) = delete;
+    bool Visible() const { return _visible; }
+
+private:
+    Engine::IRenderer& _renderer;
+    Engine::Rect _area;
+    bool _visible;
+};
+
 } // namespace
 
 Engine::Rect PuzzleBlockPainter::BoardRect(const PuzzleBoard& board) {
@@ -112,6 +136,8 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
     if (!block.Board()) return;
     const float side = block.Board()->BlockSize() * ScaleOf(block);
     const Engine::Vector2 c = block.WorldPosition();
+    const BoardClip clip(r, *block.Board(), Square(c, side));
+    if (!clip.Visible()) return;
     const Engine::Rect rect = Square(c, side * 0.86f);
     if (block.PictureVisible() && !block.ImagePath().empty()) {
         Engine::Color tint{255, 255, 255, 255};
@@ -138,6 +164,10 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
 void PuzzleBlockPainter::DrawEffect(Engine::IRenderer& r, const PuzzleEffect& e) {
     const Engine::Vector2 c = e.WorldPosition();
     const float s = e.size * ScaleOf(e);
+    const auto* owner = dynamic_cast<const PuzzleBlock*>(e.Parent());
+    if (!owner || !owner->Board()) return;
+    const BoardClip clip(r, *owner->Board(), Square(c, s * 1.4f));
+    if (!clip.Visible()) return;
     const float t = e.Progress();
     using Kind = PuzzleEffect::EffectKind;
     switch (e.kind) {

@@ -7,7 +7,9 @@
 
 namespace Korvane {
 
-PuzzleSimpleDamage::PuzzleSimpleDamage(std::string name) : Nuvio::Poolable<PuzzleSimpleDamage>(std::move(name)) {}
+PuzzleSimpleDamage::PuzzleSimpleDamage(std::string name) : Nuvio::Poolable<PuzzleSimpleDamage>(std::move(name)) {
+    sortingOrder = 5; // above the blocks, below the board's overlays
+}
 
 void PuzzleSimpleDamage::Show(float damage, Engine::Vector2 position) {
     _text = Engine::TextFormat::Of("{0:F1}", damage);

@@ -111,3 +111,17 @@ TEST_F(DrawTest, HintComboLabelStatusAndGreyScale) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawTest, BlocksAboveTheBoardStayUnseenAndOthersAreClippedToIt) {
+    const int pictures = Draw().Count("DrawImage");
+    At(0, 4)->SetPosition(board->GetBlockPosition(0, 9)); // falling in from above
+    RecordingRenderer r = Draw();
+    EXPECT_EQ(r.Count("DrawImage"), pictures - 1);
+    int clips = 0;
+    for (const auto& c : r.calls) clips += c.op == "DrawImage";
+    EXPECT_EQ(clips, pictures - 1);
+}
+
+} // namespace
