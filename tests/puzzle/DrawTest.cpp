@@ -119,9 +119,8 @@ TEST_F(DrawTest, BlocksAboveTheBoardStayUnseenAndOthersAreClippedToIt) {
     At(0, 4)->SetPosition(board->GetBlockPosition(0, 9)); // falling in from above
     RecordingRenderer r = Draw();
     EXPECT_EQ(r.Count("DrawImage"), pictures - 1);
-    int clips = 0;
-    for (const auto& c : r.calls) clips += c.op == "DrawImage";
-    EXPECT_EQ(clips, pictures - 1);
+    EXPECT_EQ(r.Count("PushClip"), 34) << "each block seen is clipped to the board";
+    EXPECT_EQ(r.depth, 0) << "and every clip is popped";
 }
 
 } // namespace

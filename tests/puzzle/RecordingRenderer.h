@@ -42,8 +42,12 @@ public:
     Engine::Vector2 MeasureText(std::string_view text, float size, bool) override {
         return {static_cast<float>(text.size()) * size * 0.5f, size};
     }
-    void PushClip(const Engine::Rect&) override {}
-    void PopClip() override {}
+    void PushClip(const Engine::Rect& r) override {
+        calls.push_back({"PushClip", r, {}, "", 0, {}});
+        ++depth;
+    }
+    void PopClip() override { --depth; }
+    int depth = 0; // clips pushed and not yet popped
 
     int Count(const std::string& op, const std::string& text = "") const {
         int n = 0;
