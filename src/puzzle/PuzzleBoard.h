@@ -188,7 +188,6 @@ public:
     void UseBombBlock(PuzzleBlock* bombBlock);
     void _DespawnBlock(PuzzleBlock* despawnBlock);
     void OnSelectEventBlock(PuzzleBlock* selectedBlock);
-    std::function<void(PuzzleBlock*)> _eventSelectCallback;
 
     // Curses and statuses.
     CurseBlockManager* CurseManager() const { return _curseManager.get(); }
@@ -207,9 +206,6 @@ public:
     void LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock);
     void GrayScaleOn();
     void GrayScaleOff(bool withQueue);
-    int _reservedStoneBomb = 0;
-    int _stoneBombTime = 5;
-    int _reservedStone = 0;
 
     // Where a broken block's trail flies.
     Engine::Vector2 TrailTarget(const PuzzleBlock* block) const;
@@ -262,6 +258,9 @@ private:
     int _comboCount = 1;
     std::vector<PuzzleMatch*> _matchingDatas;
     std::deque<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
+    int _reservedStoneBomb = 0; // next spawned base blocks that come as stone bombs
+    int _stoneBombTime = 5;
+    int _reservedStone = 0;     // next spawned blocks that come as stones
     std::vector<int> _spawnLaneCounter;
     std::vector<PuzzleBlock*> _selectedBlockCache;
     std::vector<PuzzleBlock*> _selectedBlockCache2;
@@ -272,6 +271,7 @@ private:
     Engine::RoutineHandle _autoRoutine;
     PuzzleMatch* _autoMatchPool = nullptr;
     bool _eventMode = false;
+    std::function<void(PuzzleBlock*)> _eventSelectCallback;
     bool _prevLockValue = false;
     PuzzleBlock* _selectedBlock = nullptr;
     Nuvio::TimerBase* _selectedBlockTimer = nullptr;
