@@ -11,6 +11,7 @@
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::GameLoop::Instance().Reset(); // the scene goes before the scheduler it uses
     saves.cloud.reset();
     Engine::Preferences::Save();
     return code;
