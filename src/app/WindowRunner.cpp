@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "framework/audio/ClipLibrary.h"
 #include "engine/ui/UIEventSystem.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -58,8 +58,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     auto audio = screenshot ? nullptr : Sdl::SdlAudio::Open();
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
-    AudioClipLibrary::Instance().LoadSynthesised();
-    if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+    if (auto music = Nuvio::ClipLibrary::Get("BGM_Title"))
         AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
 
     auto* clock = World::Instance().Create<FrameClockView>();
