@@ -1,13 +1,17 @@
 // Runs the game loop in the SDL window: real frame time (capped), input, sound, and a screenshot
-// of the canvas after a given number of frames.
+// of the canvas after a given number of frames. It ends when the window closes, the game asks
+// (Engine::Application::Quit) or the frames run out.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 struct WindowRunOptions {
     std::optional<std::int64_t> frames;     // stop after this many frames; none: until the window closes
     std::optional<std::string> screenshot;  // write the canvas as a PNG after the last frame
+    // Builds what the window shows once the window, input and sound are ready; none: the frame clock.
+    std::function<void()> startScene;
 };
 
 class WindowRunner {
