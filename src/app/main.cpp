@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
 #if KORVANE_WINDOW
     if (!cl.headless && (HasDisplay() || cl.screenshot)) {
-        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
+        const int code = WindowRunner::Run({cl.frames, cl.screenshot, {}});
         if (code != WindowRunner::NoWindow) {
             Nuvio::StaticInstanceRegistry::DestroyAll();
             return code;
