@@ -217,3 +217,36 @@ TEST_F(SdlRendererTest, TilesThatShareAnEdgeLeaveNoGapOrOverlapAtAnyScale) {
         for (int x = static_cast<int>(20 * scale); x < static_cast<int>(280 * scale); ++x)
             ASSERT_EQ(PixelAt(shot.get(), x, static_cast<int>(y * scale)), first) << x << "," << y;
 }
+
+TEST_F(SdlRendererTest, HairlinesAndFramesSurviveASmallWindow) {
+    // 300 x 533: under half a pixel a unit, where a one-unit line would round away.
+    SDL_SetWindowSize(window->Handle(), 300, 533);
+    renderer->BeginFrame(window->BeginFrame(false));
+    renderer->FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+    const Color half{255, 255, 255, 128};
+    renderer->DrawRect({100, 100, 301, 201}, half, 1);
+    renderer->FillRect({100, 500, 400, 1}, White); // a divider one unit high
+    renderer->DrawRect({100, 800, 3, 3}, half, 2); // a frame as thick as it is wide
+    renderer->EndFrame();
+    SurfacePtr shot(window->ReadFrame());
+    window->Present();
+    ASSERT_TRUE(shot);
+    const float s = static_cast<float>(shot->w) / CanvasWidth;
+    auto at = [&](float x, float y) { return PixelAt(shot.get(), static_cast<int>(x * s), static_cast<int>(y * s)); };
+    // Count the frame's pixels along a row through its middle and a column through its centre.
+    int lit = 0;
+    const Rgba edge = PixelAt(shot.get(), static_cast<int>(std::lround(100 * s)), static_cast<int>(200 * s));
+    EXPECT_GT(edge.r, 100);
+    EXPECT_LT(edge.r, 160) << "one layer of the half-white frame, not two";
+    for (int x = 0; x < shot->w; ++x) lit += PixelAt(shot.get(), x, static_cast<int>(200 * s)).r > 0 ? 1 : 0;
+    EXPECT_EQ(lit, 2) << "left and right sides, one pixel each";
+    EXPECT_EQ(at(250, 200), BlackPx);
+    int divider = 0;
+    for (int y = static_cast<int>(490 * s); y < static_cast<int>(510 * s); ++y)
+        divider += PixelAt(shot.get(), static_cast<int>(300 * s), y) == WhitePx ? 1 : 0;
+    EXPECT_EQ(divider, 1);
+    // The tiny frame is lit but nowhere doubled.
+    for (int y = static_cast<int>(std::lround(800 * s)); y < static_cast<int>(std::lround(803 * s)); ++y)
+        for (int x = static_cast<int>(std::lround(100 * s)); x < static_cast<int>(std::lround(103 * s)); ++x)
+            EXPECT_LT(PixelAt(shot.get(), x, y).r, 160) << x << "," << y;
+}
