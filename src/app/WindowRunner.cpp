@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "framework/audio/ClipLibrary.h"
 #include "engine/ui/UIEventSystem.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -59,13 +59,15 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     auto audio = screenshot ? nullptr : Sdl::SdlAudio::Open();
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
+    AudioClipLibrary::Instance().LoadSynthesised();
 
     FrameClockView* clock = nullptr;
     if (options.startScene) {
         options.startScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
-        if (auto music = Nuvio::ClipLibrary::Get("BGM_Title")) AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
+        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+            AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
     loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };

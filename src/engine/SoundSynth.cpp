@@ -109,9 +109,7 @@ AudioClip SoundSynth::Render(const SynthRecipe& recipe, int sampleRate) {
     return clip;
 }
 
-namespace {
-
-std::vector<SynthRecipe> MakeGameRecipes() {
+std::vector<SynthRecipe> SoundSynth::GameRecipes() {
     const SynthInstrument tick{Waveform::Square, 0.001f, 0.02f, 0.0f, 0.01f};
     const SynthInstrument pluck{Waveform::Triangle, 0.002f, 0.08f, 0.3f, 0.08f};
     const SynthInstrument bell{Waveform::Sine, 0.002f, 0.3f, 0.25f, 0.35f};
@@ -122,44 +120,25 @@ std::vector<SynthRecipe> MakeGameRecipes() {
     const SynthInstrument drone{Waveform::Saw, 0.02f, 0.2f, 0.5f, 0.1f};
 
     std::vector<SynthRecipe> r;
-    // Interface sounds.
-    r.push_back({"Click", 0.05f, false, 0.5f, {{tick, {Note(0, 0.01f, 100)}}}});
-    r.push_back({"PopupOpen", 0.45f, false, 0.5f, {{bell, {Note(0, 0.06f, 76), Note(0.07f, 0.12f, 81)}}}});
-    r.push_back({"Confirm", 0.35f, false, 0.5f, {{pluck, {Note(0, 0.05f, 72), Note(0.06f, 0.1f, 76)}}}});
-    r.push_back({"Cancel", 0.35f, false, 0.5f, {{pluck, {Note(0, 0.05f, 64), Note(0.06f, 0.1f, 60)}}}});
-    // Play sounds.
-    r.push_back({"Pop", 0.15f, false, 0.7f, {{pluck, {{0, 0.04f, 500.0f, 1.0f, 1200.0f}}}}});
-    r.push_back({"Swap", 0.12f, false, 0.6f, {{pluck, {{0, 0.05f, 700.0f, 1.0f, 400.0f}}}}});
-    r.push_back({"Match", 0.35f, false, 0.7f, {{pluck, {Note(0, 0.06f, 76), Note(0.08f, 0.1f, 83)}}}});
-    r.push_back({"Chime", 1.0f, false, 0.7f, {{bell, {Note(0, 0.2f, 84), Note(0.12f, 0.3f, 91, 0.7f)}}}});
-    r.push_back({"Coin", 0.4f, false, 0.6f, {{tick, {Note(0, 0.05f, 88), Note(0.07f, 0.2f, 93)}}}});
-    r.push_back({"Hit", 0.25f, false, 0.8f, {{hiss, {{0, 0.08f, 1.0f, 1.0f, 0.0f}}}, {bass, {{0, 0.08f, 160.0f, 1.0f, 60.0f}}}}});
-    r.push_back({"Error", 0.35f, false, 0.5f, {{buzz, {Note(0, 0.1f, 45), Note(0.15f, 0.12f, 44)}}}});
-    r.push_back({"Fanfare", 1.2f, false, 0.7f,
+    r.push_back({"Sound/Click", 0.05f, false, 0.6f, {{tick, {Note(0, 0.01f, 96)}}}});
+    r.push_back({"Sound/Pop", 0.15f, false, 0.7f, {{pluck, {{0, 0.04f, 500.0f, 1.0f, 1200.0f}}}}});
+    r.push_back({"Sound/Swap", 0.12f, false, 0.6f, {{pluck, {{0, 0.05f, 700.0f, 1.0f, 400.0f}}}}});
+    r.push_back({"Sound/Match", 0.35f, false, 0.7f, {{pluck, {Note(0, 0.06f, 76), Note(0.08f, 0.1f, 83)}}}});
+    r.push_back({"Sound/Chime", 1.0f, false, 0.7f, {{bell, {Note(0, 0.2f, 84), Note(0.12f, 0.3f, 91, 0.7f)}}}});
+    r.push_back({"Sound/Coin", 0.4f, false, 0.6f, {{tick, {Note(0, 0.05f, 88), Note(0.07f, 0.2f, 93)}}}});
+    r.push_back({"Sound/Hit", 0.25f, false, 0.8f, {{hiss, {{0, 0.08f, 1.0f, 1.0f, 0.0f}}}, {bass, {{0, 0.08f, 160.0f, 1.0f, 60.0f}}}}});
+    r.push_back({"Sound/Error", 0.35f, false, 0.5f, {{buzz, {Note(0, 0.1f, 45), Note(0.15f, 0.12f, 44)}}}});
+    r.push_back({"Sound/Fanfare", 1.2f, false, 0.7f,
                  {{lead, {Note(0, 0.12f, 72), Note(0.15f, 0.12f, 76), Note(0.3f, 0.12f, 79), Note(0.45f, 0.5f, 84)}},
                   {bell, {Note(0.45f, 0.5f, 72, 0.5f)}}}});
-    // Music: title in A minor, village in C major, battle quicker in A minor.
-    r.push_back(Tune("BGM_Title", 0.5f, {57, 60, 64, 69, 67, 64, 62, 64}, {45, 41, 43, 40}, lead, bass));
-    r.push_back(Tune("BGM_Village", 0.3f, {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, -1},
+    // Village: a calm C major loop; battle: a quicker A minor one.
+    r.push_back(Tune("Music/Village", 0.3f, {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, -1},
                      {48, 53, 48, 55}, lead, bass));
-    r.push_back(Tune("BGM_Battle", 0.15f,
+    r.push_back(Tune("Music/Battle", 0.15f,
                      {69, -1, 72, 69, 76, -1, 74, 72, 71, -1, 74, 71, 69, 68, 69, -1, 69, -1, 72, 69, 77, -1, 76, 74, 72,
                       -1, 71, 72, 69, -1, -1, -1},
                      {45, 45, 41, 43}, lead, drone));
     return r;
-}
-
-} // namespace
-
-const std::vector<SynthRecipe>& SoundSynth::GameRecipes() {
-    static const std::vector<SynthRecipe> recipes = MakeGameRecipes();
-    return recipes;
-}
-
-const SynthRecipe* SoundSynth::FindRecipe(std::string_view name) {
-    for (const SynthRecipe& r : GameRecipes())
-        if (r.name == name) return &r;
-    return nullptr;
 }
 
 } // namespace Engine

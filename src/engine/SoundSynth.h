@@ -2,7 +2,6 @@
 // (clicks, pops, chimes, ...) and short music loops, each a few parts of enveloped notes.
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/AudioOutput.h"
@@ -45,12 +44,8 @@ public:
     static AudioClip Render(const SynthRecipe& recipe, int sampleRate = SampleRate);
     // Frequency of a MIDI note number (69 = A4 = 440 Hz).
     static float NoteFrequency(int midiNote);
-    // The game's own sounds by clip name: "Click", "PopupOpen", "Confirm", "Cancel", "Pop", "Swap",
-    // "Match", "Chime", "Coin", "Hit", "Error", "Fanfare", and the loops "BGM_Title", "BGM_Village",
-    // "BGM_Battle".
-    static const std::vector<SynthRecipe>& GameRecipes();
-    // The recipe of that name, or nullptr.
-    static const SynthRecipe* FindRecipe(std::string_view name);
+    // The game's own sounds: "Sound/Click", "Sound/Pop", ..., "Music/Village", "Music/Battle".
+    static std::vector<SynthRecipe> GameRecipes();
 };
 
 } // namespace Engine

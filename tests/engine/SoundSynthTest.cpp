@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/AudioClipLibrary.h"
+#include "engine/Log.h"
 #include "engine/SoundSynth.h"
 
 using namespace Engine;
@@ -57,14 +59,17 @@ TEST(SoundSynthTest, SilentOrEmptyRecipesGiveSilentClips) {
     for (float s : quiet.samples) ASSERT_EQ(s, 0.0f);
 }
 
-TEST(SoundSynthTest, TheGameSoundsAreFoundByName) {
-    for (const char* name : {"Click", "PopupOpen", "Confirm", "Cancel", "Pop", "Chime", "BGM_Title", "BGM_Village",
-                             "BGM_Battle"}) {
-        const SynthRecipe* r = SoundSynth::FindRecipe(name);
-        ASSERT_NE(r, nullptr) << name;
-        EXPECT_EQ(r->name, name);
-    }
-    for (const char* music : {"BGM_Title", "BGM_Village", "BGM_Battle"}) EXPECT_TRUE(SoundSynth::FindRecipe(music)->loop);
-    EXPECT_EQ(SoundSynth::FindRecipe("Nothing"), nullptr);
-    EXPECT_EQ(SoundSynth::FindRecipe(""), nullptr);
+TEST(AudioClipLibraryTest, HoldsTheSynthesisedSoundsByName) {
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    AudioClipLibrary library;
+    library.LoadSynthesised();
+    for (const char* name : {"Sound/Click", "Sound/Pop", "Sound/Chime", "Music/Village", "Music/Battle"})
+        EXPECT_TRUE(library.Contains(name)) << name;
+    auto click = library.Find("Sound/Click");
+    library.LoadSynthesised();
+    EXPECT_EQ(library.Find("Sound/Click"), click) << "loading again keeps the clips in use";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(library.Find("Sound/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No sound clip named 'Sound/Nothing'"));
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/AudioClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/SoundSynth.h"
 #include "platform/sdl/SdlAudio.h"
@@ -82,8 +83,9 @@ TEST_F(SdlAudioTest, SynthesisedClipReachesTheDevice) {
     {
         auto audio = SdlAudio::Open();
         ASSERT_TRUE(audio);
-        audio->Play(0, std::make_shared<const AudioClip>(SoundSynth::Render(*SoundSynth::FindRecipe("Chime"))), 1.0f,
-                    false);
+        AudioClipLibrary library;
+        library.LoadSynthesised();
+        audio->Play(0, library.Find("Sound/Chime"), 1.0f, false);
         // Wait for the mixer to finish the clip; the guard only stops a broken mixer from hanging the test.
         for (int guard = 0; guard < 20000 && audio->IsPlaying(0); ++guard) SDL_Delay(1);
         EXPECT_FALSE(audio->IsPlaying(0));
