@@ -26,7 +26,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--check-data") cl.checkData = true;
         else if (arg == "--dev-save") cl.devSave = true;
+        else if (arg == "--board") cl.board = true;
+        else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -59,5 +63,8 @@ std::string CommandLine::Usage() {
            "                  draws offscreen when there is no display\n"
            "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
            "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
-           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n";
+           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
+           "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
 }

@@ -62,8 +62,8 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     AudioClipLibrary::Instance().LoadSynthesised();
 
     FrameClockView* clock = nullptr;
-    if (options.startScene) {
-        options.startScene();
+    if (options.buildScene) {
+        options.buildScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
         if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))

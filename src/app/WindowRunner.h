@@ -10,8 +10,7 @@
 struct WindowRunOptions {
     std::optional<std::int64_t> frames;     // stop after this many frames; none: until the window closes
     std::optional<std::string> screenshot;  // write the canvas as a PNG after the last frame
-    // Builds what the window shows once the window, input and sound are ready; none: the frame clock.
-    std::function<void()> startScene;
+    std::function<void()> buildScene;       // what the window shows; none: the frame clock
 };
 
 class WindowRunner {

@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "BoardSandbox.h"
+#include "DataCheck.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
+#include "PopupDemo.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stderr);
         return 2;
     }
+    if (cl.checkData) return DataCheck::Run();
     if (cl.seed) {
         Engine::Random::Rules().Seed(*cl.seed);
         Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);
@@ -45,19 +49,39 @@ int main(int argc, char** argv) {
     SaveSetup::Result saves = SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
-    if (!cl.headless && (HasDisplay() || cl.screenshot)) {
-        const int code = WindowRunner::Run({cl.frames, cl.screenshot, {}});
-        if (code != WindowRunner::NoWindow) {
-            Nuvio::StaticInstanceRegistry::DestroyAll();
-            return code;
-        }
+    const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
+#else
+    const bool window = false;
+#endif
+    if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+
+    int code = 0;
+    bool shown = false;
+#if KORVANE_WINDOW
+    if (window) {
+        WindowRunOptions options{cl.frames, cl.screenshot, {}};
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        // In the window the player answers the popups.
+        if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
+        code = WindowRunner::Run(options);
+        shown = code != WindowRunner::NoWindow;
+        if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!cl.headless) Engine::Log::Info("No window could open: running headless");
-    HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
-    std::puts(HeadlessRunner::Summary(result).c_str());
+    if (!shown && cl.board) {
+        // One summary line on stdout; the board's own log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        code = 0;
+    } else if (!shown) {
+        // Headless the demo answers its popups itself.
+        if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/true);
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
+        std::puts(HeadlessRunner::Summary(result).c_str());
+        code = 0;
+    }
     Nuvio::StaticInstanceRegistry::DestroyAll();
     saves.cloud.reset();
     Engine::Preferences::Save();
-    return 0;
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "data/CommonValues.h"
 #include "data/SpotRoom.h"
 #include "engine/Renderer.h"
+#include "framework/SerializedDictionary.h"
 #include "framework/StaticInstance.h"
 
 namespace Korvane {
@@ -55,6 +56,10 @@ public:
         return table;
     }
 
+    // Leaving an expedition for the village releases the tables only the expedition reads, in this
+    // order; the enemy list, the party lines and the missions stay loaded.
+    static void UnloadExpeditionTables();
+
     const CommonValues& CommonValue() const { return _commonValues; }
     float Item(StatType type) const;
 
@@ -65,6 +70,8 @@ public:
     BalanceData* GetBalanceData();
 
     PuzzleBlockData* PuzzleBlock();
+    // The pictures by block kind; nullptr when there is no block table.
+    const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImage>* PuzzleBlockImages();
     std::string GetPuzzleBlockImage(PuzzleBlockType type);
     Engine::Color GetPuzzleBlockColor(PuzzleBlockType type);
 

@@ -1,6 +1,7 @@
 // Kills a process that saves over and over at random moments (SIGKILL, 1,000 times in all, over
 // both back ends); after every kill the store must open and every record must parse, with no
-// progress lost that a finished save had written.
+// progress lost that a finished save had written. Some of the kills land while a profile of the
+// older naming is being migrated, which must never cost it its play data or its resume record.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -96,12 +97,59 @@ void RunKills(bool device, int kills, std::mt19937& random) {
     EXPECT_GT(gained, 0);
 }
 
+// A store as an older version left it: one profile named by createdOrder 3, with a resume record.
+void WriteLegacyStore(bool device, const std::filesystem::path& folder) {
+    auto store = OpenStore(device, folder);
+    store->Set("GameProfile", R"({"profiles":{"keyData":["Old"],"valueData":[{"createdOrder":3,"playDate":2,)"
+                              R"("spotProgress":1,"lastPlayDate":0,"createdDate":0}]},"lastPlayedProfile":"Old"})");
+    store->Set("GamePlay_3", R"({"playDate":{"v":2},"spotProgress":{"v":1},"cannonLevel":4})");
+    store->Set("BattleSave_3", R"({"room":5})");
+}
+
+[[noreturn]] void MigrateAndSaveForever(bool device, const std::filesystem::path& folder) {
+    Engine::Preferences::SetBackend(OpenStore(device, folder));
+    GameSave::Reset();
+    GameSave::LoadProfile();
+    GameSave::LoadCurrentUserPlayData();
+    for (;;) GameSave::SaveCurrentUserPlayData();
+}
+
+void RunMigrationKills(bool device, int kills, std::mt19937& random) {
+    std::uniform_int_distribution<int> delayMicros(0, 1500); // around the first save, where migration happens
+    for (int kill = 1; kill <= kills; ++kill) {
+        TempFolder temp;
+        const auto folder = temp.Path() / "store";
+        WriteLegacyStore(device, folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) MigrateAndSaveForever(device, folder);
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        Engine::Preferences::SetBackend(OpenStore(device, folder));
+        GameSave::Reset();
+        ASSERT_TRUE(GameSave::LoadProfile()) << "kill " << kill;
+        ASSERT_TRUE(GameSave::HasCurrentProfile()) << "kill " << kill;
+        ASSERT_TRUE(GameSave::LoadCurrentUserPlayData()) << "kill " << kill;
+        ASSERT_NE(GameSave::CurrentPlayData, nullptr) << "kill " << kill;
+        EXPECT_EQ(GameSave::CurrentPlayData->GetBlockLevel(PuzzleBlockType::Attack2), 4) << "kill " << kill;
+        const auto battle = GameSave::LoadLocalString(GameSave::CurrentUserProfile()->GetBattleDataFileName());
+        EXPECT_EQ(battle.value_or(""), R"({"room":5})") << "kill " << kill;
+        Engine::Preferences::SetBackend(nullptr);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 } // namespace
 
 TEST(SaveKill, EveryKillLeavesAStoreThatOpensWithEveryRecordWhole) {
     Engine::Log::SetConsoleEnabled(false);
     std::mt19937 random(20261223); // fixed: a failure can be replayed
-    RunKills(true, 500, random);
-    RunKills(false, 500, random);
+    RunKills(true, 450, random);
+    RunKills(false, 450, random);
+    RunMigrationKills(true, 50, random);
+    RunMigrationKills(false, 50, random);
     GameSave::Reset();
 }

@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 #include "engine/World.h"
-#include "framework/audio/ClipLibrary.h"
+#include "engine/AudioClipLibrary.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/ChildSelector.h"
 #include "framework/ui/TabButton.h"
@@ -24,7 +24,7 @@ TEST_F(ControlsTest, ButtonExScalesWithItsEaseAndPlaysItsClick) {
     auto* canvas = Engine::World::Instance().Create<Engine::Canvas>();
     auto* button = canvas->AddChild<ButtonEx>("B");
     auto* label = button->AddChild<Engine::Text>("Label");
-    button->clickSoundClip = ClipLibrary::Get("Click");
+    button->clickSoundClip = Engine::AudioClipLibrary::Instance().Find("Sound/Click");
     int clicks = 0;
     button->onClick.Subscribe([&] { ++clicks; });
 

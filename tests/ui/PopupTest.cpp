@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 #include "engine/Input.h"
+#include "framework/ui/UIProbe.h"
 
 using namespace Nuvio;
 using Type = PopupUI::PopupType;
@@ -94,4 +95,21 @@ TEST_F(PopupTest, WithoutAManagerThePopupIsLoggedNotShown) {
     UIManager::DestroyInstance();
     EXPECT_EQ(PopupUI::Show(Type::OK, "x"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PopupUI"));
+}
+
+TEST_F(PopupTest, AProbeFindsReadsAndPressesByNameFromTheTopWindow) {
+    std::vector<Result> results;
+    PopupUI::Show(Type::OK, "아래", [&](Result r) { results.push_back(r); });
+    PopupUI::Show(Type::Yes_No, "위", [&](Result r) { results.push_back(r); });
+    EXPECT_EQ(UIProbe::TextOf("textDesc"), "위");
+    EXPECT_EQ(UIProbe::TextOf("YesButton"), "예"); // the label under the button
+    EXPECT_FALSE(UIProbe::Click("OKButton"));      // the top popup's OK is hidden
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UIProbe: cannot click OKButton: it is hidden"));
+    EXPECT_TRUE(UIProbe::Click("NoButton"));
+    EXPECT_EQ(UIProbe::TextOf("textDesc"), "아래"); // a closing window is passed over
+    EXPECT_TRUE(UIProbe::Click("OKButton"));
+    EXPECT_EQ(results, (std::vector<Result>{Result::No, Result::OK}));
+    EXPECT_FALSE(UIProbe::Click("OKButton"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no open window has it"));
+    EXPECT_EQ(UIProbe::TextOf("Nothing"), std::nullopt);
 }

@@ -10,6 +10,7 @@ class Canvas : public Widget, public Drawable {
 public:
     explicit Canvas(std::string name = "Canvas");
     void Draw(IRenderer& renderer) override { RenderTree(renderer, 1.0f); }
+    bool IsCanvas() const override { return true; }
 };
 
 } // namespace Engine

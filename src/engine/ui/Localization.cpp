@@ -226,8 +226,10 @@ std::optional<std::string> Localization::Find(std::string_view key) {
     return it->second[index];
 }
 
-std::string Localization::Get(std::string_view key) {
-    if (auto text = Find(key)) return ApplyParameters(*text);
+std::string Localization::Get(std::string_view key) { return ApplyParameters(GetRaw(key)); }
+
+std::string Localization::GetRaw(std::string_view key) {
+    if (auto text = Find(key)) return *text;
     State& s = S();
     const std::string k(key);
     auto it = s.texts.find(k);
@@ -238,7 +240,7 @@ std::string Localization::Get(std::string_view key) {
     }
     if (first) Log::Error("Localization: key \"" + k + "\" has no " + s.current + " text");
     for (const std::string& other : it->second)
-        if (!other.empty()) return ApplyParameters(other);
+        if (!other.empty()) return other;
     return k;
 }
 

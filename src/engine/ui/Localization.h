@@ -40,6 +40,8 @@ public:
     static std::optional<std::string> Find(std::string_view key);
     // The text with its parameters applied. A key without text is logged once and shows as the key.
     static std::string Get(std::string_view key);
+    // As Get, without applying parameters (a parameter provider answering with a text).
+    static std::string GetRaw(std::string_view key);
     static std::string ApplyParameters(std::string_view text);
 
     static void AddParameterProvider(ILocalizationParamsProvider* provider);

@@ -16,8 +16,8 @@ Widget* HitIn(Widget* w, Vector2 p) {
     const Rect r = w->ScreenRect();
     if (w->ClipsChildren() && !r.Contains(p)) return nullptr;
     for (size_t i = w->ChildCount(); i-- > 0;) {
-        auto* c = dynamic_cast<Widget*>(w->Child(i));
-        if (!c || dynamic_cast<Canvas*>(c)) continue;
+        Widget* c = Widget::AsWidget(w->Child(i));
+        if (!c || c->IsCanvas()) continue;
         if (Widget* hit = HitIn(c, p)) return hit;
     }
     return w->raycastTarget && r.Contains(p) ? w : nullptr;
@@ -55,8 +55,8 @@ void UIEventSystem::Attach() {
 Widget* UIEventSystem::RaycastAt(Vector2 point) const {
     std::vector<SceneObject*> drawn = RenderPass::Collect();
     for (size_t i = drawn.size(); i-- > 0;) {
-        auto* canvas = dynamic_cast<Canvas*>(drawn[i]);
-        if (!canvas || !canvas->ActiveInHierarchy()) continue;
+        Widget* canvas = Widget::AsWidget(drawn[i]);
+        if (!canvas || !canvas->IsCanvas() || !canvas->ActiveInHierarchy()) continue;
         if (Widget* hit = HitIn(canvas, point)) return hit;
     }
     return nullptr;

@@ -1,8 +1,8 @@
 #include "engine/ui/Widget.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutContext.h"
 
 namespace Engine {
@@ -12,11 +12,37 @@ Rect ScaleAbout(const Rect& r, Vector2 about, Vector2 scale) {
     return {about.x + (r.x - about.x) * scale.x, about.y + (r.y - about.y) * scale.y, r.w * scale.x, r.h * scale.y};
 }
 
+std::unordered_set<const SceneObject*>& LiveWidgets() {
+    static std::unordered_set<const SceneObject*> live;
+    return live;
+}
+
 std::uint8_t Mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
 } // namespace
 
-Widget::Widget(std::string name) : SceneObject(std::move(name)) { renderLayer = "UI"; }
+Widget::Widget(std::string name) : SceneObject(std::move(name)) {
+    renderLayer = "UI";
+    LiveWidgets().insert(this);
+}
+
+Widget::Widget(const Widget& o)
+    : SceneObject(o),
+      anchorMin(o.anchorMin),
+      anchorMax(o.anchorMax),
+      pivot(o.pivot),
+      sizeDelta(o.sizeDelta),
+      alpha(o.alpha),
+      tint(o.tint),
+      raycastTarget(o.raycastTarget) {
+    LiveWidgets().insert(this);
+}
+
+Widget::~Widget() { LiveWidgets().erase(this); }
+
+Widget* Widget::AsWidget(SceneObject* object) {
+    return object && LiveWidgets().count(object) ? static_cast<Widget*>(object) : nullptr;
+}
 
 void Widget::Stretch(float left, float top, float right, float bottom) {
     anchorMin = {0, 0};
@@ -32,7 +58,7 @@ void Widget::Place(Vector2 anchor, Vector2 position, Vector2 size) {
     sizeDelta = size;
 }
 
-Widget* Widget::ParentWidget() const { return dynamic_cast<Widget*>(Parent()); }
+Widget* Widget::ParentWidget() const { return AsWidget(Parent()); }
 
 Rect Widget::ParentRect() const {
     if (const Widget* p = ParentWidget()) {
@@ -66,7 +92,7 @@ Rect Widget::ScreenRect() const {
 Widget* Widget::FindByName(std::string_view name) {
     if (Name() == name) return this;
     for (size_t i = 0; i < ChildCount(); ++i)
-        if (auto* w = dynamic_cast<Widget*>(Child(i)))
+        if (Widget* w = AsWidget(Child(i)))
             if (Widget* found = w->FindByName(name)) return found;
     return nullptr;
 }
@@ -74,7 +100,7 @@ Widget* Widget::FindByName(std::string_view name) {
 std::vector<Widget*> Widget::ChildWidgets() const {
     std::vector<Widget*> out;
     for (size_t i = 0; i < ChildCount(); ++i)
-        if (auto* w = dynamic_cast<Widget*>(Child(i))) out.push_back(w);
+        if (Widget* w = AsWidget(Child(i))) out.push_back(w);
     return out;
 }
 
@@ -87,8 +113,8 @@ void Widget::RenderTree(IRenderer& renderer, float parentAlpha) {
     const bool clip = ClipsChildren();
     if (clip) renderer.PushClip(rect);
     for (size_t i = 0; i < ChildCount(); ++i) {
-        auto* w = dynamic_cast<Widget*>(Child(i));
-        if (!w || dynamic_cast<Canvas*>(w)) continue; // a nested canvas is drawn on its own layer
+        Widget* w = AsWidget(Child(i));
+        if (!w || w->IsCanvas()) continue; // a nested canvas is drawn on its own layer
         w->RenderTree(renderer, a);
     }
     if (clip) renderer.PopClip();

@@ -18,6 +18,13 @@ class LayoutContext;
 class Widget : public SceneObject {
 public:
     explicit Widget(std::string name = "Widget");
+    Widget(const Widget& other); // a copy (pools): own state, no children
+    ~Widget() override;
+
+    // The object as a widget, or nullptr: a set lookup, far cheaper than a dynamic_cast in the
+    // layout and drawing walks.
+    static Widget* AsWidget(SceneObject* object);
+    virtual bool IsCanvas() const { return false; }
 
     // Anchors are fractions of the parent's rectangle, (0,0) top-left and (1,1) bottom-right.
     // The pivot sits at the anchors' reference point plus localPosition; sizeDelta is added to
@@ -53,7 +60,7 @@ public:
     T* GetComponentInChildren() {
         if (auto* t = dynamic_cast<T*>(this)) return t;
         for (size_t i = 0; i < ChildCount(); ++i)
-            if (auto* w = dynamic_cast<Widget*>(Child(i)))
+            if (Widget* w = AsWidget(Child(i)))
                 if (T* found = w->GetComponentInChildren<T>()) return found;
         return nullptr;
     }

@@ -7,8 +7,9 @@
 namespace Nuvio {
 namespace {
 
+// Voices below 64 are left to the window runner's own sounds.
 int NextVoice() {
-    static int next = 0;
+    static int next = 64;
     return next++;
 }
 

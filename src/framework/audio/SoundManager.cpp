@@ -1,5 +1,6 @@
 #include "framework/audio/SoundManager.h"
 
+#include "engine/AudioClipLibrary.h"
 #include "engine/Preferences.h"
 
 namespace Nuvio {
@@ -7,6 +8,7 @@ namespace Nuvio {
 SoundManager::SoundManager() : StaticInstance<SoundManager>("SoundManager") {
     // The handler lives on the manager's object; a handler made earlier is taken over.
     _handler = AudioHandler::Instance ? AudioHandler::Instance : AudioHandler::CreateInstance(this);
+    Engine::AudioClipLibrary::Instance().LoadSynthesised();
 }
 
 SoundManager* SoundManager::Load(Engine::SceneObject* parent) {

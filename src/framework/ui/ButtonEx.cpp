@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutContext.h"
-#include "framework/audio/ClipLibrary.h"
+#include "engine/AudioClipLibrary.h"
 #include "framework/audio/SoundManager.h"
 
 namespace Nuvio {
@@ -78,9 +78,11 @@ void ButtonEx::LoadLayout(const nlohmann::json& node, Engine::LayoutContext& cx)
     // The children are built after this: the graphics under the target are gathered later.
     _graphics.clear();
     _graphicsCached = false;
-    const std::string sound = cx.String(node, "clickSound", "Click");
+    const std::string sound = cx.String(node, "clickSound", DefaultClickSound);
+    auto& clips = Engine::AudioClipLibrary::Instance();
+    if (!clips.Contains(sound)) clips.LoadSynthesised();
     if (sound.empty() || sound == "none") clickSoundClip = nullptr;
-    else if (ClipLibrary::Has(sound)) clickSoundClip = ClipLibrary::Get(sound);
+    else if (clips.Contains(sound)) clickSoundClip = clips.Find(sound);
     else cx.Error("'clickSound' names no sound clip: '" + sound + "'");
     clickScale = cx.Float(node, "clickScale", clickScale);
     clickScaleTime = cx.Float(node, "clickScaleTime", clickScaleTime);

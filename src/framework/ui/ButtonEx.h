@@ -16,6 +16,9 @@ public:
     explicit ButtonEx(std::string name = "ButtonEx");
     ~ButtonEx() override;
 
+    // The click of a button laid out without a "clickSound".
+    static constexpr const char* DefaultClickSound = "Sound/Click";
+
     std::shared_ptr<const Engine::AudioClip> clickSoundClip;
     float clickScale = 0.96f;
     float clickScaleTime = 0.1f;

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
-#include "framework/audio/ClipLibrary.h"
+#include "engine/AudioClipLibrary.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -96,7 +96,8 @@ void PopupUI::OnOpenStart() {
         dim->alpha = 0.0f;
         Engine::Tween::Fade(dim, 1.0f, 0.15f);
     }
-    if (SoundManager::Instance) SoundManager::Instance->PlaySfxOneShot(ClipLibrary::Get("PopupOpen"), 1.0f);
+    if (SoundManager::Instance && Engine::AudioClipLibrary::Instance().Contains(OpenSound))
+        SoundManager::Instance->PlaySfxOneShot(Engine::AudioClipLibrary::Instance().Find(OpenSound), 1.0f);
 }
 
 } // namespace Nuvio

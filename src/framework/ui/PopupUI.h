@@ -15,6 +15,7 @@ public:
     enum class PopupType { OK = 0, Yes_No = 1, Yes_No_Cancel = 2 };
     enum class PopupUIResult { OK = 0, Yes = 1, No = 2, Cancel = 3 };
     using ResultCallback = std::function<void(PopupUIResult)>;
+    static constexpr const char* OpenSound = "Sound/Pop";
 
     explicit PopupUI(std::string name = "PopupUI") : BaseUI(std::move(name)) {}
 

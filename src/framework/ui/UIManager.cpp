@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/LayoutLoader.h"
+#include "framework/scene/SceneController.h"
 #include "framework/ui/UIWidgetKinds.h"
 
 namespace Nuvio {
@@ -16,6 +17,10 @@ UIManager::UIManager() : StaticInstance<UIManager>("UIManager") {
     canvas->renderLayer = "UI";
     uiRoot = canvas->AddChild<Engine::Widget>("UIRoot");
     uiRoot->Stretch();
+    // The current scene's camera, when there is one already.
+    if (SceneController::Instance && SceneController::Instance->currentScene &&
+        SceneController::Instance->currentScene->mainCamera)
+        SetUICamera(SceneController::Instance->currentScene->mainCamera.get());
 }
 
 UIManager::~UIManager() = default;
