@@ -250,3 +250,30 @@ TEST_F(SdlRendererTest, HairlinesAndFramesSurviveASmallWindow) {
         for (int x = static_cast<int>(std::lround(100 * s)); x < static_cast<int>(std::lround(103 * s)); ++x)
             EXPECT_LT(PixelAt(shot.get(), x, y).r, 160) << x << "," << y;
 }
+
+TEST_F(SdlRendererTest, ResizingDoesNotHoardPicturesOfEverySize) {
+    // Each frame asks for a new size, as when the window's edge is dragged.
+    constexpr size_t budget = 4u << 20;
+    SdlImageCache cache(window->Renderer(), budget);
+    for (int frame = 0; frame < 60; ++frame) {
+        const int w = 200 + frame * 4;
+        ASSERT_TRUE(cache.Get(FrameClockView::BackdropAsset, w, w * 16 / 9).texture);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.CachedBytes(), budget);
+    EXPECT_LT(cache.CachedTextures(), 60u);
+    // What a single frame shows is kept, even over the budget.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(cache.Get(FrameClockView::BackdropAsset, 720 - i, 1280).texture);
+    EXPECT_GE(cache.CachedTextures(), 4u);
+}
+
+TEST_F(SdlRendererTest, ResizingDoesNotHoardTextOfEverySize) {
+    constexpr size_t budget = 1u << 20;
+    SdlTextCache cache(window->Renderer(), renderer->Text().RegularFile(), "", budget);
+    for (int frame = 0; frame < 100; ++frame) {
+        for (const char* line : {"체력 HP 1000", "공격 Attack", "방어 Shield"})
+            ASSERT_TRUE(cache.Line(line, 30 + frame / 2, false).texture);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.CachedBytes(), budget);
+}
