@@ -79,25 +79,40 @@ void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutC
     }
     const std::string path = cx.nodePath;
     for (size_t i = 0; i < children->size(); ++i) {
-        const nlohmann::json& child = (*children)[i];
         cx.nodePath = path + "/children/" + std::to_string(i);
-        if (!child.is_object() || !child.contains("kind") || !child["kind"].is_string()) {
-            cx.Error("a widget needs an object with a \"kind\"; left out");
-            continue;
-        }
-        const std::string kind = child["kind"].get<std::string>();
-        const Factory* factory = FindKind(kind);
-        if (!factory) {
-            cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
-            continue;
-        }
-        std::unique_ptr<Widget> widget = (*factory)();
-        widget->SetName(cx.String(child, "name", kind));
-        Widget* raw = widget.get();
-        target.AdoptChild(std::move(widget));
-        BuildInto(child, *raw, cx);
+        BuildWidget((*children)[i], target, cx);
     }
     cx.nodePath = path;
+}
+
+Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& cx) {
+    if (!node.is_object() || !node.contains("kind") || !node["kind"].is_string()) {
+        cx.Error("a widget needs an object with a \"kind\"; left out");
+        return nullptr;
+    }
+    const std::string kind = node["kind"].get<std::string>();
+    const Factory* factory = FindKind(kind);
+    if (!factory) {
+        cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
+        return nullptr;
+    }
+    std::unique_ptr<Widget> widget = (*factory)();
+    widget->SetName(cx.String(node, "name", kind));
+    Widget* raw = widget.get();
+    parent.AdoptChild(std::move(widget));
+    BuildInto(node, *raw, cx);
+    return raw;
+}
+
+const nlohmann::json* LayoutLoader::FindNode(const nlohmann::json& document, std::string_view name) {
+    if (!document.is_object()) return nullptr;
+    if (auto n = document.find("name"); n != document.end() && n->is_string() && n->get<std::string>() == name)
+        return &document;
+    auto children = document.find("children");
+    if (children == document.end() || !children->is_array()) return nullptr;
+    for (const nlohmann::json& child : *children)
+        if (const nlohmann::json* found = FindNode(child, name)) return found;
+    return nullptr;
 }
 
 bool LayoutLoader::LoadInto(std::string_view assetPath, Widget& target) {
