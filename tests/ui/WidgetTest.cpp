@@ -115,12 +115,17 @@ TEST_F(WidgetTest, PointerClickPressTintAndBlocking) {
     push(PointerPhase::Up, {360, 640});
     Frame();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(button->tint, button->normalColor);
+    EXPECT_EQ(button->CurrentState(), Button::SelectionState::Highlighted); // the mouse is still over it
+    EXPECT_EQ(button->tint, button->highlightedColor);
 
     push(PointerPhase::Down, {360, 640}); // released elsewhere: no click
     push(PointerPhase::Up, {10, 10});
     Frame();
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->tint, button->normalColor); // and no longer hovered
+    Input::Instance().PushPointer({3, PointerPhase::Move, {360, 640}}); // a finger does not hover
+    Frame();
+    EXPECT_EQ(button->CurrentState(), Button::SelectionState::Normal);
 
     auto* cover = canvas->AddChild<Panel>("Cover"); // a panel over the button keeps it from being pressed
     cover->Stretch();
@@ -222,4 +227,37 @@ TEST_F(WidgetTest, ScrollListStacksClipsAndADragDoesNotClick) {
     RenderPass::DrawWorld(r);
     EXPECT_EQ(r.maxClipDepth, 1);
     EXPECT_EQ(r.clipDepth, 0);
+}
+
+TEST_F(WidgetTest, BestFitShrinksALongTextAndAlignsIt) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* text = canvas->AddChild<Text>("Desc");
+    text->Place({0, 0}, {100, 30}, {200, 60}); // 0..200 x 0..60
+    text->SetText("aaaa bbbb cccc");
+    text->fontSize = 40;
+    RecordingRenderer r;
+    std::vector<std::string> lines;
+    struct Case {
+        bool bestFit;
+        float height;
+        float expected;
+    };
+    // At 40 the text needs two lines (100 high); at 28 it is one line of 196 wide.
+    for (const Case& c : {Case{false, 60, 40}, Case{true, 60, 28}, Case{true, 10, 20}}) {
+        text->bestFit = c.bestFit;
+        text->sizeDelta.y = c.height;
+        EXPECT_FLOAT_EQ(text->FitSize(r, text->LayoutRect(), lines), c.expected) << c.bestFit << " " << c.height;
+    }
+    text->bestFit = false;
+    text->sizeDelta.y = 200;
+    text->localPosition.y = 100; // 0..200
+    text->verticalAlign = Text::VerticalAlign::Top;
+    RenderPass::DrawWorld(r);
+    ASSERT_EQ(r.texts.size(), 2u);
+    EXPECT_FLOAT_EQ(r.texts[0].rect.y, 0);
+    EXPECT_FLOAT_EQ(r.texts[1].rect.y, 50);
+    text->verticalAlign = Text::VerticalAlign::Bottom;
+    r.texts.clear();
+    RenderPass::DrawWorld(r);
+    EXPECT_FLOAT_EQ(r.texts[1].rect.y + r.texts[1].rect.h, 200);
 }

@@ -40,6 +40,9 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
     void OnPointerCancel() override;
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
+    void Render(Engine::IRenderer& renderer, const Rect& rect, float alpha) override;
     void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
 
 protected:
@@ -48,11 +51,13 @@ protected:
     virtual void OnPress() {}
     virtual void OnRelease() {}
     virtual void DoStateTransition(SelectionState state);
+    void OnDisable() override;
     void RefreshState() { DoStateTransition(CurrentState()); }
 
 private:
     bool _interactable = true;
     bool _pressed = false;
+    bool _hovered = false;
 };
 
 } // namespace Engine

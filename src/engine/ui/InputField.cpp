@@ -80,7 +80,8 @@ void InputField::Render(IRenderer& renderer, const Rect& rect, float a) {
     const float size = Localization::IsLargeText() ? fontSize * Localization::largeTextScale : fontSize;
     const Rect inner{rect.x + 20.0f, rect.y, rect.w - 40.0f, rect.h};
     renderer.PushClip(rect);
-    if (_text.empty()) renderer.DrawText(placeholder, inner, size, Tinted(placeholderColor, a), TextAlign::Left, false);
+    const std::string shownPlaceholder = placeholderKey.empty() ? placeholder : Localization::Get(placeholderKey);
+    if (_text.empty()) renderer.DrawText(shownPlaceholder, inner, size, Tinted(placeholderColor, a), TextAlign::Left, false);
     else renderer.DrawText(_text, inner, size, Tinted(textColor, a), TextAlign::Left, false);
     if (IsFocused()) {
         const float x = inner.x + (_text.empty() ? 0.0f : renderer.MeasureText(_text, size, false).x) + 2.0f;
@@ -92,7 +93,7 @@ void InputField::Render(IRenderer& renderer, const Rect& rect, float a) {
 void InputField::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     Panel::LoadLayout(node, cx);
     placeholder = cx.String(node, "placeholder", placeholder);
-    if (node.contains("placeholderKey")) placeholder = Localization::Get(cx.String(node, "placeholderKey", ""));
+    placeholderKey = cx.String(node, "placeholderKey", placeholderKey);
     characterLimit = cx.Int(node, "characterLimit", characterLimit);
     fontSize = cx.Float(node, "fontSize", fontSize);
     textColor = cx.ColorOf(node, "textColor", textColor);

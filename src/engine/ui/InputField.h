@@ -13,6 +13,7 @@ public:
     explicit InputField(std::string name = "InputField");
 
     std::string placeholder;
+    std::string placeholderKey; // when set, the placeholder is this key's text in the current language
     int characterLimit = 0; // characters (not bytes); 0 = no limit
     float fontSize = 32.0f;
     Color textColor{237, 227, 204, 255};

@@ -80,7 +80,23 @@ void UIEventSystem::Focus(Widget* widget) {
     if (old) old->OnFocusLost();
 }
 
+void UIEventSystem::UpdateHover(const PointerEvent& e) {
+    if (e.pointerId != 0) return; // only the mouse hovers
+    Widget* now = Handler(RaycastAt(e.position));
+    const int id = now ? now->InstanceId() : 0;
+    if (id == _hoverId) return;
+    Widget* old = Live(_hoverId);
+    _hoverId = id;
+    if (old) old->OnPointerExit();
+    if (now) now->OnPointerEnter();
+}
+
 void UIEventSystem::OnPointer(const PointerEvent& e) {
+    HandlePointer(e);
+    UpdateHover(e);
+}
+
+void UIEventSystem::HandlePointer(const PointerEvent& e) {
     if (e.phase == PointerPhase::Down) {
         Widget* hit = RaycastAt(e.position);
         Widget* handler = Handler(hit);

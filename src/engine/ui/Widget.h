@@ -82,6 +82,9 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnPointerCancel() {}
+    // The mouse came over or left the widget (touches have no hover).
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
     virtual void OnDrag(const PointerEvent&) {}
     // Whether a drag that starts on this widget belongs to it (sliders) rather than to a scroll list.
     virtual bool OwnsDrag() const { return false; }
