@@ -26,6 +26,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") cl.help = true;
         else if (arg == "--headless") cl.headless = true;
+        else if (arg == "--dev-save") cl.devSave = true;
+        else if (arg == "--board") cl.board = true;
+        else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
@@ -46,6 +49,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         }
     }
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
+    if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
 }
 
@@ -56,6 +60,10 @@ std::string CommandLine::Usage() {
            "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
            "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
            "                  draws offscreen when there is no display\n"
+           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
+           "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
+           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n";
+           "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
 }

@@ -8,6 +8,9 @@
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
+    bool board = false;    // the board alone
+    bool autoplay = false; // the game plays itself
     bool popupDemo = false;                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding

@@ -15,6 +15,7 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/UIEventSystem.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -44,10 +45,12 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     // A screenshot needs no screen: draw offscreen when there is none.
     if (screenshot && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The software renderer gives the same pixels on every run, so screenshots can be compared.
+    const int noWindow = screenshot ? 1 : NoWindow;
     Sdl::SdlLibrary sdl(screenshot);
-    if (!sdl.Ok()) return 1;
+    if (!sdl.Ok()) return noWindow;
     auto window = Sdl::SdlWindow::Open({});
-    if (!window) return 1;
+    if (!window) return noWindow;
+    window->SetIcon("Art/Icons/Korvane");
     Sdl::SdlRenderer renderer(window->Renderer());
     Sdl::SdlInput input(*window);
 
@@ -56,10 +59,14 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
     AudioClipLibrary::Instance().LoadSynthesised();
-    if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
-        AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
-
-    auto* clock = World::Instance().Create<FrameClockView>();
+    FrameClockView* clock = nullptr;
+    if (options.buildScene) {
+        options.buildScene();
+    } else {
+        clock = World::Instance().Create<FrameClockView>();
+        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+            AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
+    }
     auto& loop = GameLoop::Instance();
     loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };
 
@@ -67,6 +74,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     int exitCode = 0;
     Uint64 previous = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
+        input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
         input.Poll();
         if (input.QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -92,7 +100,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     }
 
     loop.render = nullptr;
-    SceneObject::DestroyImmediate(clock);
+    if (clock) SceneObject::DestroyImmediate(clock);
     AudioDevice::Output()->Stop(MusicVoice);
     AudioDevice::SetOutput(nullptr);
     return exitCode;

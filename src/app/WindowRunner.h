@@ -2,16 +2,20 @@
 // of the canvas after a given number of frames.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 struct WindowRunOptions {
     std::optional<std::int64_t> frames;     // stop after this many frames; none: until the window closes
     std::optional<std::string> screenshot;  // write the canvas as a PNG after the last frame
+    std::function<void()> buildScene;       // what the window shows; none: the frame clock
 };
 
 class WindowRunner {
 public:
-    // The process exit code: 0, or 1 when the window could not open or the screenshot failed.
+    // Returned when no window could open for a plain run: the caller may go on headless.
+    static constexpr int NoWindow = -1;
+    // The process exit code: 0, or 1 when the screenshot failed (or had no window to draw in).
     static int Run(const WindowRunOptions& options);
 };

@@ -3,12 +3,15 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "BoardSandbox.h"
 #include "HeadlessRunner.h"
+#include "SaveSetup.h"
 #include "PopupDemo.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
@@ -41,24 +44,42 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
+    SaveSetup::Result saves = SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
 #else
     const bool window = false;
 #endif
-    // In the window the player answers the popups; headless the demo answers them itself.
-    if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/!window);
+    if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+
+    int code = 0;
+    bool shown = false;
 #if KORVANE_WINDOW
     if (window) {
-        const int code = WindowRunner::Run({cl.frames, cl.screenshot});
-        Nuvio::StaticInstanceRegistry::DestroyAll();
-        return code;
+        WindowRunOptions options{cl.frames, cl.screenshot, {}};
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        // In the window the player answers the popups.
+        if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
+        code = WindowRunner::Run(options);
+        shown = code != WindowRunner::NoWindow;
+        if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!cl.headless) Engine::Log::Info("No display found: running headless");
-    HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
-    std::puts(HeadlessRunner::Summary(result).c_str());
+    if (!shown && cl.board) {
+        // One summary line on stdout; the board's own log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        code = 0;
+    } else if (!shown) {
+        // Headless the demo answers its popups itself.
+        if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/true);
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
+        std::puts(HeadlessRunner::Summary(result).c_str());
+        code = 0;
+    }
     Nuvio::StaticInstanceRegistry::DestroyAll();
-    return 0;
+    saves.cloud.reset();
+    Engine::Preferences::Save();
+    return code;
 }

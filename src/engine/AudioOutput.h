@@ -24,6 +24,7 @@ public:
     virtual void Pause(int voice, bool paused) = 0;
     // Linear gain 0..1 of the voice (the mixer's decibels already applied).
     virtual void SetVolume(int voice, float volume) = 0;
+    // True while the voice holds a clip that has not ended; a paused voice still counts.
     virtual bool IsPlaying(int voice) const = 0;
 };
 

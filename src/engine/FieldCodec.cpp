@@ -53,13 +53,13 @@ bool ParseFloat(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-std::string Quoted(std::string_view text, std::string_view what) {
+std::string Quoted(std::string_view text, std::string_view rest) {
     std::string out;
-    out.reserve(text.size() + what.size() + 3);
+    out.reserve(text.size() + rest.size() + 2);
     out += '\'';
     out += text;
-    out += "' ";
-    out += what;
+    out += '\'';
+    out += rest;
     return out;
 }
 

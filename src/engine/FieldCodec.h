@@ -1,6 +1,9 @@
 // How one field type reads from a table cell and reads and writes JSON.
 // Plain values: string, integers, float, bool, enums (by name in any case, or by number);
 // arrays of them (cells such as "[1,2,3]"); nested records with their own field list (JSON only).
+// Saved records may have a before-writing and an after-reading step (OnBeforeSerialize,
+// OnAfterDeserialize); they run at every depth: before writing parents first, after reading
+// children first, so a parent can fill a child's stored copy and read it back.
 #pragma once
 #include <charconv>
 #include <cstdint>
@@ -28,12 +31,25 @@ std::string_view TrimSpaces(std::string_view text);
 bool ParseInt64(std::string_view text, std::int64_t& out);
 bool ParseUInt64(std::string_view text, std::uint64_t& out);
 bool ParseFloat(std::string_view text, double& out);
-// "'text' what", built out of line (inlined concatenation trips a false -Wrestrict in g++ 12).
-std::string Quoted(std::string_view text, std::string_view what);
+// "'text'" followed by `rest` (built out of line: g++ 12 warns falsely on the inlined concatenation).
+std::string Quoted(std::string_view text, std::string_view rest);
 } // namespace Detail
 
 template <typename T>
 concept HasFieldList = requires { T::Fields(); };
+
+template <typename T>
+concept HasSaveHooks = requires(T& t) {
+    t.OnBeforeSerialize();
+    t.OnAfterDeserialize();
+};
+
+template <typename R>
+void RecordBeforeWrite(R& record);
+
+// Runs the before-writing steps of `value` and of everything nested in it.
+template <typename T>
+void RunBeforeWrite(T& value);
 
 template <typename T, typename = void>
 struct FieldCodec;
@@ -60,7 +76,7 @@ struct FieldCodec<bool> {
         text = Detail::TrimSpaces(text);
         if (EqualsIgnoreCase(text, "true")) { out = true; return true; }
         if (EqualsIgnoreCase(text, "false")) { out = false; return true; }
-        error = Detail::Quoted(text, "is not True or False");
+        error = Detail::Quoted(text, " is not True or False");
         return false;
     }
     static void ToJson(bool v, Json& out) { out = v; }
@@ -90,7 +106,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
                 return true;
             }
         }
-        error = Detail::Quoted(text, "is not a whole number in range");
+        error = Detail::Quoted(text, " is not a whole number in range");
         return false;
     }
     static void ToJson(T v, Json& out) { out = v; }
@@ -124,7 +140,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             out = static_cast<T>(v);
             return true;
         }
-        error = Detail::Quoted(text, "is not a number");
+        error = Detail::Quoted(text, " is not a number");
         return false;
     }
     static void ToJson(T v, Json& out) { out = v; }
@@ -144,7 +160,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (auto named = EnumFromName<E>(text)) { out = *named; return true; }
         std::int64_t v = 0;
         if (Detail::ParseInt64(text, v)) { out = static_cast<E>(static_cast<U>(v)); return true; }
-        error = Detail::Quoted(text, "is not a member name or number");
+        error = Detail::Quoted(text, " is not a member name or number");
         return false;
     }
     static void ToJson(E v, Json& out) { out = static_cast<std::int64_t>(static_cast<U>(v)); }
@@ -190,6 +206,11 @@ struct FieldCodec<std::vector<T>> {
             out.push_back(std::move(e));
         }
     }
+    static void BeforeWrite(std::vector<T>& v) {
+        if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string>)
+            for (T& element : v) RunBeforeWrite(element);
+        else (void)v;
+    }
     static bool FromJson(const Json& in, std::vector<T>& out, std::string& error) {
         if (!in.is_array()) { error = "expected an array"; return false; }
         std::vector<T> result;
@@ -211,5 +232,12 @@ struct FieldCodec<T, std::enable_if_t<HasFieldList<T>>> {
     static void ToJson(const T& v, Json& out) { out = RecordToJson(v); }
     static bool FromJson(const Json& in, T& out, std::string& error) { return RecordFromJson(in, out, error); }
 };
+
+template <typename T>
+void RunBeforeWrite(T& value) {
+    if constexpr (HasFieldList<T>) RecordBeforeWrite(value);
+    else if constexpr (requires { FieldCodec<T>::BeforeWrite(value); }) FieldCodec<T>::BeforeWrite(value);
+    else (void)value;
+}
 
 } // namespace Engine

@@ -31,6 +31,7 @@ public:
         std::function<bool(R&, std::string_view, std::string&)> fromText;
         std::function<void(const R&, Json&)> toJson;
         std::function<bool(R&, const Json&, std::string&)> fromJson;
+        std::function<void(R&)> beforeWrite; // the field's own before-writing steps, at every depth
     };
 
     template <typename T>
@@ -69,6 +70,7 @@ private:
         f.fromJson = [member](R& r, const Json& in, std::string& error) {
             return FieldCodec<T>::FromJson(in, r.*member, error);
         };
+        f.beforeWrite = [member](R& r) { RunBeforeWrite(r.*member); };
         _fields.push_back(std::move(f));
     }
 
@@ -87,8 +89,23 @@ Json RecordToJson(const R& record) {
     return out;
 }
 
+// The record's own before-writing step first, then its fields'.
+template <typename R>
+void RecordBeforeWrite(R& record) {
+    if constexpr (HasSaveHooks<R>) record.OnBeforeSerialize();
+    for (const auto& f : R::Fields().Fields()) f.beforeWrite(record);
+}
+
+// A saved record: runs every before-writing step, then writes the fields.
+template <typename R>
+Json SaveRecordToJson(R& record) {
+    RecordBeforeWrite(record);
+    return RecordToJson(record);
+}
+
 // Reads the fields present in `in`; absent keys keep their defaults. False (with the first
-// problem in `error`) when `in` is not an object or a value has the wrong type.
+// problem in `error`) when `in` is not an object or a value has the wrong type. A record with
+// an after-reading step runs it once its fields (and their own steps) are read.
 template <typename R>
 bool RecordFromJson(const Json& in, R& record, std::string& error) {
     if (!in.is_object()) {
@@ -104,6 +121,7 @@ bool RecordFromJson(const Json& in, R& record, std::string& error) {
             return false;
         }
     }
+    if constexpr (HasSaveHooks<R>) record.OnAfterDeserialize();
     return true;
 }
 

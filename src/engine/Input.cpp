@@ -34,15 +34,27 @@ void Input::Dispatch() {
     _textDispatching.clear();
     std::swap(_pendingText, _textDispatching);
     for (const std::string& t : _textDispatching) onTextInput.Raise(t);
+    if (_pendingComposition) {
+        const std::string composition = std::move(*_pendingComposition);
+        _pendingComposition.reset();
+        onTextComposition.Raise(composition);
+    }
+    _scrollDispatching.clear();
+    std::swap(_pendingScroll, _scrollDispatching);
+    for (const Scroll& s : _scrollDispatching) onScroll.Raise(s.position, s.notches);
 }
 
 void Input::Reset() {
     _pending.clear();
     _pendingText.clear();
+    _pendingComposition.reset();
+    _pendingScroll.clear();
     _pointers.clear();
     _pendingBack = _backThisFrame = false;
     onPointer.Clear();
     onTextInput.Clear();
+    onTextComposition.Clear();
+    onScroll.Clear();
 }
 
 } // namespace Engine

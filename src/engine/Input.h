@@ -1,6 +1,7 @@
 // Pointer and back-key input. Back ends (SDL, tests) push events; the loop hands them out at the
 // start of each frame, in the order they arrived.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ public:
     void PushPointer(const PointerEvent& e) { _pending.push_back(e); }
     void PushBackKey() { _pendingBack = true; }
     void PushTextInput(std::string text) { _pendingText.push_back(std::move(text)); }
+    // The input method's unfinished text (a Hangul syllable still being typed); "" once committed.
+    void PushTextComposition(std::string text) { _pendingComposition = std::move(text); }
+    // Mouse wheel over `position` (canvas units); `notches` > 0: turned away from the user.
+    void PushScroll(Vector2 position, float notches) { _pendingScroll.push_back({position, notches}); }
 
     // Raised during the frame's input step.
     Event<const PointerEvent&> onPointer;
     Event<const std::string&> onTextInput;
+    Event<const std::string&> onTextComposition;
+    Event<Vector2, float> onScroll;
     // True during the frame in which the back key was released.
     bool BackKeyReleased() const { return _backThisFrame; }
     bool IsPointerDown(int pointerId = 0) const;
@@ -45,6 +52,12 @@ private:
     std::vector<PointerEvent> _pending, _dispatching;
     std::vector<std::string> _pendingText, _textDispatching;
     std::vector<Pointer> _pointers;
+    struct Scroll {
+        Vector2 position;
+        float notches;
+    };
+    std::vector<Scroll> _pendingScroll, _scrollDispatching;
+    std::optional<std::string> _pendingComposition; // only the latest matters
     bool _pendingBack = false;
     bool _backThisFrame = false;
 };

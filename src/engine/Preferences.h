@@ -19,6 +19,8 @@ public:
     virtual std::vector<std::string> Keys() = 0;
     // Makes every write durable (a no-op for back ends that write through).
     virtual bool Flush() { return true; }
+    // The device store reads an absent key as the empty string; the others as no value.
+    virtual bool ReadsAbsentAsEmpty() const { return false; }
 };
 
 class MemoryPreferenceBackend : public IPreferenceBackend {

@@ -358,6 +358,8 @@ Engine::Routine PuzzleBoard::PlayMovingRoutine(PuzzleBlockMove* movingData) {
 
 PuzzleMatch* PuzzleBoard::TakeMatch() { return _matchDataPool->Spawn<PuzzleMatch>(); }
 
+int PuzzleBoard::MatchRecordsInUse() const { return _matchDataPool ? _matchDataPool->SpawnedCount() : 0; }
+
 void PuzzleBoard::ReturnMatch(PuzzleMatch* match) {
     _matchingDatas.erase(std::remove(_matchingDatas.begin(), _matchingDatas.end(), match), _matchingDatas.end());
     _matchDataPool->Despawn(match);
@@ -614,6 +616,7 @@ void PuzzleBoard::DeadlockCheckAndResolve() {
 void PuzzleBoard::BoardShuffle(bool isDeadLock) {
     if (_shuffling) return; // one shuffle at a time
     _shuffling = true;
+    ++_shuffleCount;
     _HoldComboTIme();
     StartRoutine(ShuffleRoutine(isDeadLock));
 }

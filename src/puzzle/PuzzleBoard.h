@@ -137,6 +137,8 @@ public:
     int ComboCount() const { return _comboCount; }
     const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
     PuzzleMatch* TakeMatch();
+    // Match records handed out and not yet back in their pool.
+    int MatchRecordsInUse() const;
     void ReturnMatch(PuzzleMatch* match);
 
     // Deadlock, shuffle, hint, auto play.
@@ -146,6 +148,8 @@ public:
     void BoardShuffle(bool isDeadLock);
     void _ShuffleBoard();
     bool NowShuffling() const { return _shuffling; }
+    // Shuffles started since the board was created.
+    int ShuffleCount() const { return _shuffleCount; }
     virtual void ShowHint();
     const std::vector<PuzzleEffect*>& HintEffects() const { return _hintEffect; }
     void ClearHint();
@@ -271,6 +275,7 @@ private:
     Nuvio::BasePool* _blockPool = nullptr;
     PuzzleMatch* _deadlockMatch = nullptr;
     bool _shuffling = false;
+    int _shuffleCount = 0;
     bool _initialized = false;
     BattleController* _followed = nullptr;
     Engine::SubscriptionId _stateSubscription = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
 #include <string>
 
 #include "GoldenImage.h"
@@ -160,4 +162,29 @@ TEST(ProgramScreenshotTest, FrameClockAfter120Frames) {
     EXPECT_EQ(frame->w, 720);
     EXPECT_EQ(frame->h, 1280);
     EXPECT_TRUE(GoldenImage::Matches(frame.get(), "FrameClock"));
+}
+
+// What the program does with screenshot options that cannot work: a clear refusal, never a
+// silent success without a file.
+TEST(ProgramScreenshotTest, UnworkableRequestsFailWithoutAFile) {
+    struct Case {
+        const char* what;
+        std::string arguments;
+        int exitCode;
+    };
+    const std::string dir = KORVANE_TEST_OUTPUT_DIR;
+    const Case cases[] = {
+        {"no frame to picture", "--screenshot '" + dir + "/zero.png' --frames 0", 2},
+        {"headless has no window", "--headless --screenshot '" + dir + "/headless.png'", 2},
+        {"no file named", "--screenshot", 2},
+        {"folder that does not exist", "--screenshot '" + dir + "/no/such/folder/x.png' --frames 1", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
+                                    "' " + c.arguments + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what;
+    }
+    for (const char* f : {"/zero.png", "/headless.png"}) EXPECT_FALSE(std::filesystem::exists(dir + f)) << f;
 }

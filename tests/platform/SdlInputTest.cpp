@@ -133,6 +133,78 @@ TEST_F(SdlInputTest, TypedAndComposedHangulArrivesAsTextInput) {
     EXPECT_EQ(texts, (std::vector<std::string>{"한", "글", "a"}));
 }
 
+TEST_F(SdlInputTest, EditingKeysReachATextFieldOnlyWhileTextInputIsOn) {
+    auto key = [&](SDL_Keycode k, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat ? 1 : 0;
+        input->Handle(e);
+    };
+    EXPECT_FALSE(input->TextInputActive());
+    key(SDLK_BACKSPACE, false);
+    key(SDLK_RETURN, false);
+    Dispatch();
+    EXPECT_TRUE(texts.empty()) << "no field has focus: the keys are not text";
+
+    input->SetTextInputActive(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    key(SDLK_BACKSPACE, false);
+    key(SDLK_BACKSPACE, true);  // held down: each repeat deletes one more
+    key(SDLK_KP_ENTER, false);
+    key(SDLK_RETURN, true);     // a held Enter submits once
+    Dispatch();
+    EXPECT_EQ(texts, (std::vector<std::string>{"\b", "\b", "\n"}));
+    input->SetTextInputActive(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlInputTest, TheSyllableBeingComposedIsShownThenCommitted) {
+    std::vector<std::string> compositions;
+    Input::Instance().onTextComposition.Subscribe([&](const std::string& t) { compositions.push_back(t); });
+    auto editing = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        SDL_strlcpy(e.edit.text, text, sizeof(e.edit.text));
+        input->Handle(e);
+    };
+    editing("ㅎ");
+    editing("하");
+    Dispatch(); // only the latest state of the composition matters
+    editing("한");
+    SDL_Event commit{};
+    commit.type = SDL_TEXTINPUT;
+    SDL_strlcpy(commit.text.text, "한", sizeof(commit.text.text));
+    input->Handle(commit);
+    editing("");
+    Dispatch();
+    Dispatch(); // nothing new: no event
+    EXPECT_EQ(compositions, (std::vector<std::string>{"하", ""}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"한"}));
+}
+
+TEST_F(SdlInputTest, WheelScrollsWhereThePointerIs) {
+    std::vector<std::pair<Vector2, float>> scrolls;
+    Input::Instance().onScroll.Subscribe([&](Vector2 at, float n) { scrolls.push_back({at, n}); });
+    auto wheel = [&](float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = y, e.wheel.y = static_cast<Sint32>(y), e.wheel.direction = direction;
+        e.wheel.mouseX = 100, e.wheel.mouseY = 200, e.wheel.which = which;
+        input->Handle(e);
+    };
+    wheel(1, SDL_MOUSEWHEEL_NORMAL);
+    wheel(1, SDL_MOUSEWHEEL_FLIPPED); // "natural" scrolling reports inverted: the hand turned the other way
+    wheel(0, SDL_MOUSEWHEEL_NORMAL);  // sideways only: nothing
+    wheel(2, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+    Dispatch();
+    ASSERT_EQ(scrolls.size(), 2u);
+    EXPECT_NEAR(scrolls[0].first.x, 200, 0.01f);
+    EXPECT_NEAR(scrolls[0].first.y, 400, 0.01f);
+    EXPECT_EQ(scrolls[0].second, 1.0f);
+    EXPECT_EQ(scrolls[1].second, -1.0f);
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_FALSE(input->QuitRequested());
     SDL_Event close{};

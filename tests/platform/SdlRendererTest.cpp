@@ -186,3 +186,34 @@ TEST_F(SdlRendererTest, AnUnreadableFontFileIsLoggedOnce) {
     window->Present();
     EXPECT_EQ(log.CountContaining("Could not open the font /nonexistent/font.ttf"), 1);
 }
+
+TEST_F(SdlRendererTest, TheWindowIconComesFromTheArt) {
+    EXPECT_TRUE(window->SetIcon("Art/Icons/Korvane"));
+    EXPECT_FALSE(window->SetIcon("Art/Icons/Missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Image not found: Art/Icons/Missing"));
+}
+
+TEST_F(SdlRendererTest, TilesThatShareAnEdgeLeaveNoGapOrOverlapAtAnyScale) {
+    // 1000 x 1000 puts the canvas at 0.78125 pixels a unit: tile edges fall between pixels.
+    SDL_SetWindowSize(window->Handle(), 1000, 1000);
+    renderer->BeginFrame(window->BeginFrame(false));
+    renderer->FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+    for (int i = 0; i < 60; ++i)
+        renderer->FillRect({10.3f * static_cast<float>(i), 100, 10.3f, 50}, Color{255, 255, 255, 128});
+    renderer->FillRoundRect({0, 200, 300.7f, 40.3f}, 9.9f, Color{255, 255, 255, 128});
+    renderer->EndFrame();
+    SurfacePtr shot(window->ReadFrame());
+    window->Present();
+    ASSERT_TRUE(shot);
+    const float scale = static_cast<float>(shot->w) / CanvasWidth;
+    const int row = static_cast<int>(125 * scale);
+    const Rgba first = PixelAt(shot.get(), 1, row);
+    EXPECT_GT(first.r, 100);
+    EXPECT_LT(first.r, 160);
+    for (int x = 1; x < static_cast<int>(10.3f * 60 * scale) - 1; ++x)
+        ASSERT_EQ(PixelAt(shot.get(), x, row), first) << "at pixel " << x;
+    // The round box is one even layer too, across its straight middle and its corner rows.
+    for (float y : {201.0f, 220.0f, 239.5f})
+        for (int x = static_cast<int>(20 * scale); x < static_cast<int>(280 * scale); ++x)
+            ASSERT_EQ(PixelAt(shot.get(), x, static_cast<int>(y * scale)), first) << x << "," << y;
+}

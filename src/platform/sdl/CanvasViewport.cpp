@@ -23,6 +23,13 @@ Rect CanvasViewport::ToPixels(const Rect& r) const {
     return {origin.x, origin.y, r.w * _scale, r.h * _scale};
 }
 
+PixelRect CanvasViewport::ToPixelRect(const Rect& r) const {
+    const Rect p = ToPixels(r);
+    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
+    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 Vector2 CanvasViewport::ToCanvas(Vector2 p) const { return {(p.x - _offsetX) / _scale, (p.y - _offsetY) / _scale}; }
 
 PixelRect CanvasViewport::Area() const {

@@ -21,6 +21,9 @@ public:
     float Scale() const { return _scale; }
     Vector2 ToPixels(Vector2 canvasPoint) const;
     Rect ToPixels(const Rect& canvasRect) const;
+    // The pixels a canvas rectangle covers, its edges rounded: rectangles that share an edge on the
+    // canvas share it in pixels too, with no gap or overlap at any scale.
+    PixelRect ToPixelRect(const Rect& canvasRect) const;
     Vector2 ToCanvas(Vector2 pixelPoint) const;
     // The canvas area in whole pixels.
     PixelRect Area() const;

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,21 @@ std::string StringOf(FcPattern* p, const char* object) {
                                                                                : std::string();
 }
 
+// Starts fontconfig once and shuts it down at exit, so its caches are not left behind (leak
+// checkers report them otherwise).
+bool StartFontconfig() {
+    static const bool started = [] {
+        if (!FcInit()) return false;
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    return started;
+}
+
 } // namespace
 
 std::optional<FontMatch> FontLocator::FindHangulFont(std::string_view pattern) {
-    if (!FcInit()) {
+    if (!StartFontconfig()) {
         Log::Error("Fontconfig could not start: no font for text");
         return std::nullopt;
     }
@@ -58,7 +70,7 @@ std::optional<FontMatch> FontLocator::FindHangulFont(std::string_view pattern) {
 }
 
 bool FontLocator::Covers(const std::string& file, unsigned codepoint) {
-    if (!FcInit()) return false;
+    if (!StartFontconfig()) return false;
     int count = 0;
     // Ask fontconfig about that very file.
     PatternPtr query(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count));

@@ -55,12 +55,12 @@ ImageTexture SdlImageCache::Get(std::string_view assetPath, int width, int heigh
     return image;
 }
 
-ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int height) {
+SDL_Surface* SdlImageCache::Rasterise(std::string_view assetPath, int width, int height) {
     auto file = Assets::Resolve(assetPath, {".svg", ".png"});
     if (!file) {
         Log::Error(TextFormat::Of("Image not found: {0} (looked for {0}.svg and {0}.png under {1})", assetPath,
                                   Assets::Root().string()));
-        return {};
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb");
     SDL_Surface* surface = nullptr;
@@ -68,10 +68,13 @@ ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int he
         surface = file->extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
     }
-    if (!surface) {
-        Log::Error(TextFormat::Of("Could not read the image {0}: {1}", file->string(), IMG_GetError()));
-        return {};
-    }
+    if (!surface) Log::Error(TextFormat::Of("Could not read the image {0}: {1}", file->string(), IMG_GetError()));
+    return surface;
+}
+
+ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int height) {
+    SDL_Surface* surface = Rasterise(assetPath, width, height);
+    if (!surface) return {};
     ImageTexture image;
     image.texture = SDL_CreateTextureFromSurface(_renderer, surface);
     image.width = surface->w;
@@ -79,7 +82,7 @@ ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int he
     image.opaque = surface->format->BytesPerPixel == 4 && IsOpaque(surface);
     SDL_FreeSurface(surface);
     if (!image.texture) {
-        Log::Error(TextFormat::Of("Could not make a texture of {0}: {1}", file->string(), SDL_GetError()));
+        Log::Error(TextFormat::Of("Could not make a texture of {0}: {1}", assetPath, SDL_GetError()));
         return {};
     }
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine::Sdl {
 
@@ -28,6 +29,10 @@ public:
     // The asset ("Art/Blocks/Attack1") rasterised to fit `width` x `height` pixels. A missing or
     // unreadable asset gives no texture and is logged once.
     ImageTexture Get(std::string_view assetPath, int width, int height);
+
+    // The asset read into a new surface (SVG rasterised to fit `width` x `height`), or nullptr with
+    // the reason logged. The caller frees it.
+    static SDL_Surface* Rasterise(std::string_view assetPath, int width, int height);
 
     void EndFrame(int keepFrames = 120);
     size_t CachedTextures() const { return _textures.size(); }

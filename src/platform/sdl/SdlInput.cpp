@@ -14,6 +14,15 @@ bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 } // namespace
 
+SdlInput::SdlInput(SdlWindow& window) : _window(window) { SDL_StopTextInput(); }
+
+void SdlInput::SetTextInputActive(bool active) {
+    if (active == _textInput) return;
+    _textInput = active;
+    if (active) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 void SdlInput::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -28,11 +37,24 @@ void SdlInput::Handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _window.ToggleFullscreen();
+        // Editing keys of a text field; held Backspace repeats.
+        if (_textInput && e.key.keysym.sym == SDLK_BACKSPACE) input.PushTextInput("\b");
+        if (_textInput && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+            input.PushTextInput("\n");
         break;
     case SDL_KEYUP:
         if (IsBackKey(e.key.keysym.sym)) input.PushBackKey();
         break;
     case SDL_TEXTINPUT: input.PushTextInput(e.text.text); break;
+    case SDL_TEXTEDITING: input.PushTextComposition(e.edit.text); break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        if (notches != 0.0f)
+            input.PushScroll(_window.WindowToCanvas(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                             notches);
+        break;
+    }
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         _mouseDown = true;

@@ -1,6 +1,7 @@
 // Turns SDL's events into the engine's input: the left mouse button and each finger become pointers
-// in canvas units, Escape (or a phone's back key) the back key, typed and IME text (Hangul
-// included) text input; F11 toggles fullscreen and closing the window asks the game to quit.
+// in canvas units, the wheel scrolls, Escape (or a phone's back key) is the back key, typed and IME
+// text (Hangul included, with the syllable being composed) is text input; F11 toggles fullscreen
+// and closing the window asks the game to quit.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,13 @@ class SdlWindow;
 
 class SdlInput {
 public:
-    explicit SdlInput(SdlWindow& window) : _window(window) {}
+    // Text input starts off, so an input method does not catch the keys of play.
+    explicit SdlInput(SdlWindow& window);
+
+    // Turns the platform's text input (and its input method) on while a text field has focus;
+    // then Backspace arrives as "\b" and Enter as "\n" in the text input.
+    void SetTextInputActive(bool active);
+    bool TextInputActive() const { return _textInput; }
 
     // Hands every waiting SDL event to Handle.
     void Poll();
@@ -30,6 +37,7 @@ private:
     SdlWindow& _window;
     bool _quit = false;
     bool _mouseDown = false;
+    bool _textInput = false;
     std::vector<std::int64_t> _fingerSlots; // index + 1 is the pointer id; -1 marks a free slot
 };
 

@@ -63,13 +63,8 @@ int SdlRenderer::PixelSize(float size) const {
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
     if (ClippedOut() || color.a == 0) return;
-    const Rect p = _viewport.ToPixels(rect);
-    const SDL_FRect r{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    // An opaque fill needs no blending; the software renderer then fills at memory speed.
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(_renderer, &r);
-    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const PixelRect p = _viewport.ToPixelRect(rect);
+    if (p.w > 0 && p.h > 0) FillPixelRows({p}, color);
 }
 
 void SdlRenderer::FillRoundRect(const Rect& rect, float radius, Color color) {
@@ -109,6 +104,7 @@ void SdlRenderer::FillPixelRows(const std::vector<PixelRect>& rows, Color color)
     rects.reserve(rows.size());
     for (const PixelRect& r : rows) rects.push_back({r.x, r.y, r.w, r.h});
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque fill needs no blending; the software renderer then fills at memory speed.
     if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size()));
     if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -208,12 +204,10 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::ApplyClip() {
     // Outside any clip the canvas itself is the limit, so nothing spills onto the bars.
     const Rect c = _clips.empty() ? Rect{0, 0, CanvasWidth, CanvasHeight} : _clips.back();
-    const Rect p = _viewport.ToPixels(c);
-    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
-    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
-    _clippedOut = x1 <= x0 || y1 <= y0;
+    const PixelRect p = _viewport.ToPixelRect(c);
+    _clippedOut = p.w <= 0 || p.h <= 0;
     if (_clippedOut) return; // drawing is skipped instead
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect r{p.x, p.y, p.w, p.h};
     SDL_RenderSetClipRect(_renderer, &r);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
+#include "platform/sdl/SdlImageCache.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -54,6 +55,14 @@ SdlWindow::~SdlWindow() {
     if (_canvas) SDL_DestroyTexture(_canvas);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
+}
+
+bool SdlWindow::SetIcon(std::string_view assetPath, int size) {
+    SDL_Surface* icon = SdlImageCache::Rasterise(assetPath, size, size);
+    if (!icon) return false;
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/CanvasViewport.h"
 
@@ -31,6 +32,9 @@ public:
 
     SDL_Window* Handle() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
+
+    // The window's icon from an image asset ("Art/Icons/Korvane"); false, logged, when it cannot be read.
+    bool SetIcon(std::string_view assetPath, int size = 64);
 
     void ToggleFullscreen();
     bool IsFullscreen() const;

@@ -1,0 +1,67 @@
+#include "BoardSandbox.h"
+
+#include <algorithm>
+
+#include "battle/BattleController.h"
+#include "battle/BattleRecorder.h"
+#include "engine/GameLoop.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleBoardInput.h"
+#include "puzzle/PuzzleComboHud.h"
+#include "puzzle/PuzzleMatch.h"
+
+BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
+    using Korvane::BattleController;
+    auto* battle = BattleController::CreateInstance();
+    Korvane::BattleRecorder::CreateInstance();
+    battle->CurrentRoomNumber = 1;
+    battle->CurrentRoomType = Korvane::RoomType::Battle;
+    battle->SetNowPlaying(true);
+
+    auto* sandbox = Engine::World::Instance().Create<BoardSandbox>();
+    auto* board = sandbox->AddChild<Korvane::PuzzleBoard>();
+    sandbox->_board = board;
+    board->localPosition = {BoardCentreX, BoardCentreY};
+    board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+    battle->isPuzzleBusy = [board] { return board->IsBusy(); };
+    board->Start();
+    board->AddChild<Korvane::PuzzleBoardInput>(board);
+    board->OnMatch.Subscribe([sandbox](Korvane::PuzzleMatch* match) {
+        for (const auto& group : match->matchingGroups)
+            if (!group->isEmpty) ++sandbox->_matchesByGrade[static_cast<int>(group->grade)];
+    });
+
+    battle->SetGameState(BattleController::BattleState::Ready);
+    battle->SetGameState(BattleController::BattleState::PlayRoom);
+    if (autoplay) board->AutoPlay();
+    return sandbox;
+}
+
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay) {
+    BoardSandbox* sandbox = BuildScene(autoplay);
+    for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+    return sandbox->Summary();
+}
+
+int BoardSandbox::MatchesOfGrade(int grade) const {
+    auto it = _matchesByGrade.find(grade);
+    return it == _matchesByGrade.end() ? 0 : it->second;
+}
+
+std::string BoardSandbox::Summary() const {
+    using Korvane::MatchGrade;
+    int highestCombo = 0, broken = 0;
+    if (auto* recorder = Korvane::BattleRecorder::Instance) {
+        for (const auto& [combo, times] : recorder->Combos()) highestCombo = std::max(highestCombo, combo);
+        for (const auto& [type, count] : recorder->BlockCount()) broken += static_cast<int>(count);
+    }
+    return Engine::TextFormat::Of(
+        "turns {0}, matches Match3 {1} Rect {2} Match4 {3} Match5 {4}, highest combo {5}, shuffles {6}, blocks broken {7}",
+        _board->TurnCount, MatchesOfGrade(static_cast<int>(MatchGrade::Match3)),
+        MatchesOfGrade(static_cast<int>(MatchGrade::Rect)), MatchesOfGrade(static_cast<int>(MatchGrade::Match4)),
+        MatchesOfGrade(static_cast<int>(MatchGrade::Match5)), highestCombo, _board->ShuffleCount(), broken);
+}

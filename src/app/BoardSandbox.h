@@ -1,0 +1,37 @@
+// The board alone: a battle in play around one board, to try it in a window or let it play itself
+// headless and report what happened in one line.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/SceneObject.h"
+
+namespace Korvane {
+class PuzzleBoard;
+}
+
+class BoardSandbox : public Engine::SceneObject {
+public:
+    // Canvas point where the board's centre sits.
+    static constexpr float BoardCentreX = 360.0f;
+    static constexpr float BoardCentreY = 700.0f;
+
+    // Builds the scene: the battle state clock in play, the recorder, the board with combo labels,
+    // started, and pointer input routed to it. Needs the pool and timer managers.
+    static BoardSandbox* BuildScene(bool autoplay);
+    // Builds the scene, plays `frames` fixed steps and returns the summary line.
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay);
+
+    BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
+
+    Korvane::PuzzleBoard* Board() const { return _board; }
+    // "turns T, matches Match3 a Rect b Match4 c Match5 d, highest combo C, shuffles S, blocks broken B"
+    std::string Summary() const;
+
+private:
+    int MatchesOfGrade(int grade) const;
+
+    Korvane::PuzzleBoard* _board = nullptr;
+    std::map<int, int> _matchesByGrade;
+};

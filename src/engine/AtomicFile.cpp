@@ -1,0 +1,71 @@
+#include "engine/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace Engine {
+namespace {
+
+bool Fail(const std::filesystem::path& path, const char* what) {
+    Log::Error(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::path temp = path;
+    temp += TempSuffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(temp, "cannot create");
+    const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok) {
+        errno = savedErrno;
+        ::unlink(temp.c_str());
+        return Fail(temp, "cannot write");
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return Fail(path, "cannot replace");
+    }
+    return SyncFolder(path.parent_path());
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(folder, "cannot open folder");
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok || Fail(folder, "cannot sync folder");
+}
+
+} // namespace Engine

@@ -1,0 +1,236 @@
+#include "engine/SqlitePreferenceBackend.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kKeyCheckName = "keycheck";
+constexpr std::string_view kKeyCheckText = "korvane preference store";
+static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == 32);
+
+// RAII for one use of a cached statement.
+struct Use {
+    sqlite3_stmt* statement;
+    ~Use() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+void BindBlob(sqlite3_stmt* s, int index, std::string_view blob) {
+    sqlite3_bind_blob(s, index, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+}
+std::string ColumnBlob(sqlite3_stmt* s, int column) {
+    const void* data = sqlite3_column_blob(s, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
+} // namespace
+
+SqlitePreferenceBackend::SqlitePreferenceBackend(std::filesystem::path folder) {
+    if (!Open(folder)) {
+        Log::Error("the save store in " + folder.string() + " is not usable: " + _openError);
+        CloseDatabase();
+    }
+}
+
+SqlitePreferenceBackend::~SqlitePreferenceBackend() {
+    CloseDatabase();
+    sodium_memzero(_key.data(), _key.size());
+}
+
+void SqlitePreferenceBackend::CloseDatabase() {
+    for (sqlite3_stmt* s : {_get, _set, _delete, _keys}) sqlite3_finalize(s);
+    _get = _set = _delete = _keys = nullptr;
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+bool SqlitePreferenceBackend::Fail(std::string message) {
+    _openError = std::move(message);
+    return false;
+}
+
+bool SqlitePreferenceBackend::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+    _openError = error ? error : "unknown SQLite error";
+    sqlite3_free(error);
+    return false;
+}
+
+sqlite3_stmt* SqlitePreferenceBackend::Prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        _openError = sqlite3_errmsg(_db);
+        return nullptr;
+    }
+    return s;
+}
+
+bool SqlitePreferenceBackend::Open(const std::filesystem::path& folder) {
+    if (sodium_init() < 0) return Fail("libsodium cannot start");
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec); // the saves are nobody else's
+    if (!std::filesystem::is_directory(folder, ec)) return Fail("cannot create the folder");
+    const auto dbPath = folder / DatabaseFileName;
+    if (sqlite3_open_v2(dbPath.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK)
+        return Fail(_db ? sqlite3_errmsg(_db) : "cannot open the database");
+    sqlite3_busy_timeout(_db, 5000);
+    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
+              "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"))
+        return false;
+    sqlite3_stmt* count = Prepare("SELECT EXISTS (SELECT 1 FROM prefs) OR EXISTS (SELECT 1 FROM meta)");
+    if (!count) return false;
+    const bool hasValues = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) != 0;
+    sqlite3_finalize(count);
+    if (!LoadOrCreateKey(folder / KeyFileName, hasValues) || !CheckKey()) return false;
+    _get = Prepare("SELECT nonce, value FROM prefs WHERE key = ?1");
+    _set = Prepare("INSERT INTO prefs (key, nonce, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET nonce = excluded.nonce, value = excluded.value");
+    _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+    _keys = Prepare("SELECT key FROM prefs ORDER BY key");
+    return _get && _set && _delete && _keys;
+}
+
+bool SqlitePreferenceBackend::LoadOrCreateKey(const std::filesystem::path& keyPath, bool databaseHasValues) {
+    std::error_code ec;
+    if (std::filesystem::exists(keyPath, ec)) {
+        auto key = AtomicFile::Read(keyPath);
+        if (!key || key->size() != _key.size()) return Fail("the key file " + keyPath.string() + " is damaged");
+        std::memcpy(_key.data(), key->data(), _key.size());
+        sodium_memzero(key->data(), key->size());
+        struct stat info{};
+        if (::stat(keyPath.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
+            Log::Warning("the key file " + keyPath.string() + " was readable by others; now owner-only");
+            ::chmod(keyPath.c_str(), 0600);
+        }
+        return true;
+    }
+    if (databaseHasValues) return Fail("the key file " + keyPath.string() + " is missing; the saves cannot be read");
+    randombytes_buf(_key.data(), _key.size());
+    const int fd = ::open(keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail("cannot create the key file " + keyPath.string() + ": " + std::strerror(errno));
+    const bool ok = ::write(fd, _key.data(), _key.size()) == static_cast<ssize_t>(_key.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || !AtomicFile::SyncFolder(keyPath.parent_path())) {
+        ::unlink(keyPath.c_str());
+        return Fail("cannot write the key file " + keyPath.string());
+    }
+    return true;
+}
+
+// A known text enciphered under the key tells a wrong key file from damaged values.
+bool SqlitePreferenceBackend::CheckKey() {
+    sqlite3_stmt* read = Prepare("SELECT nonce, value FROM meta WHERE name = ?1");
+    if (!read) return false;
+    BindText(read, 1, kKeyCheckName);
+    std::optional<std::string> check;
+    bool found = false;
+    if (sqlite3_step(read) == SQLITE_ROW) {
+        found = true;
+        check = Decipher(kKeyCheckName, ColumnBlob(read, 0), ColumnBlob(read, 1));
+    }
+    sqlite3_finalize(read);
+    if (found) return check == kKeyCheckText ? true : Fail("the key file does not belong to this database");
+    std::string nonce;
+    const std::string cipher = Encipher(kKeyCheckName, kKeyCheckText, nonce);
+    sqlite3_stmt* write = Prepare("INSERT INTO meta (name, nonce, value) VALUES (?1, ?2, ?3)");
+    if (!write) return false;
+    BindText(write, 1, kKeyCheckName);
+    BindBlob(write, 2, nonce);
+    BindBlob(write, 3, cipher);
+    const bool ok = sqlite3_step(write) == SQLITE_DONE;
+    sqlite3_finalize(write);
+    return ok || Fail(sqlite3_errmsg(_db));
+}
+
+std::string SqlitePreferenceBackend::Encipher(std::string_view key, std::string_view value, std::string& nonce) const {
+    nonce.resize(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+    randombytes_buf(nonce.data(), nonce.size());
+    std::string cipher(value.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+    unsigned long long length = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(
+        reinterpret_cast<unsigned char*>(cipher.data()), &length, reinterpret_cast<const unsigned char*>(value.data()),
+        value.size(), reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr,
+        reinterpret_cast<const unsigned char*>(nonce.data()), _key.data());
+    cipher.resize(length);
+    return cipher;
+}
+
+std::optional<std::string> SqlitePreferenceBackend::Decipher(std::string_view key, std::string_view nonce,
+                                                            std::string_view cipher) const {
+    if (nonce.size() != crypto_aead_xchacha20poly1305_ietf_NPUBBYTES ||
+        cipher.size() < crypto_aead_xchacha20poly1305_ietf_ABYTES)
+        return std::nullopt;
+    std::string plain(cipher.size() - crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
+    unsigned long long length = 0;
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char*>(plain.data()), &length, nullptr,
+            reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size(),
+            reinterpret_cast<const unsigned char*>(key.data()), key.size(),
+            reinterpret_cast<const unsigned char*>(nonce.data()), _key.data()) != 0)
+        return std::nullopt;
+    plain.resize(length);
+    return plain;
+}
+
+std::optional<std::string> SqlitePreferenceBackend::Get(std::string_view key) {
+    if (!_db) return std::nullopt;
+    Use use{_get};
+    BindText(_get, 1, key);
+    if (sqlite3_step(_get) != SQLITE_ROW) return std::nullopt;
+    auto plain = Decipher(key, ColumnBlob(_get, 0), ColumnBlob(_get, 1));
+    if (!plain) Log::Error("the stored value of " + std::string(key) + " fails its check and is not read");
+    return plain;
+}
+
+bool SqlitePreferenceBackend::Set(std::string_view key, std::string_view value) {
+    if (!_db) return false;
+    std::string nonce;
+    const std::string cipher = Encipher(key, value, nonce);
+    Use use{_set};
+    BindText(_set, 1, key);
+    BindBlob(_set, 2, nonce);
+    BindBlob(_set, 3, cipher);
+    if (sqlite3_step(_set) == SQLITE_DONE) return true;
+    Log::Error("cannot store " + std::string(key) + ": " + sqlite3_errmsg(_db));
+    return false;
+}
+
+bool SqlitePreferenceBackend::Delete(std::string_view key) {
+    if (!_db) return false;
+    Use use{_delete};
+    BindText(_delete, 1, key);
+    return sqlite3_step(_delete) == SQLITE_DONE && sqlite3_changes(_db) > 0;
+}
+
+std::vector<std::string> SqlitePreferenceBackend::Keys() {
+    std::vector<std::string> keys;
+    if (!_db) return keys;
+    Use use{_keys};
+    while (sqlite3_step(_keys) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_keys, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(_keys, 0)));
+    }
+    return keys;
+}
+
+} // namespace Engine

@@ -1,0 +1,280 @@
+#include "save/GameSave.h"
+
+#include <algorithm>
+
+#include "engine/CloudStore.h"
+#include "engine/Preferences.h"
+#include "save/FileTime.h"
+#include "save/ProfileName.h"
+
+namespace Korvane {
+
+using Engine::Log;
+
+struct GameSave::CloudRecord {
+    std::string name;
+    ProfileInfo profile;
+    UserPlayData playData;
+};
+
+ProfileInfo* GameSave::CurrentUserProfile() {
+    ProfileInfo* profile = UserProfile.profiles.Find(UserProfile.lastPlayedProfile);
+    if (!profile) Log::Error("존재하지 않는 프로필 이름입니다 : " + UserProfile.lastPlayedProfile);
+    return profile;
+}
+
+bool GameSave::HasCurrentProfile() { return UserProfile.profiles.ContainsKey(UserProfile.lastPlayedProfile); }
+
+std::optional<std::string> GameSave::LoadLocalString(std::string_view fileName) {
+    auto& backend = Engine::Preferences::Backend();
+    auto value = backend.Get(fileName);
+    if (!value && backend.ReadsAbsentAsEmpty()) return std::string();
+    return value;
+}
+
+bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveString) {
+    if (Engine::Preferences::Backend().Set(fileName, saveString)) return true;
+    Log::Error("could not write the save record " + std::string(fileName));
+    return false;
+}
+
+void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
+
+bool GameSave::LoadProfile() {
+    const auto text = LoadLocalString(Korvane::UserProfile::SaveFileName);
+    std::string error;
+    auto list = LoadFromJson<Korvane::UserProfile>(text, error);
+    if (!list) {
+        // Keep the damaged list where nothing overwrites it; its play data records are untouched.
+        Log::Error("the profile list does not parse (" + error + "); kept as " + DamagedProfileKey);
+        SaveToLocal(DamagedProfileKey, *text);
+        UserProfile = Korvane::UserProfile();
+        return false;
+    }
+    UserProfile = std::move(*list);
+    ClearUnknownLastPlayed();
+    return true;
+}
+
+void GameSave::ClearUnknownLastPlayed() {
+    if (UserProfile.lastPlayedProfile.empty() || HasCurrentProfile()) return;
+    Log::Warning("the last played profile '" + UserProfile.lastPlayedProfile + "' is not in the list; none is chosen");
+    UserProfile.lastPlayedProfile.clear();
+}
+
+bool GameSave::SaveProfile() {
+    UserProfile.Validate();
+    if (!SaveToJson(Korvane::UserProfile::SaveFileName, UserProfile)) return false;
+    return DeletePendingKeys();
+}
+
+bool GameSave::DeletePendingKeys() {
+    for (const std::string& key : _pendingDeletes) DeleteLocalSave(key);
+    _pendingDeletes.clear();
+    return true;
+}
+
+std::optional<std::string> GameSave::ValidProfileName(std::string_view name) {
+    return Save::ProfileName::Normalize(name, MaxProfileNameLength);
+}
+
+std::int64_t GameSave::UniqueCreatedDate() {
+    // Two profiles made within one clock tick must still get records of their own.
+    std::int64_t date = Save::FileTime::UtcNow();
+    auto taken = [&](std::int64_t d) {
+        for (const auto& [name, info] : UserProfile.profiles)
+            if (info.createdDate == d && info.createdOrder == 0) return true;
+        return false;
+    };
+    while (taken(date)) ++date;
+    return date;
+}
+
+bool GameSave::CreateNewProfile(std::string_view rawName) {
+    const auto name = ValidProfileName(rawName);
+    if (!name || !UserProfile.AddNewProfile(*name)) return false;
+    ProfileInfo& profile = *UserProfile.profiles.Find(*name);
+    profile.createdDate = UniqueCreatedDate();
+    UserPlayData playData;
+    playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
+    playData.IncreaseItem(Inventory::Item_Stone, 600, true);
+    playData.IncreaseItem(Inventory::Item_Grape, 600, true);
+    if (!SaveUserPlayData(profile, playData, true)) {
+        UserProfile.profiles.Remove(*name);
+        return false;
+    }
+    return SaveProfile();
+}
+
+std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDataFileName, std::string* error) {
+    const auto text = LoadLocalString(playDataFileName);
+    if (!text) return nullptr;
+    std::string parseError;
+    auto playData = LoadFromJson<UserPlayData>(text, parseError);
+    if (!playData) {
+        Log::Error("the play data " + std::string(playDataFileName) + " does not parse: " + parseError);
+        if (error) *error = parseError;
+        return nullptr;
+    }
+    auto result = std::make_shared<UserPlayData>(std::move(*playData));
+    result->OnLoad();
+    return result;
+}
+
+bool GameSave::LoadCurrentUserPlayData() {
+    CurrentPlayData = nullptr;
+    if (!HasCurrentProfile()) return true;
+    ProfileInfo& profile = *CurrentUserProfile();
+    std::string error;
+    CurrentPlayData = LoadUserPlayData(profile.GetPlayDataFileName(), &error);
+    profile.damaged = !error.empty();
+    return error.empty();
+}
+
+bool GameSave::SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool /*isNew*/) {
+    const ProfileInfo before = profile;
+    if (profile.createdDate == 0) {
+        profile.createdDate = UniqueCreatedDate();
+        profile.createdOrder = 0;
+    }
+    playData.OnPrevSave();
+    if (!SaveToJson(profile.GetPlayDataFileName(), playData)) {
+        profile = before;
+        return false;
+    }
+    if (before.createdDate == 0) {
+        // Migrated: the record lives under its new name; the resume record moves with it, and
+        // the old keys go once the list that names the new ones is written.
+        const std::string oldBattleKey = before.GetBattleDataFileName();
+        if (auto battle = LoadLocalString(oldBattleKey); battle && !battle->empty()) {
+            if (!SaveToLocal(profile.GetBattleDataFileName(), *battle)) {
+                profile = before;
+                return false;
+            }
+        }
+        _pendingDeletes.push_back(before.GetPlayDataFileName());
+        _pendingDeletes.push_back(oldBattleKey);
+    }
+    profile.playDate = playData.playDate;
+    profile.spotProgress = playData.spotProgress;
+    profile.lastPlayDate = Save::FileTime::UtcNow();
+    profile.damaged = false;
+    return true;
+}
+
+bool GameSave::SaveCurrentUserPlayData() {
+    if (!CurrentPlayData || !HasCurrentProfile()) {
+        Log::Error("no current play data to save");
+        return false;
+    }
+    if (!SaveUserPlayData(*CurrentUserProfile(), *CurrentPlayData, false)) return false;
+    return SaveProfile();
+}
+
+bool GameSave::DeleteProfile(const std::string& name) {
+    const ProfileInfo* found = UserProfile.profiles.Find(name);
+    if (!found) return false;
+    const ProfileInfo removed = *found;
+    UserProfile.profiles.Remove(name);
+    UserProfile.lastPlayedProfile = UserProfile.profiles.Count() > 0 ? UserProfile.profiles.begin()->first : "";
+    // The list goes first: a crash in between leaves unread records, never a profile without data.
+    _pendingDeletes.push_back(removed.GetPlayDataFileName());
+    _pendingDeletes.push_back(removed.GetBattleDataFileName());
+    return SaveProfile();
+}
+
+bool GameSave::ChooseProfile(const std::string& name) {
+    if (!UserProfile.profiles.ContainsKey(name)) return false;
+    UserProfile.lastPlayedProfile = name;
+    return SaveProfile();
+}
+
+bool GameSave::SaveToCloud(Engine::ICloudStore& cloud) {
+    cloud.SetString(Korvane::UserProfile::SaveFileName, ToJsonText(UserProfile));
+    for (const auto& [name, profile] : UserProfile.profiles) {
+        const std::string key = profile.GetPlayDataFileName();
+        cloud.SetString(key, LoadLocalString(key).value_or(""));
+    }
+    return cloud.Synchronize();
+}
+
+bool GameSave::ReadCloudRecords(Engine::ICloudStore& cloud, Korvane::UserProfile& cloudList,
+                                std::vector<CloudRecord>& records) {
+    for (const auto& [name, cloudProfile] : cloudList.profiles) {
+        const std::string key = cloudProfile.GetPlayDataFileName();
+        const auto text = cloud.GetString(key);
+        if (!text || text->empty()) {
+            Log::Error("프로필(" + name + ")의 플레이 데이터(" + key + ")파일이 없습니다.");
+            continue;
+        }
+        std::string error;
+        auto playData = LoadFromJson<UserPlayData>(text, error);
+        if (!playData) {
+            Log::Error("the cloud play data " + key + " of '" + name + "' does not parse: " + error);
+            return false;
+        }
+        playData->OnLoad();
+        records.push_back(CloudRecord{name, cloudProfile, std::move(*playData)});
+    }
+    return true;
+}
+
+bool GameSave::BackUpReplacedRecords(const std::vector<CloudRecord>& records) {
+    for (const CloudRecord& record : records) {
+        const ProfileInfo* local = UserProfile.profiles.Find(record.name);
+        if (!local) continue;
+        const std::string key = local->GetPlayDataFileName();
+        const auto text = LoadLocalString(key);
+        if (text && !text->empty() && !SaveToLocal(CloudBackupPrefix + key, *text)) return false;
+    }
+    return true;
+}
+
+Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
+    using Save::CloudLoadResult;
+    const auto listText = cloud.GetString(Korvane::UserProfile::SaveFileName);
+    if (!listText || listText->empty()) return CloudLoadResult::NothingLoaded;
+    std::string error;
+    auto cloudList = LoadFromJson<Korvane::UserProfile>(listText, error);
+    if (!cloudList) {
+        Log::Error("the cloud profile list does not parse: " + error);
+        return CloudLoadResult::Failed;
+    }
+    std::vector<CloudRecord> records;
+    if (!ReadCloudRecords(cloud, *cloudList, records)) return CloudLoadResult::Failed;
+    if (records.empty()) return CloudLoadResult::NothingLoaded;
+    if (!BackUpReplacedRecords(records)) return CloudLoadResult::Failed;
+
+    bool added = false;
+    bool written = true;
+    for (CloudRecord& record : records) {
+        ProfileInfo* local = UserProfile.profiles.Find(record.name);
+        if (local) *local = record.profile;
+        else {
+            UserProfile.profiles.Add(record.name, record.profile);
+            added = true;
+        }
+        if (!SaveUserPlayData(*UserProfile.profiles.Find(record.name), record.playData, false)) {
+            written = false;
+            break;
+        }
+    }
+    if (!written || !SaveProfile()) {
+        // Back to the list the store holds (the replaced records are in the backups); the old
+        // keys that list names must survive.
+        _pendingDeletes.clear();
+        LoadProfile();
+        LoadCurrentUserPlayData();
+        return CloudLoadResult::Failed;
+    }
+    LoadCurrentUserPlayData(); // a later save must not write the old progress over the loaded one
+    return added ? CloudLoadResult::Merged : CloudLoadResult::Overwritten;
+}
+
+void GameSave::Reset() {
+    UserProfile = Korvane::UserProfile();
+    CurrentPlayData = nullptr;
+    _pendingDeletes.clear();
+}
+
+} // namespace Korvane

@@ -1,0 +1,105 @@
+// The save store: the profile list and the current play data, kept as JSON under string keys in
+// the preference store, with copies to and from the cloud store.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/FieldList.h"
+#include "engine/Log.h"
+#include "save/CloudLoadResult.h"
+#include "save/UserPlayData.h"
+#include "save/UserProfile.h"
+
+namespace Engine {
+class ICloudStore;
+}
+
+namespace Korvane {
+
+class GameSave {
+public:
+    // Longest profile name, in characters (code points).
+    static constexpr size_t MaxProfileNameLength = 24;
+    // Prefix of the keys that keep a local record a cloud load replaced.
+    static inline const std::string CloudBackupPrefix = "CloudBackup_";
+    // Prefix of the key that keeps a profile list that did not parse.
+    static inline const std::string DamagedProfileKey = "GameProfile_Damaged";
+
+    static inline Korvane::UserProfile UserProfile;
+    static inline std::shared_ptr<UserPlayData> CurrentPlayData;
+
+    // The profile named by lastPlayedProfile, or nullptr (logged) when it names none.
+    static ProfileInfo* CurrentUserProfile();
+    // True when lastPlayedProfile names a profile of the list.
+    static bool HasCurrentProfile();
+
+    // None: the key holds no value (the device store reads an absent key as the empty string).
+    static std::optional<std::string> LoadLocalString(std::string_view fileName);
+    static bool SaveToLocal(std::string_view fileName, std::string_view saveString);
+    template <typename T>
+    static bool SaveToJson(std::string_view fileName, T& data) {
+        return SaveToLocal(fileName, ToJsonText(data));
+    }
+    static void DeleteLocalSave(std::string_view fileName);
+
+    template <typename T>
+    static std::string ToJsonText(T& data) {
+        return Engine::SaveRecordToJson(data).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    }
+    // A new default record for none or empty text; none (with `error`) when the text does not parse.
+    template <typename T>
+    static std::optional<T> LoadFromJson(const std::optional<std::string>& json, std::string& error);
+
+    static bool LoadProfile();
+    static bool SaveProfile();
+    // The trimmed name, or none when it is blank, too long, not UTF-8 or has control characters.
+    static std::optional<std::string> ValidProfileName(std::string_view name);
+    static bool CreateNewProfile(std::string_view name);
+    // None when the key holds no value, or (with `error`) when the record does not parse.
+    static std::shared_ptr<UserPlayData> LoadUserPlayData(std::string_view playDataFileName, std::string* error = nullptr);
+    // False when the current profile's record does not parse (CurrentPlayData is then none).
+    static bool LoadCurrentUserPlayData();
+    static bool SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool isNew);
+    static bool SaveCurrentUserPlayData();
+    // Removes the profile and its records; the first remaining profile becomes current.
+    static bool DeleteProfile(const std::string& name);
+    static bool ChooseProfile(const std::string& name);
+
+    // Copies the profile list and every profile's stored play data text to the cloud store and
+    // asks it to synchronise.
+    static bool SaveToCloud(Engine::ICloudStore& cloud);
+    static Save::CloudLoadResult LoadFromCloud(Engine::ICloudStore& cloud);
+
+    // Forgets the in-memory state (start-up, tests).
+    static void Reset();
+
+private:
+    struct CloudRecord;
+    static bool DeletePendingKeys();
+    static bool ReadCloudRecords(Engine::ICloudStore& cloud, Korvane::UserProfile& cloudList,
+                                 std::vector<CloudRecord>& records);
+    static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
+    static void ClearUnknownLastPlayed();
+    static std::int64_t UniqueCreatedDate();
+
+    // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
+    static inline std::vector<std::string> _pendingDeletes;
+};
+
+template <typename T>
+std::optional<T> GameSave::LoadFromJson(const std::optional<std::string>& json, std::string& error) {
+    T record;
+    if (!json || json->empty()) return record;
+    const Engine::Json parsed = Engine::Json::parse(*json, nullptr, false);
+    if (parsed.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!Engine::RecordFromJson(parsed, record, error)) return std::nullopt;
+    return record;
+}
+
+} // namespace Korvane

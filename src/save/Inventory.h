@@ -1,0 +1,64 @@
+// The item id -> count store of a play data, with change events for the village screens.
+#pragma once
+#include <functional>
+#include <map>
+
+#include "engine/Event.h"
+#include "engine/Obscured.h"
+#include "save/SaveDictionaryCodec.h"
+
+namespace Korvane {
+
+// One item and its count.
+struct BaseItem {
+    int itemID = 0;
+    int itemCount = 0;
+};
+
+using ItemDictionary = Nuvio::SerializedDictionary<int, int>;
+
+class Inventory {
+public:
+    // Resource ids (the item table names them too).
+    static constexpr int Item_Empty = 0;
+    static constexpr int Item_Coin = 1;
+    static constexpr int Item_Stone = 100;
+    static constexpr int Item_Grape = 200;
+    static constexpr int Item_Pearl = 1000;
+
+    // The item table's answer to "is this a battle slot item?"; the data layer installs it. Slot
+    // items never enter an inventory. Without it every id counts as a resource.
+    static inline std::function<bool(int itemID)> isSlotItem;
+    // Reports a gain to the current profile's missions (resource acquisition); installed by the
+    // missions, which also decide whether a current play data exists.
+    static inline std::function<void(int itemID, int itemCount)> reportItemGain;
+
+    ItemDictionary itemSave;                                 // written
+    std::map<int, Engine::Obscured<int>> items;              // live counts, ascending id; not written
+    Engine::Event<int, int> OnItemCountChangeCallback;       // (itemID, itemCount)
+    std::map<int, Engine::Event<int>> OnSpecificItemCountChangeCallback;
+
+    virtual ~Inventory() = default;
+
+    virtual void OnBeforeSerialize();
+    virtual void OnAfterDeserialize();
+    virtual void Clear();
+    virtual void IncreaseItem(int itemID, int itemCount, bool ignoreMission);
+    virtual void DecreaseItem(int itemID, int itemCount);
+    virtual void AddItem(BaseItem addItem, bool ignoreMission);
+
+    int ItemCount() const { return static_cast<int>(items.size()); }
+    int operator[](int itemID) const;
+    // Replaces the count of an id that is held; an absent id is left absent. No events.
+    void SetCount(int itemID, int itemCount);
+
+    Engine::SubscriptionId AddSpecificItemChangeDelegate(int itemID, std::function<void(int)> callback);
+    void RemoveSpecificItemChangeDelegate(int itemID, Engine::SubscriptionId callback);
+
+    static const Engine::FieldList<Inventory>& Fields();
+
+private:
+    void RaiseChanged(int itemID, int itemCount);
+};
+
+} // namespace Korvane

@@ -1,0 +1,40 @@
+#include "save/OptionSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Preferences.h"
+
+namespace Korvane::Save {
+
+using Engine::Preferences;
+
+bool OptionSettings::LoadFontLarge() { return Preferences::GetInt(FontLarge, 0) != 0; }
+bool OptionSettings::SaveFontLarge(bool large) { return Preferences::SetInt(FontLarge, large ? 1 : 0); }
+
+float OptionSettings::ClampVolume(float volume) {
+    if (std::isnan(volume)) return MaxVolume;
+    return std::clamp(volume, MinVolume, MaxVolume);
+}
+
+// A stored volume out of range (edited by hand, or damaged) is brought back into it.
+float OptionSettings::LoadSfxVolume() { return ClampVolume(Preferences::GetFloat(Prefs_sfxVol, 0.0f)); }
+float OptionSettings::LoadBgmVolume() { return ClampVolume(Preferences::GetFloat(Prefs_bgmVol, 0.0f)); }
+
+bool OptionSettings::SaveVolume(float sfxVolume, float bgmVolume) {
+    const bool sfx = Preferences::SetFloat(Prefs_sfxVol, ClampVolume(sfxVolume));
+    const bool bgm = Preferences::SetFloat(Prefs_bgmVol, ClampVolume(bgmVolume));
+    return sfx && bgm;
+}
+
+std::filesystem::path OptionSettings::LoadCloudFolder(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path chosen = Preferences::GetString(CloudFolderKey);
+    return chosen.is_absolute() ? chosen : dataFolder / "cloud";
+}
+
+bool OptionSettings::SaveCloudFolder(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) return false;
+    return Preferences::SetString(CloudFolderKey, folder.string());
+}
+
+} // namespace Korvane::Save

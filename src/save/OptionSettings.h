@@ -1,0 +1,32 @@
+// The device options in the preference store: large text, the two volumes, the cloud folder.
+#pragma once
+#include <filesystem>
+#include <optional>
+
+namespace Korvane::Save {
+
+class OptionSettings {
+public:
+    static constexpr const char* FontLarge = "FontLarge";
+    static constexpr const char* Prefs_sfxVol = "sfx_vol";
+    static constexpr const char* Prefs_bgmVol = "bgm_vol";
+    static constexpr const char* CloudFolderKey = "cloud_folder";
+    // Volumes are decibels; at the minimum or below a channel is off.
+    static constexpr float MinVolume = -40.0f;
+    static constexpr float MaxVolume = 0.0f;
+
+    static bool LoadFontLarge();
+    static bool SaveFontLarge(bool large);
+    static float LoadSfxVolume();
+    static float LoadBgmVolume();
+    static bool SaveVolume(float sfxVolume, float bgmVolume);
+    static float ClampVolume(float volume);
+    static bool IsMuted(float volume) { return volume <= MinVolume; }
+
+    // The folder the cloud copies go to: the chosen one, or "cloud" inside the data folder.
+    static std::filesystem::path LoadCloudFolder(const std::filesystem::path& dataFolder);
+    // False for a relative path (it would depend on where the game was started).
+    static bool SaveCloudFolder(const std::filesystem::path& folder);
+};
+
+} // namespace Korvane::Save

@@ -1,0 +1,56 @@
+// The cloud save and load of the option window: sign-in check, waiting for the cloud store,
+// copying the profiles, and the popups that report the outcome. The window shows and hides it.
+#pragma once
+#include <functional>
+
+#include "engine/CloudStore.h"
+#include "engine/Routine.h"
+#include "save/IGameServiceStatus.h"
+#include "save/IPopupPresenter.h"
+
+namespace Korvane {
+
+class Option_Cloud : public Engine::RoutineOwner {
+public:
+    // Game seconds to wait for an answer of the store before reporting a failure.
+    static constexpr float AnswerTimeoutSeconds = 30.0f;
+
+    Option_Cloud(Engine::ICloudStore& store, const Save::IGameServiceStatus& services, Save::IPopupPresenter& popups);
+    ~Option_Cloud() override;
+
+    bool reserveSave = false;
+    bool reserveLoad = false;
+    // Called with true when the component wants to be shown, false when it hides itself.
+    std::function<void(bool shown)> onVisibilityRequest;
+
+    // The window calls these when the component becomes visible or hidden.
+    void OnShown();
+    void OnHidden();
+    bool IsShown() const { return _shown; }
+
+    void CloudSave();
+    void CloudLoad();
+
+private:
+    Engine::Routine SaveRoutine();
+    Engine::Routine LoadRoutine();
+    bool SignedIn(const char* refusal);
+    bool StoreReady() const;
+    void Subscribe();
+    void Unsubscribe();
+    void HideSelf();
+    void OnInitialized(bool success, const std::string& error);
+    void OnSynchronized(bool success);
+    void OnChangedExternally(const std::string& reason, const std::vector<std::string>& keys);
+
+    Engine::ICloudStore& _store;
+    const Save::IGameServiceStatus& _services;
+    Save::IPopupPresenter& _popups;
+    bool _shown = false;
+    bool _initFailed = false;
+    bool _syncAnswered = false;
+    bool _syncSucceeded = false;
+    Engine::SubscriptionId _initSub = 0, _syncSub = 0, _changeSub = 0;
+};
+
+} // namespace Korvane

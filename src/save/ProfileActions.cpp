@@ -1,0 +1,64 @@
+#include "save/ProfileActions.h"
+
+#include <algorithm>
+
+#include "save/FileTime.h"
+#include "save/GameSave.h"
+#include "save/PopupKeys.h"
+
+namespace Korvane::Save {
+
+bool ProfileActions::Refresh() {
+    GameSave::LoadCurrentUserPlayData();
+    return GameSave::HasCurrentProfile();
+}
+
+bool ProfileActions::Start() {
+    if (!GameSave::CurrentPlayData) {
+        _popups.ShowOk(PopupKeys::SaveFileError);
+        return false;
+    }
+    UserPlayData& playData = *GameSave::CurrentPlayData;
+    if (playData.spotProgress == UserPlayData::openingSpot) playData.spotProgress = 1;
+    GameSave::SaveCurrentUserPlayData();
+    return true;
+}
+
+ProfileActions::CreateResult ProfileActions::Create(const std::string& typedName, const std::string& invalidNameKey) {
+    if (typedName.empty()) return CreateResult::Ignored;
+    const auto name = GameSave::ValidProfileName(typedName);
+    if (!name || !GameSave::CreateNewProfile(*name)) {
+        _popups.ShowOk(invalidNameKey);
+        return CreateResult::InvalidName;
+    }
+    Choose(*name);
+    return CreateResult::Created;
+}
+
+bool ProfileActions::Choose(const std::string& name) {
+    if (!GameSave::ChooseProfile(name)) return false;
+    GameSave::LoadCurrentUserPlayData();
+    return true;
+}
+
+void ProfileActions::AskDelete(const std::string& name, std::function<void(bool)> done) {
+    _popups.ShowYesNo(PopupKeys::DeleteProfile, {name}, [name, done = std::move(done)](bool yes) {
+        const bool deleted = yes && GameSave::DeleteProfile(name);
+        if (deleted) GameSave::LoadCurrentUserPlayData();
+        if (done) done(deleted);
+    });
+}
+
+int ProfileActions::ProgressSpotId(const ProfileInfo& info) {
+    return std::max(info.spotProgress, 1);
+}
+
+std::vector<ProfileActions::ProfileRow> ProfileActions::Rows() {
+    std::vector<ProfileRow> rows;
+    for (const auto& [name, info] : GameSave::UserProfile.profiles)
+        rows.push_back({name, FileTime::ToShortLocalDate(info.lastPlayDate), info.playDate, ProgressSpotId(info),
+                        info.damaged});
+    return rows;
+}
+
+} // namespace Korvane::Save

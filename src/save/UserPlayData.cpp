@@ -1,0 +1,82 @@
+#include "save/UserPlayData.h"
+
+#include <algorithm>
+
+namespace Korvane {
+
+int UserPlayData::PlaySpot() const {
+    const int progress = spotProgress;
+    return progress == endingSpot ? progress - 1 : progress;
+}
+
+void UserPlayData::OnLoad() {
+    obscuredMaxHpLevel = maxHpLevel;
+    obscuredMaxShieldLevel = maxShieldLevel;
+    boomerangBlockLevel = boomerangLevel;
+    cannonBlockLevel = cannonLevel;
+    shieldBlockLevel = shieldLevel;
+    pickaxBlockLevel = pickaxLevel;
+    grapeBlockLevel = grapeLevel;
+}
+
+void UserPlayData::OnPrevSave() {
+    maxHpLevel = obscuredMaxHpLevel;
+    maxShieldLevel = obscuredMaxShieldLevel;
+    boomerangLevel = boomerangBlockLevel;
+    cannonLevel = cannonBlockLevel;
+    shieldLevel = shieldBlockLevel;
+    pickaxLevel = pickaxBlockLevel;
+    grapeLevel = grapeBlockLevel;
+}
+
+const Engine::Obscured<int>* UserPlayData::BlockLevelField(PuzzleBlockType blockType) const {
+    switch (blockType) {
+    case PuzzleBlockType::Attack1: return &boomerangBlockLevel;
+    case PuzzleBlockType::Attack2: return &cannonBlockLevel;
+    case PuzzleBlockType::Shield: return &shieldBlockLevel;
+    case PuzzleBlockType::Pickax: return &pickaxBlockLevel;
+    case PuzzleBlockType::Grape: return &grapeBlockLevel;
+    default: return nullptr;
+    }
+}
+
+int UserPlayData::GetBlockLevel(PuzzleBlockType blockType) const {
+    const auto* level = BlockLevelField(blockType);
+    return level ? static_cast<int>(*level) : 0;
+}
+
+bool UserPlayData::RaiseBlockLevel(PuzzleBlockType blockType) {
+    auto* level = const_cast<Engine::Obscured<int>*>(BlockLevelField(blockType));
+    if (!level) return false;
+    ++*level;
+    return true;
+}
+
+int UserPlayData::GetMinBlockLevel() const {
+    return std::min({static_cast<int>(boomerangBlockLevel), static_cast<int>(cannonBlockLevel),
+                     static_cast<int>(shieldBlockLevel), static_cast<int>(pickaxBlockLevel),
+                     static_cast<int>(grapeBlockLevel)});
+}
+
+const Engine::FieldList<UserPlayData>& UserPlayData::Fields() {
+    static const auto list = Engine::FieldList<UserPlayData>()
+                                 .Add("playDate", &UserPlayData::playDate)
+                                 .Add("spotProgress", &UserPlayData::spotProgress)
+                                 .Add("maxHpLevel", &UserPlayData::maxHpLevel)
+                                 .Add("maxShieldLevel", &UserPlayData::maxShieldLevel)
+                                 .Add("boomerangLevel", &UserPlayData::boomerangLevel)
+                                 .Add("cannonLevel", &UserPlayData::cannonLevel)
+                                 .Add("shieldLevel", &UserPlayData::shieldLevel)
+                                 .Add("pickaxLevel", &UserPlayData::pickaxLevel)
+                                 .Add("grapeLevel", &UserPlayData::grapeLevel)
+                                 .Add("inventory", &UserPlayData::inventory)
+                                 .Add("mastery", &UserPlayData::mastery)
+                                 .Add("villageShop", &UserPlayData::villageShop)
+                                 .Add("tutorial", &UserPlayData::tutorial)
+                                 .Add("monsterBook", &UserPlayData::monsterBook)
+                                 .Add("mission", &UserPlayData::mission)
+                                 .Add("spotArea", &UserPlayData::spotArea);
+    return list;
+}
+
+} // namespace Korvane

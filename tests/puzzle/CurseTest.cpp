@@ -1,0 +1,137 @@
+// Curses by kind and the blackened board: counts, targets, ends, releases, battle time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "puzzle/CurseBlockManager.h"
+#include "puzzle/CurseBlock_Blackening.h"
+
+namespace {
+
+using Curse = Korvane::PuzzleBoardCurseType;
+using Korvane::PuzzleBlockStatus;
+
+class CurseTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Make({"GSPBG", "ASAPS"});
+    }
+    Korvane::CurseBlock* Paralysis() const { return board->CurseManager()->Item(Curse::Paralysis); }
+    Korvane::CurseBlock* Hacking() const { return board->CurseManager()->Item(Curse::Hacking); }
+    void Turn() { board->OnTurnUpdated.Raise(); }
+    bool InCache(Korvane::CurseBlock* curse, Type kind) const {
+        const auto& cache = curse->RandomCache();
+        return std::find(cache.begin(), cache.end(), kind) != cache.end();
+    }
+};
+
+TEST_F(CurseTest, CountedParalysisMarksItsKindCountsDownAndEnds) {
+    Paralysis()->StartCurse(Type::Shield, 2);
+    EXPECT_FALSE(InCache(Paralysis(), Type::Shield));
+    for (auto [h, v] : {std::pair{1, 1}, std::pair{1, 0}, std::pair{4, 0}}) {
+        EXPECT_EQ(At(h, v)->BlockStatus, PuzzleBlockStatus::Paralysis);
+        EXPECT_EQ(At(h, v)->CountdownText(), "2");
+    }
+    Turn();
+    EXPECT_EQ(At(1, 1)->CountdownText(), "1");
+    Turn();
+    EXPECT_EQ(At(1, 1)->BlockStatus, PuzzleBlockStatus::Normal);
+    EXPECT_FALSE(board->IsParalyzedBlock(Type::Shield));
+    EXPECT_TRUE(InCache(Paralysis(), Type::Shield)) << "the kind may be picked again";
+}
+
+TEST_F(CurseTest, EndlessParalysisIgnoresTurnsAndEndsWhenPlayStops) {
+    Paralysis()->StartCurse(Type::Attack1, -1);
+    EXPECT_EQ(At(0, 0)->CountdownText(), "∞");
+    Turn();
+    Paralysis()->DecreaseCurseTime(Type::Attack1, 1);
+    EXPECT_TRUE(board->IsParalyzedBlock(Type::Attack1));
+    battle->SetGameState(State::ClearRoom);
+    EXPECT_FALSE(board->IsParalyzedBlock(Type::Attack1));
+    EXPECT_EQ(At(0, 0)->BlockStatus, PuzzleBlockStatus::Normal);
+}
+
+TEST_F(CurseTest, CountedCursesCarryOverOutOfPlay) {
+    Hacking()->StartCurse(Type::Pickax, 3);
+    battle->SetGameState(State::Map);
+    EXPECT_TRUE(board->IsHackedBlock(Type::Pickax));
+}
+
+TEST_F(CurseTest, AMatchAndTheTurnEachShortenParalysis) {
+    Paralysis()->StartCurse(Type::Attack1, 3);
+    Paralysis()->StartCurse(Type::Attack1, 2);
+    EXPECT_EQ(Paralysis()->GetCureseRemainTurn(Type::Attack1), 5) << "a second start adds up";
+    Paralysis()->DecreaseCurseTime(Type::Attack1, 1);
+    Turn();
+    EXPECT_EQ(Paralysis()->GetCureseRemainTurn(Type::Attack1), 3);
+}
+
+TEST_F(CurseTest, ReleaseAnyLiftsTheFirstCursedInCreationOrder) {
+    Paralysis()->StartCurse(Type::Grape, 4);
+    Paralysis()->StartCurse(Type::Attack1, 4);
+    board->ReleaseCurseAny(Curse::Paralysis);
+    EXPECT_FALSE(board->IsParalyzedBlock(Type::Grape));
+    EXPECT_TRUE(board->IsParalyzedBlock(Type::Attack1));
+}
+
+TEST_F(CurseTest, ParalysingAHackedKindLiftsTheHacking) {
+    for (Type other : {Type::Attack1, Type::Attack2, Type::Pickax, Type::Grape}) Paralysis()->StartCurse(other, 5);
+    Hacking()->StartCurse(Type::Shield, 5);
+    board->CurseParalysis(3); // only Shield is left to pick
+    EXPECT_TRUE(board->IsParalyzedBlock(Type::Shield));
+    EXPECT_FALSE(board->IsHackedBlock(Type::Shield));
+    EXPECT_FALSE(board->CheckCursed(Curse::Hacking)) << "only the paralysis holds a kind";
+    board->CurseParalysis(3); // every kind is held: nothing happens
+    EXPECT_EQ(Paralysis()->GetCureseRemainTurn(Type::Shield), 3);
+}
+
+TEST_F(CurseTest, NewBlocksOfACursedKindJoinTheCurse) {
+    Hacking()->StartCurse(Type::Attack1, 4);
+    Block* broken = At(0, 0);
+    broken->ReservePower(2); // its replacement keeps the kind
+    Block* replacement = board->CreateBlockToHorizontalIndex(broken, Korvane::ItemBlockType::None);
+    EXPECT_EQ(replacement->BlockStatus, PuzzleBlockStatus::Hacking);
+    EXPECT_EQ(replacement->CountdownText(), "4");
+    Turn();
+    EXPECT_EQ(replacement->CountdownText(), "3");
+}
+
+TEST_F(CurseTest, StoneOfAParalysedKindKeepsItsStatusUntilTheCurseStops) {
+    Paralysis()->StartCurse(Type::Shield, 3);
+    At(1, 1)->SetBlockType(Type::Stone);
+    Turn();
+    EXPECT_EQ(At(1, 1)->BlockStatus, PuzzleBlockStatus::Paralysis);
+    EXPECT_EQ(At(1, 1)->CountdownText(), "3") << "no countdown updates on a block of another kind";
+    board->ReleaseAllCurse();
+    EXPECT_EQ(At(1, 1)->BlockStatus, PuzzleBlockStatus::Normal);
+}
+
+TEST_F(CurseTest, BlackeningRunsOnBattleTimeOnly) {
+    bool busy = false;
+    battle->isPuzzleBusy = [&] { return busy; };
+    auto* blackening = static_cast<Korvane::CurseBlock_Blackening*>(board->CurseManager()->Item(Curse::Blackening));
+    board->CurseBlackening(3);
+    EXPECT_TRUE(board->IsGrayScale());
+    EXPECT_TRUE(At(0, 0)->IsGrayScale());
+    busy = true;
+    Run(5.0f);
+    EXPECT_FLOAT_EQ(blackening->Timer().RemainTime(), 3.0f) << "a locked board stops battle time";
+    busy = false;
+    battle->NowPause = true;
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(blackening->Timer().RemainTime(), 3.0f);
+    battle->NowPause = false;
+    Run(1.0f);
+    EXPECT_NEAR(blackening->Timer().RemainTime(), 2.0f, 0.02f);
+    board->CurseBlackening(1);
+    EXPECT_NEAR(blackening->Timer().RemainTime(), 2.0f, 0.02f) << "keeps the longer time";
+    board->CurseBlackening(10);
+    EXPECT_FLOAT_EQ(blackening->Timer().RemainTime(), 10.0f);
+    Run(10.1f);
+    EXPECT_FALSE(board->IsGrayScale());
+    EXPECT_FALSE(At(0, 0)->IsGrayScale());
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+// Cloud save and load: the folder store two machines share, the merge rules, and the option
+// window's cloud routines with their popups.
+#include <gtest/gtest.h>
+
+#include "RecordingPopups.h"
+#include "SaveFixture.h"
+#include "TempFolder.h"
+#include "engine/AtomicFile.h"
+#include "engine/FolderCloudStore.h"
+#include "engine/GameLoop.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "save/Option_Cloud.h"
+#include "save/PopupKeys.h"
+
+using namespace Korvane;
+namespace Keys = Korvane::Save::PopupKeys;
+using Save::CloudLoadResult;
+
+namespace {
+
+struct SignIn : Save::IGameServiceStatus {
+    bool available = true, signedIn = true;
+    bool IsAvailable() const override { return available; }
+    bool IsSignedIn() const override { return signedIn; }
+};
+
+class CloudTest : public SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        Engine::GameLoop::Instance().Reset();
+        Engine::Time::Reset();
+        cloud = std::make_unique<Engine::FolderCloudStore>(temp.Path() / "cloud");
+        cloud->SetScanInterval(0);
+        cloud->AttachToLoop();
+    }
+    void TearDown() override {
+        component.reset();
+        cloud.reset();
+        Engine::GameLoop::Instance().Reset();
+        SaveFixture::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+    }
+    void InitCloud(Engine::ICloudStore& store) {
+        store.Initialize();
+        Frames(1);
+        ASSERT_TRUE(store.IsInitialized());
+    }
+    // A profile with some coins on this device.
+    void MakeProfile(const std::string& name, int extraCoins) {
+        ASSERT_TRUE(GameSave::CreateNewProfile(name));
+        ASSERT_TRUE(GameSave::ChooseProfile(name));
+        ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+        GameSave::CurrentPlayData->IncreaseItem(1, extraCoins, true);
+        ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    }
+    // Saves this device's profiles to the cloud, then forgets the device (a second machine).
+    void UploadAndSwitchMachine() {
+        InitCloud(*cloud);
+        ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+        Frames(1);
+        Engine::Preferences::SetBackend(nullptr);
+        GameSave::Reset();
+    }
+    void ShowComponent() {
+        component = std::make_unique<Option_Cloud>(*cloud, services, popups);
+        component->onVisibilityRequest = [this](bool shown) {
+            if (shown) component->OnShown();
+            else component->OnHidden();
+        };
+    }
+
+    TempFolder temp;
+    std::unique_ptr<Engine::FolderCloudStore> cloud;
+    SignIn services;
+    RecordingPopups popups;
+    std::unique_ptr<Option_Cloud> component;
+};
+
+} // namespace
+
+TEST_F(CloudTest, AnotherMachineAddsTheCloudProfiles) {
+    MakeProfile("하늘 \"sky\"", 5);
+    UploadAndSwitchMachine();
+    MakeProfile("Local", 0);
+    EXPECT_EQ(GameSave::LoadFromCloud(*cloud), CloudLoadResult::Merged);
+    ASSERT_TRUE(GameSave::UserProfile.profiles.ContainsKey("하늘 \"sky\""));
+    EXPECT_TRUE(GameSave::UserProfile.profiles.ContainsKey("Local")); // untouched
+    auto d = GameSave::LoadUserPlayData(Profile("하늘 \"sky\"").GetPlayDataFileName());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetItemCount(1), 20005);
+    // The list was saved once, with both.
+    GameSave::Reset();
+    ASSERT_TRUE(GameSave::LoadProfile());
+    EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 2u);
+}
+
+TEST_F(CloudTest, ReplacingALocalProfileKeepsABackupAndRereadsCurrentData) {
+    MakeProfile("Mina", 100);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    // Later progress on this device, then the older cloud copy is loaded over it.
+    GameSave::CurrentPlayData->IncreaseItem(1, 900, true);
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    const std::string key = Profile("Mina").GetPlayDataFileName();
+    const std::string localText = Stored(key);
+    const auto staleData = GameSave::CurrentPlayData;
+
+    EXPECT_EQ(GameSave::LoadFromCloud(*cloud), CloudLoadResult::Overwritten);
+    EXPECT_EQ(Stored(GameSave::CloudBackupPrefix + key), localText);
+    ASSERT_NE(GameSave::CurrentPlayData, nullptr);
+    EXPECT_NE(GameSave::CurrentPlayData, staleData);
+    EXPECT_EQ(GameSave::CurrentPlayData->GetItemCount(1), 20100);
+    // A save now writes what was loaded, not the stale progress.
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    EXPECT_EQ(GameSave::LoadUserPlayData(Profile("Mina").GetPlayDataFileName())->GetItemCount(1), 20100);
+}
+
+TEST_F(CloudTest, ADamagedOrEmptyCloudChangesNothing) {
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    Frames(1);
+    const std::string key = Profile("Mina").GetPlayDataFileName();
+    MakeProfile("Jun", 2);
+    const auto keysBefore = Store().Keys();
+    const std::string listBefore = Stored("GameProfile");
+
+    struct Case {
+        const char* what;
+        std::string profileList;
+        std::string playData;
+        CloudLoadResult result;
+    } cases[] = {
+        {"empty cloud", "", "", CloudLoadResult::NothingLoaded},
+        {"damaged list", "{\"profiles\":", "", CloudLoadResult::Failed},
+        {"damaged play data", "<keep>", "{\"playDate\":{\"v\":", CloudLoadResult::Failed},
+        {"missing play data", "<keep>", "", CloudLoadResult::NothingLoaded},
+    };
+    const std::string goodList = *cloud->GetString("GameProfile");
+    for (const Case& c : cases) {
+        cloud->SetString("GameProfile", c.profileList == "<keep>" ? goodList : c.profileList);
+        cloud->SetString(key, c.playData);
+        ASSERT_TRUE(cloud->Synchronize());
+        EXPECT_EQ(GameSave::LoadFromCloud(*cloud), c.result) << c.what;
+        EXPECT_EQ(Store().Keys(), keysBefore) << c.what;
+        EXPECT_EQ(Stored("GameProfile"), listBefore) << c.what;
+    }
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "프로필(Mina)의 플레이 데이터(" + key + ")파일이 없습니다."));
+}
+
+TEST_F(CloudTest, TwoMachinesSharingTheFolderHearOfEachOthersChanges) {
+    Engine::FolderCloudStore other(temp.Path() / "cloud");
+    other.SetScanInterval(0);
+    other.AttachToLoop();
+    InitCloud(*cloud);
+    InitCloud(other);
+    std::vector<std::string> heard;
+    std::string reason;
+    cloud->onChangedExternally.Subscribe([&](const std::string& r, const std::vector<std::string>& keys) {
+        reason = r;
+        heard.insert(heard.end(), keys.begin(), keys.end());
+    });
+    other.SetString("GameProfile", "from the other machine");
+    other.SetString("GamePlay_1", "{}");
+    ASSERT_TRUE(other.Synchronize());
+    EXPECT_TRUE(heard.empty()); // answers and changes arrive on the loop, never inside a call
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"GamePlay_1", "GameProfile"}));
+    EXPECT_EQ(reason, Engine::FolderCloudStore::ChangeReason);
+    EXPECT_EQ(cloud->GetString("GameProfile"), "from the other machine");
+    // Its own writes are not news to itself.
+    heard.clear();
+    cloud->SetString("GameProfile", "mine");
+    ASSERT_TRUE(cloud->Synchronize());
+    Frames(1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(CloudTest, AnUnusableFolderFailsToInitialise) {
+    const auto blocker = temp.Path() / "not-a-folder";
+    ASSERT_TRUE(Engine::AtomicFile::Write(blocker, "x"));
+    Engine::FolderCloudStore broken(blocker / "cloud");
+    bool answered = false, success = true;
+    broken.onInitialized.Subscribe([&](bool ok, const std::string&) {
+        answered = true;
+        success = ok;
+    });
+    broken.Initialize();
+    broken.Poll();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(broken.IsInitialized());
+    EXPECT_FALSE(broken.Synchronize());
+}
+
+TEST_F(CloudTest, CloudSaveReportsDoneOnlyAfterTheStoreSynchronised) {
+    MakeProfile("Mina", 1);
+    ShowComponent();
+    component->CloudSave(); // hidden: reserved, shown, started
+    EXPECT_TRUE(component->IsShown());
+    EXPECT_TRUE(log.Contains("클라우드 초기화 시작"));
+    EXPECT_TRUE(log.Contains("클라우드 저장 시작"));
+    Frames(5);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudSaveDone});
+    EXPECT_FALSE(component->IsShown());
+    EXPECT_TRUE(log.Contains("클라우드 값 변경 성공"));
+    EXPECT_TRUE(log.Contains("클라우드 저장 완료"));
+    EXPECT_TRUE(cloud->GetString(Profile("Mina").GetPlayDataFileName()).has_value());
+}
+
+TEST_F(CloudTest, CloudLoadReportsMergeOverwriteOrFailure) {
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    Frames(1);
+    ShowComponent();
+    component->OnShown();
+    EXPECT_TRUE(log.Contains("클라우드 초기화 이미 되어 있음"));
+
+    component->CloudLoad(); // names already here: overwrite
+    Frames(3);
+    GameSave::DeleteProfile("Mina");
+    component->OnShown();
+    component->CloudLoad(); // the name is new here again: merge
+    Frames(3);
+    cloud->SetString("GameProfile", "");
+    ASSERT_TRUE(cloud->Synchronize());
+    component->OnShown();
+    component->CloudLoad(); // nothing to load
+    Frames(3);
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::CloudLoadDone, Keys::CloudLoadMerged, Keys::CloudLoadFail}));
+    EXPECT_TRUE(log.Contains("클라우드 로드 덮어쓰기 됨"));
+    EXPECT_TRUE(log.Contains("클라우드 로드 머지 됨"));
+    EXPECT_EQ(log.CountContaining("클라우드 로드 완료"), 3);
+}
+
+TEST_F(CloudTest, WithoutSignInOrAWorkingStoreTheRoutinesEndWithAFailurePopup) {
+    MakeProfile("Mina", 1);
+    ShowComponent();
+    services.signedIn = false;
+    component->CloudSave();
+    component->CloudLoad();
+    EXPECT_TRUE(log.Contains("GameService에 로그인 안되어 있어서 클라우드 저장 못함."));
+    EXPECT_TRUE(log.Contains("GameService에 로그인 안되어 있어서 클라우드 로드 못함."));
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::CloudInitFail, Keys::CloudInitFail}));
+
+    // A folder that cannot be made: the routine ends at the failed initialisation, once.
+    services.signedIn = true;
+    popups.shown.clear();
+    ASSERT_TRUE(Engine::AtomicFile::Write(temp.Path() / "file", "x"));
+    Engine::FolderCloudStore broken(temp.Path() / "file" / "cloud");
+    broken.AttachToLoop();
+    Option_Cloud onBroken(broken, services, popups);
+    onBroken.onVisibilityRequest = [&](bool shown) {
+        if (shown) onBroken.OnShown();
+        else onBroken.OnHidden();
+    };
+    onBroken.CloudSave();
+    Frames(3);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudInitFail});
+    EXPECT_FALSE(onBroken.IsShown());
+    EXPECT_EQ(onBroken.OwnedRoutineCount(), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "클라우드 초기화 실패"));
+}
+
+TEST_F(CloudTest, AStoreThatNeverAnswersTimesOut) {
+    struct Silent : Engine::ICloudStore {
+        bool IsInitialized() const override { return false; }
+        void Initialize() override {}
+        std::optional<std::string> GetString(std::string_view) override { return std::nullopt; }
+        void SetString(std::string_view, std::string_view) override {}
+        bool Synchronize() override { return false; }
+        void Poll() override {}
+    } silent;
+    Option_Cloud waiting(silent, services, popups);
+    bool shown = false;
+    waiting.onVisibilityRequest = [&](bool s) {
+        shown = s;
+        if (s) waiting.OnShown();
+        else waiting.OnHidden();
+    };
+    waiting.CloudLoad();
+    Frames(60 * 29);
+    EXPECT_TRUE(popups.shown.empty());
+    Frames(60 * 2);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudInitFail});
+    EXPECT_FALSE(shown);
+}
