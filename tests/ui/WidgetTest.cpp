@@ -261,3 +261,36 @@ TEST_F(WidgetTest, BestFitShrinksALongTextAndAlignsIt) {
     RenderPass::DrawWorld(r);
     EXPECT_FLOAT_EQ(r.texts[1].rect.y + r.texts[1].rect.h, 200);
 }
+
+TEST_F(WidgetTest, HangulCompositionShowsUntilCommittedAndTheWheelScrollsTheListUnderIt) {
+    auto* canvas = World::Instance().Create<Canvas>();
+    auto* field = canvas->AddChild<InputField>("Name");
+    field->Place({0.5f, 0}, {0, 100}, {400, 80});
+    field->Focus();
+    Input::Instance().PushTextInput("모");
+    Input::Instance().PushTextComposition("허");
+    Frame();
+    EXPECT_EQ(field->GetText(), "모");
+    EXPECT_EQ(field->Composition(), "허");
+    RecordingRenderer r;
+    RenderPass::DrawWorld(r);
+    ASSERT_FALSE(r.texts.empty());
+    EXPECT_EQ(r.texts.back().text, "모허"); // drawn after the text, not yet part of it
+    Input::Instance().PushTextInput("험"); // the input method commits, then clears its composition
+    Input::Instance().PushTextComposition("");
+    Frame();
+    EXPECT_EQ(field->GetText(), "모험");
+    EXPECT_EQ(field->Composition(), "");
+
+    auto* list = canvas->AddChild<ScrollList>("List");
+    list->Place({0, 0}, {360, 700}, {720, 400}); // 500..900
+    for (int i = 0; i < 10; ++i) list->AddChild<Panel>("Row")->sizeDelta = {0, 100};
+    list->Layout();
+    Input::Instance().PushScroll({360, 700}, -2.0f); // towards the user: further down the list
+    Frame();
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), 2 * list->wheelStep);
+    Input::Instance().PushScroll({360, 700}, 1.0f);
+    Input::Instance().PushScroll({360, 100}, -5.0f); // not over the list
+    Frame();
+    EXPECT_FLOAT_EQ(list->ScrollOffset(), list->wheelStep);
+}

@@ -33,12 +33,16 @@ public:
     bool AcceptsText() const override { return interactable; }
     void OnPointerClick(const PointerEvent&) override { Focus(); }
     void OnTextInput(const std::string& text) override;
-    void OnFocusLost() override { onEndEdit.Raise(_text); }
+    void OnTextComposition(const std::string& text) override { _composition = text; }
+    void OnFocusLost() override;
+    // The syllable being typed, shown after the text but not yet part of it.
+    const std::string& Composition() const { return _composition; }
     void Render(IRenderer& renderer, const Rect& rect, float alpha) override;
     void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
 
 private:
     std::string _text;
+    std::string _composition;
 };
 
 } // namespace Engine

@@ -51,6 +51,12 @@ void ScrollList::OnDrag(const PointerEvent& e) {
     ScrollTo(_dragStartScroll - (e.position.y - _dragStartY) / scale);
 }
 
+bool ScrollList::OnScroll(float notches) {
+    // Turning the wheel away from the user brings back what lies above, as in any list.
+    ScrollTo(_scroll - notches * wheelStep);
+    return true;
+}
+
 void ScrollList::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     Panel::LoadLayout(node, cx);
     spacing = cx.Float(node, "spacing", spacing);

@@ -26,6 +26,9 @@ public:
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
+    bool OnScroll(float notches) override;
+    // Content units one wheel notch scrolls.
+    float wheelStep = 80.0f;
     void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
 
 private:

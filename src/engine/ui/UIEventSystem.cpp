@@ -48,8 +48,12 @@ void UIEventSystem::Attach() {
     Input& input = Input::Instance();
     input.onPointer.Unsubscribe(_pointerSub);
     input.onTextInput.Unsubscribe(_textSub);
+    input.onTextComposition.Unsubscribe(_compositionSub);
+    input.onScroll.Unsubscribe(_scrollSub);
     _pointerSub = input.onPointer.Subscribe([this](const PointerEvent& e) { OnPointer(e); });
     _textSub = input.onTextInput.Subscribe([this](const std::string& t) { OnText(t); });
+    _compositionSub = input.onTextComposition.Subscribe([this](const std::string& t) { OnComposition(t); });
+    _scrollSub = input.onScroll.Subscribe([this](Vector2 p, float notches) { OnWheel(p, notches); });
 }
 
 Widget* UIEventSystem::RaycastAt(Vector2 point) const {
@@ -149,6 +153,16 @@ void UIEventSystem::HandlePointer(const PointerEvent& e) {
 
 void UIEventSystem::OnText(const std::string& text) {
     if (Widget* w = Focused()) w->OnTextInput(text);
+}
+
+void UIEventSystem::OnComposition(const std::string& text) {
+    if (Widget* w = Focused()) w->OnTextComposition(text);
+}
+
+void UIEventSystem::OnWheel(Vector2 position, float notches) {
+    // The nearest widget under the mouse that scrolls takes the turn.
+    for (Widget* w = RaycastAt(position); w; w = w->ParentWidget())
+        if (w->OnScroll(notches)) return;
 }
 
 } // namespace Engine

@@ -90,6 +90,10 @@ public:
     virtual bool OwnsDrag() const { return false; }
     virtual bool AcceptsText() const { return false; }
     virtual void OnTextInput(const std::string&) {}
+    // The input method's unfinished text (a Hangul syllable being typed); "" once committed.
+    virtual void OnTextComposition(const std::string&) {}
+    // The mouse wheel over this widget; true when it used the turn.
+    virtual bool OnScroll(float /*notches*/) { return false; }
     virtual void OnFocusLost() {}
 
     // A press, release and click at the centre, as a finger would (tests, headless tools).
