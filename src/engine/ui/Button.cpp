@@ -98,6 +98,7 @@ void Button::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     selectedColor = cx.ColorOf(node, "selectedColor", selectedColor);
     disabledColor = cx.ColorOf(node, "disabledColor", disabledColor);
     targetGraphicName = cx.String(node, "targetGraphic", targetGraphicName);
+    if (node.contains("disabledFill")) disabledFill = cx.ColorOf(node, "disabledFill", color);
     const std::string mode = cx.String(node, "transition", "colorTint");
     if (mode == "none") transition = Transition::None;
     else if (mode == "colorTint") transition = Transition::ColorTint;

@@ -72,9 +72,9 @@ std::optional<nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetP
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
     target.LoadLayout(node, cx);
     auto children = node.find("children");
-    if (children == node.end()) return;
-    if (!children->is_array()) {
-        cx.Error("'children' must be a list of widgets");
+    if (children == node.end() || !children->is_array()) {
+        if (children != node.end()) cx.Error("'children' must be a list of widgets");
+        target.OnLayoutBuilt();
         return;
     }
     const std::string path = cx.nodePath;
@@ -83,6 +83,7 @@ void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutC
         BuildWidget((*children)[i], target, cx);
     }
     cx.nodePath = path;
+    target.OnLayoutBuilt();
 }
 
 Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& cx) {

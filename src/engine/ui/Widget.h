@@ -41,6 +41,8 @@ public:
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
     // Fills the parent, inset by the margins.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // Fills the span between the current anchors, inset by the margins.
+    void Inset(float left, float top, float right, float bottom);
     // A fixed size centred on an anchor point of the parent.
     void Place(Vector2 anchor, Vector2 position, Vector2 size);
 
@@ -102,6 +104,8 @@ public:
     // Reads this widget's own properties from its layout node (kind, name and children are the
     // loader's); unknown properties are ignored.
     virtual void LoadLayout(const nlohmann::json& node, LayoutContext& context);
+    // Called once the node's children are built too.
+    virtual void OnLayoutBuilt() {}
 
     static Color Multiply(Color c, Color tint, float alpha);
 
