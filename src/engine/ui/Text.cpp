@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutContext.h"
@@ -110,11 +111,12 @@ float Text::FitSize(IRenderer& renderer, const Rect& rect, std::vector<std::stri
     const std::string& text = GetText();
     float size = EffectiveFontSize();
     constexpr float step = 2.0f;
+    const float smallest = std::max(1.0f, minFontSize);
     for (;;) {
         lines = BreakLines(renderer, text, size, bold, rect.w, wrap);
         const float height = size * lineSpacing * static_cast<float>(lines.size());
         const bool tooWide = !wrap && !lines.empty() && renderer.MeasureText(lines.front(), size, bold).x > rect.w;
-        if (!bestFit || size - step < minFontSize || (height <= rect.h && !tooWide)) return size;
+        if (!bestFit || size - step < smallest || (height <= rect.h && !tooWide)) return size;
         size -= step;
     }
 }

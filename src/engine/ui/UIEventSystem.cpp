@@ -147,8 +147,9 @@ void UIEventSystem::HandlePointer(const PointerEvent& e) {
     }
     if (!handler) return;
     handler->OnPointerUp(e);
+    handler = Live(done.widgetId); // the release may have removed it
     // A click needs the release over the widget that was pressed.
-    if (handler->IsVisible() && Handler(RaycastAt(e.position)) == handler) handler->OnPointerClick(e);
+    if (handler && handler->IsVisible() && Handler(RaycastAt(e.position)) == handler) handler->OnPointerClick(e);
 }
 
 void UIEventSystem::OnText(const std::string& text) {
