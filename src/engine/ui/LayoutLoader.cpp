@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ Kinds& Registry() {
         {"Text", Make<Text>()},         {"Button", Make<Button>()}, {"Toggle", Make<Toggle>()},
         {"Slider", Make<Slider>()},     {"InputField", Make<InputField>()},
         {"ScrollList", Make<ScrollList>()}, {"Canvas", Make<Canvas>()},
+        {"ProgressBar", Make<ProgressBar>()},
     };
     return kinds;
 }

@@ -131,7 +131,10 @@ void Text::Render(IRenderer& renderer, const Rect& rect, float a) {
     if (verticalAlign == VerticalAlign::Top) y = rect.y;
     else if (verticalAlign == VerticalAlign::Bottom) y = rect.y + rect.h - height;
     const Color c = Tinted(color, a);
+    const Color s = Tinted(shadowColor, a);
     for (const std::string& line : lines) {
+        if (!line.empty() && shadow)
+            renderer.DrawText(line, {rect.x + shadowOffset.x, y + shadowOffset.y, rect.w, lineHeight}, size, s, align, bold);
         if (!line.empty()) renderer.DrawText(line, {rect.x, y, rect.w, lineHeight}, size, c, align, bold);
         y += lineHeight;
     }
@@ -155,6 +158,9 @@ void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     else if (vertical == "middle") verticalAlign = VerticalAlign::Middle;
     else if (!vertical.empty()) cx.Error("'verticalAlign' must be top, middle or bottom, not '" + vertical + "'");
     bestFit = cx.Bool(node, "bestFit", bestFit);
+    shadow = cx.Bool(node, "shadow", shadow);
+    shadowColor = cx.ColorOf(node, "shadowColor", shadowColor);
+    shadowOffset = cx.Vec2(node, "shadowOffset", shadowOffset);
     minFontSize = cx.Float(node, "minFontSize", minFontSize);
     if (node.contains("text")) SetText(cx.String(node, "text", ""));
     if (node.contains("localKey")) SetLocalKey(cx.String(node, "localKey", ""));

@@ -26,6 +26,10 @@ public:
     // With bestFit, a text too tall for its rectangle is drawn smaller, down to minFontSize
     // (a long translation still fits its box).
     bool bestFit = false;
+    // A dark copy drawn just below the text keeps it readable over art.
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 160};
+    Vector2 shadowOffset{0.0f, 2.0f};
     float minFontSize = 20.0f;
 
     // The text shown (a localized one is looked up again after the language changes).
