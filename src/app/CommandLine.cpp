@@ -61,6 +61,8 @@ std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
+           "                  exit status 1 when anything is broken\n"
            "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
            "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
            "                  draws offscreen when there is no display\n"

@@ -12,6 +12,7 @@
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
         code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::GameLoop::Instance().Reset(); // the scene goes before the scheduler it uses
     saves.cloud.reset();
     Engine::Preferences::Save();
     return code;

@@ -80,8 +80,6 @@ void GameManager::CreateSingletons() {
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
-    // Table texts (spot names, item names) are translated through the same layer.
-    LocalizedText::SetResolver([](std::string_view key) { return Engine::Localization::Get(key); });
     ConnectTextParameters();
     if (auto* ui = Nuvio::UIManager::Load(this)) ui->CallExitGameUI = [] {
         if (Instance) Instance->ExitGame();
