@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
@@ -122,7 +123,7 @@ void GameManager::ExitGame() {
 
 void GameManager::Quit() {
     _quitRequested = true;
-    if (environment.quit) environment.quit();
+    Engine::Application::Quit(); // the runner stops after this frame
 }
 
 } // namespace Korvane

@@ -30,10 +30,10 @@ TEST_F(TitleTest, FirstRunShowsOnlyTheCreateGroupAndBackAsksToQuit) {
     EXPECT_EQ(PopupText(), L("System/GameExit"));
     Click("NoButton");
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QuitAsked());
     Back();
     Click("YesButton");
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(QuitAsked());
     EXPECT_TRUE(log.Contains("게임 종료"));
 }
 
