@@ -139,3 +139,34 @@ TEST_F(OptionTest, CloudButtonsNeedTheSignInThenSaveAndLoadThroughTheFolder) {
     EXPECT_TRUE(Visible("objectGameStart")) << "the title shows what the cloud brought";
     EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
 }
+
+TEST_F(OptionTest, TheCloudFolderIsChosenAsAFullPathAndTheNextSaveGoesThere) {
+    Boot();
+    CreateProfile("Aria");
+    Click("OptionButton");
+    auto* field = Find<Engine::InputField>("cloudFolderField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), cloud->Folder().string());
+
+    const std::filesystem::path before = cloud->Folder();
+    field->onEndEdit.Raise("Sync/korvane");
+    Frames(2);
+    EXPECT_EQ(PopupText(), L("System/CloudFolderInvalid"));
+    Click("OKButton");
+    EXPECT_EQ(cloud->Folder(), before);
+    EXPECT_EQ(field->GetText(), before.string()) << "the field shows the folder in use again";
+
+    const std::filesystem::path chosen = before.parent_path() / "shared folder";
+    field->onEndEdit.Raise("  " + chosen.string() + " ");
+    Frames(2);
+    EXPECT_EQ(PopupText(), L("System/CloudFolderChanged"));
+    Click("OKButton");
+    EXPECT_EQ(cloud->Folder(), chosen);
+    EXPECT_EQ(Korvane::Save::OptionSettings::LoadCloudFolder("/unused"), chosen);
+
+    Engine::GameServices::Instance().SetSignedIn(true);
+    Click("CloudSaveButton");
+    for (int i = 0; i < 120 && !Popup(); ++i) Frames(1);
+    EXPECT_EQ(PopupText(), L("System/Android/CloudSaveDone"));
+    EXPECT_FALSE(std::filesystem::is_empty(chosen)) << "the copies are in the chosen folder";
+}
