@@ -210,3 +210,18 @@ TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
     EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
     EXPECT_TRUE(Visible("ChangeProfileButton"));
 }
+
+TEST_F(TitleTest, TwoTapsInOneFrameStartOnce) {
+    Boot();
+    CreateProfile("Aria");
+    Restart();
+    int villageOpens = 0;
+    Nuvio::UIManager::Instance->OnUIOpen.Subscribe([&](const std::string& name) { villageOpens += name == "VillageUI"; });
+    auto* start = Find<Engine::Button>("StartButton");
+    ASSERT_NE(start, nullptr);
+    start->SimulateClick();
+    start->SimulateClick(); // the title is closing by now
+    Frames(3);
+    EXPECT_EQ(villageOpens, 1);
+    EXPECT_EQ(Popup(), nullptr);
+}
