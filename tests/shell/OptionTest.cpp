@@ -101,8 +101,12 @@ TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotB
     EXPECT_EQ(TextOf("CreateTitle"), "Create a Profile") << "the title screen under it follows";
     EXPECT_EQ(Find<Engine::InputField>("inputField")->placeholder, "Enter a name");
 
-    Restart();
-    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English") << "the layer keeps the choice";
+    // A new run reads the tables afresh: the stored choice still wins.
+    ShutDown();
+    Engine::Localization::Clear();
+    Boot();
+    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English");
+    EXPECT_EQ(TextOf("CreateTitle"), "Create a Profile");
 }
 
 TEST_F(OptionTest, CloudButtonsNeedTheSignInThenSaveAndLoadThroughTheFolder) {
