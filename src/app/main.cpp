@@ -11,6 +11,7 @@
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    // What is left in the world goes now, while the routines and events it unhooks from still exist.
+    Engine::GameLoop::Instance().Reset();
     saves.cloud.reset();
     Engine::Preferences::Save();
     return code;
