@@ -136,17 +136,26 @@ TEST_F(SdlRendererTest, TextDrawsInItsColourInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(SdlRendererTest, AMissingImageIsLoggedOnceAndDrawsNothing) {
+TEST_F(SdlRendererTest, AMissingImageIsLoggedOnceAndShownAsAStandIn) {
+    SurfacePtr frame;
     for (int i = 0; i < 3; ++i) {
-        auto frame = Draw([](IRenderer& r) {
+        frame = Draw([](IRenderer& r) {
             r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
-            r.DrawImage("Art/NoSuch/Picture", {0, 0, 200, 200}, Color{});
-            r.DrawImage("../../etc/passwd", {0, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Attack1", {0, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Shield", {200, 0, 200, 200}, Color{});
+            r.DrawImage("../../etc/passwd", {400, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Attack1", {0, 300, 200, 200}, Color{255, 255, 255, 0}); // invisible
         });
-        EXPECT_EQ(PixelAt(frame.get(), 100, 100), BlackPx);
     }
-    EXPECT_EQ(log.CountContaining("Art/NoSuch/Picture"), 1);
+    EXPECT_EQ(log.CountContaining("Art/NoSuch/Attack1"), 1);
+    EXPECT_EQ(log.CountContaining("Art/NoSuch/Shield"), 1);
     EXPECT_EQ(log.CountContaining("../../etc/passwd"), 1);
+    // A box in the middle of its rectangle, the corners left as they were; different names differ.
+    const Rgba attack = PixelAt(frame.get(), 40, 100), shield = PixelAt(frame.get(), 240, 100);
+    EXPECT_NE(attack, BlackPx);
+    EXPECT_NE(attack, shield);
+    EXPECT_EQ(PixelAt(frame.get(), 5, 5), BlackPx);
+    EXPECT_EQ(PixelAt(frame.get(), 40, 400), BlackPx);
 }
 
 TEST_F(SdlRendererTest, ImagesAreCachedPerDrawnSizeAndDroppedWhenUnused) {

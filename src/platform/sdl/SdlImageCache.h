@@ -39,6 +39,9 @@ public:
     // the reason logged. The caller frees it.
     static SDL_Surface* Rasterise(std::string_view assetPath, int width, int height);
 
+    // True once the asset was looked for and could not be read.
+    bool IsMissing(std::string_view assetPath) const { return _failed.contains(assetPath); }
+
     void EndFrame(int keepFrames = 120);
     size_t CachedTextures() const { return _textures.size(); }
     size_t CachedBytes() const { return _bytes; }

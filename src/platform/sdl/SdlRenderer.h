@@ -31,7 +31,8 @@ public:
     void DrawLine(Vector2 from, Vector2 to, Color color, float thickness) override;
     void FillCircle(Vector2 center, float radius, Color color) override;
     void FillPolygon(const Vector2* points, int count, Color color) override;
-    // The picture keeps its proportions and is centred in `rect`.
+    // The picture keeps its proportions and is centred in `rect`. Missing art shows as a stand-in
+    // (a box in a colour of its own with the name's initials) besides the logged error.
     void DrawImage(std::string_view assetPath, const Rect& rect, Color tint) override;
     // Lines split at '\n'; the block of lines is centred vertically in `rect`.
     void DrawText(std::string_view text, const Rect& rect, float size, Color color, TextAlign align,
@@ -53,6 +54,7 @@ private:
     // Fills whole-pixel rectangles in one call.
     void FillPixelRows(const std::vector<PixelRect>& rows, Color color);
     int PixelSize(float size) const;
+    void DrawMissingImage(std::string_view assetPath, const Rect& rect, Color tint);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlTextCache> _text;
