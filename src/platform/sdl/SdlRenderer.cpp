@@ -65,8 +65,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SdlTextCache> text)
     : _renderer(renderer), _text(std::move(text)), _images(renderer) {}
 
-void SdlRenderer::BeginFrame(const CanvasViewport& viewport) {
+void SdlRenderer::BeginFrame(const CanvasViewport& viewport, bool exact) {
     _viewport = viewport;
+    // The first frame has nothing to stand in, and its pictures are all made anyway.
+    _images.LimitNewSizes(!exact && _lastScale > 0.0f && viewport.Scale() != _lastScale);
+    if (!exact) _lastScale = viewport.Scale();
     _clips.clear();
     ApplyClip();
 }

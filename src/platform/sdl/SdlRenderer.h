@@ -21,8 +21,10 @@ public:
     // Text in the given font files.
     SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SdlTextCache> text);
 
-    // Each frame: BeginFrame with the frame's viewport, draw, EndFrame.
-    void BeginFrame(const CanvasViewport& viewport);
+    // Each frame: BeginFrame with the frame's viewport, draw, EndFrame. While the scale keeps
+    // changing (a resize) pictures may be drawn from another size for a frame or two; an `exact`
+    // frame (a screenshot) never is.
+    void BeginFrame(const CanvasViewport& viewport, bool exact = false);
     void EndFrame();
 
     void FillRect(const Rect& rect, Color color) override;
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<SdlTextCache> _text;
     SdlImageCache _images;
     CanvasViewport _viewport;
+    float _lastScale = 0.0f; // of the last frame that was not exact
     std::vector<Rect> _clips; // canvas units, each already inside the one below
     bool _clippedOut = false; // the clip has no whole pixel left
 };
