@@ -244,6 +244,14 @@ def check_enemy_asset(prefab):
             need(where, state["skillType"] in SKILLS, f"unknown skill {state['skillType']}")
         for entry in state["cancelSpecificBlocks"]:
             need(where, entry["blockType"] in BLOCKS, f"bad cancel block {entry['blockType']}")
+        if state["isCancelable"] and state["cancelType"] == "Random":
+            # Room rows add up to one kind; a random objective can name at most the five base kinds.
+            need(where, 1 <= state["cancelBlockKinds"] <= 4, f"random objective of {state['cancelBlockKinds']} kinds")
+        if state["useCancelCombo"]:
+            need(where, state["isCancelable"] and state["comboCount"] >= 2, "a cancel combo needs an objective and 2+ steps")
+        if state["useHpRatio"]:
+            need(where, 0 < state["hpRatioValue"] <= 1, f"HP condition {state['hpRatioValue']} outside (0, 1]")
+        need(where, state["attackDuringTime"] > 0 and state["cooltime"] > 0, "telegraph and cool-down must be positive")
 
 
 def check_lines(keys, npcs):
@@ -307,6 +315,50 @@ def check_mastery(items):
         need("assets/Data/MasteryData.csv", got == list(range(len(got))) and got, f"{kind} levels must run 0, 1, 2 ...")
 
 
+# The mastery tree's prerequisites (the tree graph lives with the mastery window).
+MASTERY_PREV = {"ItemSlot": None, "ShieldStartRatio": "ItemSlot", "IncreaseOre": "ItemSlot",
+                "ShieldKeepRaio": "ShieldStartRatio", "IncreaseFood": "IncreaseOre",
+                "DecreaseCancelCount": "ShieldKeepRaio", "IncreaseCoin": "IncreaseFood",
+                "BlockMaxPower": "DecreaseCancelCount", "IncreaseCoinSell": "IncreaseCoin"}
+
+
+def check_mastery_reachable():
+    """Raising whatever is allowed, every mastery must reach its top level (no requirement locks)."""
+    rows = read_table("MasteryData")
+    need = {(r["type"], r.int("level")): r.int("requireMasteryLevel") for r in rows}
+    top = {}
+    for r in rows:
+        top[r["type"]] = max(top.get(r["type"], 0), r.int("level"))
+    level = {t: 0 for t in top}
+    raised = True
+    while raised:
+        raised = False
+        for t in top:
+            prev = MASTERY_PREV.get(t)
+            if level[t] < top[t] and sum(level.values()) >= need[(t, level[t])] and (not prev or level.get(prev, 0) > 0):
+                level[t] += 1
+                raised = True
+    for t in top:
+        if level[t] < top[t]:
+            fault("assets/Data/MasteryData.csv", f"{t} gets stuck at level {level[t]} of {top[t]}")
+
+
+def check_costs_obtainable():
+    """Every item a level-up or mastery costs can be found: dropped, sold in the village or a currency."""
+    found = {1, 1000}
+    found |= {r.int("itemId") for r in read_table("RewardData")}
+    for r in read_table("OutgameShopData_NormalItems"):
+        found |= {r.int(c) for c in ("normalFoodItemId", "normalOreItemId", "highRankFoodItemId", "highRankOreItemId")}
+    for r in read_table("OutgameShopData_RareItems"):
+        found |= set(r.ints("itemList"))
+    for name in [n for n in COLUMNS if "Level" in n] + ["MasteryData"]:
+        for r in read_table(name):
+            for slot in ("01", "02", "03"):
+                item = r.int(f"itemId_{slot}") if f"itemId_{slot}" in r else 0
+                if item and item > 0:
+                    need(r.where, item in found, f"cost item {item} is never dropped or sold")
+
+
 def check_missions(items, npcs, spots, rewards, keys):
     groups = {}
     for r in read_table("Mission"):
@@ -357,6 +409,8 @@ def main():
     check_lines(keys, npcs)
     rewards = check_rewards(items, spots)
     check_mastery(items)
+    check_mastery_reachable()
+    check_costs_obtainable()
     check_missions(items, npcs, spots, rewards, keys)
     check_states(keys)
     check_fixed_keys(keys)

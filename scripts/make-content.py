@@ -136,7 +136,7 @@ def make_spot_rooms():
 
 
 # ------------------------------------------------------------------ balance
-STAMINA = [0.4, 0.6, 0.8, 1.0, 1.2]
+STAMINA = [0.4, 0.6, 0.8, 1.0, 1.1]
 CHEST = [(2, 12, 25), (3, 15, 25), (3, 18, 28), (4, 22, 30), (4, 26, 30)]  # kinds, count, seconds
 COLLECT_TURNS = [12, 12, 14, 14, 16]
 
@@ -150,7 +150,7 @@ def balance_row(s, r):
                 npcAttack=round(1 + 0.2 * depth, 3), npcAttackCooltime=0.0,
                 npcDefence=float(s if (not boss and r > n / 2) else 0), knockBackLimit=0.0,
                 chestBlockKinds=CHEST[s - 1][0], chestBlockCount=CHEST[s - 1][1], resourceCollectTime=0.0,
-                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=(s - 1) // 2,
+                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=[0, 0, 0, 1, 1][s - 1],
                 chestTime=float(CHEST[s - 1][2]), resourceCollectTurn=COLLECT_TURNS[s - 1])
 
 
@@ -194,7 +194,7 @@ def block_values(table, x):
 
 MAX_LEVEL = 100
 TIER_BASE = [30, 45, 65, 90]
-MILESTONE_RARE = {9: (1001, 1), 19: (1002, 1), 29: (1003, 2), 39: (1004, 2)}
+MILESTONE_RARE = {9: (1001, 1), 19: (1002, 1), 29: (1003, 1), 39: (1004, 1)}
 
 
 def level_costs(level, uses_ore):
@@ -213,8 +213,8 @@ def level_costs(level, uses_ore):
     first_id = (ore if uses_ore else food) + tier
     second_id = (food if uses_ore else ore) + second_tier
     if level % 10 == 9:
-        second_id, second = MILESTONE_RARE.get(level, (1005, 3))
-    return dict(itemId_01=COIN, itemCount_01=60 * (level + 4), itemId_02=first_id, itemCount_02=primary,
+        second_id, second = MILESTONE_RARE.get(level, (1005, 2))
+    return dict(itemId_01=COIN, itemCount_01=70 * (level + 4), itemId_02=first_id, itemCount_02=primary,
                 itemId_03=second_id, itemCount_03=second)
 
 
@@ -231,10 +231,10 @@ def make_levels():
                              criticalChance=round(chance, 2), criticalDamage=round(crit, 3)))
         write_table(f"BlockLevelData_{table}", ["level"] + COST_HEADER + ["damage", "criticalChance", "criticalDamage"],
                     rows)
-    hp = [dict(level=L, **level_costs(L, False), MaxHP=round(300 + 20 * (L - 1) + 0.5 * (L - 1) ** 2, 1))
+    hp = [dict(level=L, **level_costs(L, False), MaxHP=round(400 + 26 * (L - 1) + 0.65 * (L - 1) ** 2, 1))
           for L in range(1, MAX_LEVEL + 1)]
     write_table("LevelData_MaxHP", ["level"] + COST_HEADER + ["MaxHP"], hp)
-    shield = [dict(level=L, **level_costs(L, True), MaxShield=round(60 + 5 * (L - 1) + 0.1 * (L - 1) ** 2, 1))
+    shield = [dict(level=L, **level_costs(L, False), MaxShield=round(60 + 5 * (L - 1) + 0.1 * (L - 1) ** 2, 1))
               for L in range(1, MAX_LEVEL + 1)]
     write_table("LevelData_MaxShield", ["level"] + COST_HEADER + ["MaxShield"], shield)
 
@@ -335,8 +335,9 @@ def make_outgame_shop():
                 ["levelSectionMin", "levelSectionMax", "normalFoodItemId", "normalOreItemId", "highRankFoodItemId",
                  "highRankOreItemId", "normalItemCountMin", "normalItemCountMax", "highRankItemCountMin",
                  "highRankItemCountMax", "stockPeriod"], normal)
-    # The previous spot's rare stays on sale, so tracks that lag behind can still pass their milestone row.
-    rare_rows = [dict(spot=s, itemList=([rare(s - 1)] if s > 1 else []) + [rare(s), PEARL], countMin=1, countMax=2)
+    # Every rare up to the current spot stays on sale, so a track that lags behind can still pass
+    # its milestone rows after the party has moved on.
+    rare_rows = [dict(spot=s, itemList=[rare(k) for k in range(1, s + 1)] + [PEARL], countMin=1, countMax=3)
                  for s in range(1, SPOT_COUNT + 1)]
     write_table("OutgameShopData_RareItems", ["spot", "itemList", "countMin", "countMax"], rare_rows)
 
@@ -445,12 +446,13 @@ def spot_rewards(rw, s):
     rw.group(chest, 3, [(cf, 40, 60, 1)])
     rw.group(chest, 4, [(uo, 8, 12, 1), (uf, 8, 12, 1)], 0.5)
     rw.slot_items(chest, 5, 0.5)
-    rw.group(chest, 6, [(rr, 1, 1, 1)], 0.1)
+    # A chest may hold any spot's rare up to this one, the current one most often.
+    rw.group(chest, 6, [(rare(k), 1, 1, 2 if k == s else 1) for k in range(1, s + 1)], 0.3)
     rw.group(elite, 1, [(COIN, 500, 700, 1)])
     rw.group(elite, 2, [(co, 40, 60, 1)])
     rw.group(elite, 3, [(cf, 40, 60, 1)])
     rw.group(elite, 4, [(uo, 10, 15, 1), (uf, 10, 15, 1)], 0.7)
-    rw.group(elite, 5, [(rr, 1, 1, 1)], 0.3)
+    rw.group(elite, 5, [(rr, 1, 1, 1)], 0.5)
     rw.group(elite, 6, [(PEARL, 1, 1, 1)], 0.3)
     rw.slot_items(elite, 7, 0.4)
     rw.group(boss, 1, [(COIN, 1800, 2200, 1)])
@@ -458,8 +460,9 @@ def spot_rewards(rw, s):
     rw.group(boss, 3, [(cf, 100, 140, 1)])
     rw.group(boss, 4, [(uo, 15, 25, 1)])
     rw.group(boss, 5, [(uf, 15, 25, 1)])
-    rw.group(boss, 6, [(rr, 1, 1, 1)])
-    rw.group(boss, 7, [(rr, 1, 1, 1)], 0.3)
+    rw.group(boss, 6, [(rr, 1, 2, 1)])
+    # The second rare is the previous spot's: tracks that fell behind still find their milestone rare.
+    rw.group(boss, 7, [(rare(max(1, s - 1)), 1, 1, 1)], 0.5)
     rw.group(boss, 8, [(PEARL, s + 1, s + 1, 1)])
     return {"Battle": battle, "Event": event, "Chest": chest, "Boss": boss, "Elite": elite,
             "Ore": 0, "Food": 0, "Shop": 0, "Bonfire": 0}
@@ -519,6 +522,8 @@ MASTERY_VALUES = [
 PEARL_COST = [1, 3, 5, 8, 12]
 
 
+# A row's requirement counts the mastery's own levels (+ level), so it only gates the first step
+# into a deeper tree row and can never lock a mastery halfway.
 def make_mastery():
     rows = []
     for kind, values, tree_row in MASTERY_VALUES:
@@ -528,7 +533,7 @@ def make_mastery():
             rows.append(dict(type=kind, level=level, value=cell(value),
                              itemId_01=0 if last else PEARL, itemCount_01=0 if last else PEARL_COST[level],
                              itemId_02=0 if last else COIN, itemCount_02=0 if last else 5000 * (level + 1),
-                             requireMasteryLevel=0 if last else 3 * tree_row + 2 * level))
+                             requireMasteryLevel=0 if last else 3 * tree_row + level))
         name, desc = T.MASTERY[kind]
         text("Mastery", f"UI/Mastery/{kind}", name)
         text("Mastery", f"UI/Mastery/Desc_{kind}", desc)

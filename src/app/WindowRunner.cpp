@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Application.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr double FrameBudget = 1.0 / 60.0; // frame pacing when the renderer has no vsync
-constexpr int MusicVoice = 0;
+constexpr int ClockMusicVoice = 1 << 20; // clear of the voices the game's audio sources number from 0
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -59,24 +60,26 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
     AudioClipLibrary::Instance().LoadSynthesised();
+
     FrameClockView* clock = nullptr;
     if (options.buildScene) {
         options.buildScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
         if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
-            AudioDevice::Output()->Play(MusicVoice, music, 0.5f, true);
+            AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
     loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };
 
     const std::int64_t lastFrame = options.frames.value_or(screenshot ? 1 : -1);
     int exitCode = 0;
+    bool captured = false;
     Uint64 previous = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
         input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
         input.Poll();
-        if (input.QuitRequested()) break;
+        if (input.QuitRequested() || Application::QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // Screenshots step the clock evenly so the same frame always shows the same time.
         const float dt = screenshot ? Time::fixedStep
@@ -87,6 +90,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         loop.Step(dt);
         renderer.EndFrame();
         if (capture) {
+            captured = true;
             if (window->SaveFrame(*options.screenshot))
                 Log::Info(TextFormat::Of("Screenshot of frame {0} written to {1}", frame, *options.screenshot));
             else
@@ -99,9 +103,13 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         }
     }
 
+    if (screenshot && !captured) {
+        Log::Error(TextFormat::Of("No screenshot: the run ended before frame {0}", lastFrame));
+        exitCode = 1;
+    }
     loop.render = nullptr;
     if (clock) SceneObject::DestroyImmediate(clock);
-    AudioDevice::Output()->Stop(MusicVoice);
+    AudioDevice::Output()->Stop(ClockMusicVoice);
     AudioDevice::SetOutput(nullptr);
     return exitCode;
 }

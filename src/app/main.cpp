@@ -4,12 +4,15 @@
 
 #include "CommandLine.h"
 #include "BoardSandbox.h"
+#include "DataCheck.h"
+#include "GameRun.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stderr);
         return 2;
     }
+    if (cl.checkData) return DataCheck::Run();
     if (cl.seed) {
         Engine::Random::Rules().Seed(*cl.seed);
         Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);
@@ -61,6 +65,10 @@ int main(int argc, char** argv) {
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
+        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+            GameRun::Prepare(saves, /*window=*/true);
+            options.buildScene = [&cl] { GameRun::Start(cl.script); };
+        }
         code = WindowRunner::Run(options);
         shown = code != WindowRunner::NoWindow;
         if (!shown) Engine::Log::Info("No window could open: running headless");
@@ -73,12 +81,18 @@ int main(int argc, char** argv) {
         code = 0;
     } else if (!shown) {
         // Headless the demo answers its popups itself.
-        if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/true);
-        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
+        if (cl.popupDemo) {
+            PopupDemo::Start(/*autoAnswer=*/true);
+        } else {
+            GameRun::Prepare(saves, /*window=*/false);
+            GameRun::Start(cl.script);
+        }
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), GameRun::QuitRequested);
         std::puts(HeadlessRunner::Summary(result).c_str());
         code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::GameLoop::Instance().Reset(); // the scene goes before the scheduler it uses
     saves.cloud.reset();
     Engine::Preferences::Save();
     return code;

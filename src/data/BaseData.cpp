@@ -17,8 +17,7 @@ bool BaseData::LoadFrom(std::string_view path) {
 
 bool BaseData::LoadCsvFile(std::string_view path) {
     const std::string file = std::string(path) + ".csv";
-    auto resolved = Engine::Assets::Resolve(path, {".csv"});
-    auto text = resolved ? Engine::Assets::ReadFile(*resolved) : std::nullopt;
+    auto text = ReadTableText(path, ".csv");
     if (!text) {
         LogMissing(path, file);
         return false;
@@ -30,8 +29,7 @@ bool BaseData::LoadCsvFile(std::string_view path) {
 
 bool BaseData::LoadStoredFile(std::string_view path) {
     const std::string file = std::string(path) + ".json";
-    auto resolved = Engine::Assets::Resolve(path, {".json"});
-    auto text = resolved ? Engine::Assets::ReadFile(*resolved) : std::nullopt;
+    auto text = ReadTableText(path, ".json");
     if (!text) {
         // A CSV table's presentation part is optional; a stored table's file is the table.
         if (!HasCSV()) LogMissing(path, file);
@@ -46,6 +44,13 @@ bool BaseData::LoadStoredFile(std::string_view path) {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> BaseData::ReadTableText(std::string_view path, std::string_view extension) {
+    auto resolved = Engine::Assets::Resolve(path, {extension});
+    auto text = resolved ? Engine::Assets::ReadFile(*resolved) : std::nullopt;
+    if (text && text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
+    return text;
 }
 
 void BaseData::LogMissing(std::string_view path, std::string_view file) {

@@ -1,5 +1,6 @@
 // Base of every data table: owns its records, loads them from the files behind a data path.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
 
     // The file the rows came from ("Data/NpcList.csv"), for messages.
     const std::string& Source() const { return _source; }
+
+    // The text of "<path><extension>" under the assets folder, without a leading UTF-8 byte order
+    // mark (spreadsheet programs write one; it would otherwise become part of the first header name).
+    static std::optional<std::string> ReadTableText(std::string_view path, std::string_view extension);
 
 protected:
     virtual void ParseCsv(const std::string& csv) { (void)csv; }

@@ -1,4 +1,4 @@
-// The stored table "Data/EnemyStateInfo": displays of attacks and skills, and buff icons.
+// The stored table "Data/EnemyStateInfo": displays of attacks, skills and buffs.
 #pragma once
 #include <string>
 
@@ -15,7 +15,7 @@ class EnemyStateData : public BaseData {
 public:
     Nuvio::SerializedDictionary<AttackType, EnemyStateInfo> attackStates;
     Nuvio::SerializedDictionary<SkillType, EnemyStateInfo> skillStates;
-    Nuvio::SerializedDictionary<StatusEffectType, std::string> buffIcons;
+    Nuvio::SerializedDictionary<StatusEffectType, EnemyStateInfo> buffIcons; // name, description and icon of each buff
 
     bool HasCSV() const override { return false; }
 

@@ -30,4 +30,29 @@ std::pair<int, int> JsonText::LineAndColumn(std::string_view text, size_t offset
     return {line, column};
 }
 
+namespace {
+
+// Keys are found by searching forward from the previous one: the walk and the text share one order.
+void Visit(const JsonText::Json& json, std::string_view text, size_t& cursor, const JsonText::MemberVisitor& visit) {
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            const std::string quoted = JsonText::Json(key).dump();
+            const size_t at = text.find(quoted, cursor);
+            if (at != std::string_view::npos) cursor = at + quoted.size();
+            const auto [line, column] = JsonText::LineAndColumn(text, at == std::string_view::npos ? cursor : at);
+            visit(key, value, line, column);
+            Visit(value, text, cursor, visit);
+        }
+    } else if (json.is_array()) {
+        for (const auto& element : json) Visit(element, text, cursor, visit);
+    }
+}
+
+} // namespace
+
+void JsonText::VisitMembers(const Json& json, std::string_view text, const MemberVisitor& visit) {
+    size_t cursor = 0;
+    Visit(json, text, cursor, visit);
+}
+
 } // namespace Korvane

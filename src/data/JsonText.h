@@ -1,6 +1,7 @@
 // Parses the JSON of stored tables and graphs, reporting a syntax error with its file, line and column,
 // and reads keyed objects ({"Attack1": {...}}) into dictionaries of records.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     static bool Parse(std::string_view text, std::string_view source, Json& out);
     // 1-based line and column of a byte offset.
     static std::pair<int, int> LineAndColumn(std::string_view text, size_t offset);
+
+    // Visits every object member in document order with its place in `text` (where its key is written).
+    using MemberVisitor = std::function<void(std::string_view key, const Json& value, int line, int column)>;
+    static void VisitMembers(const Json& json, std::string_view text, const MemberVisitor& visit);
 
     // The member `name` of `parent`, an object from key text to record; absent means empty.
     template <typename K, typename V>

@@ -2,7 +2,6 @@
 
 #include "data/CsvReader.h"
 #include "data/DataManager.h"
-#include "engine/Assets.h"
 
 namespace Korvane {
 
@@ -11,8 +10,7 @@ std::unique_ptr<OutgameShopData> OutgameShopData::Load() { return DataManager::L
 bool OutgameShopData::LoadFrom(std::string_view tablePath) {
     auto read = [&](const char* suffix, std::string& source) -> std::optional<std::string> {
         const std::string part = std::string(tablePath) + suffix;
-        auto file = Engine::Assets::Resolve(part, {".csv"});
-        auto text = file ? Engine::Assets::ReadFile(*file) : std::nullopt;
+        auto text = ReadTableText(part, ".csv");
         if (!text) LogMissing(tablePath, part + ".csv");
         else source = part + ".csv";
         return text;

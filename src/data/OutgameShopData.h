@@ -13,9 +13,9 @@ namespace Korvane {
 class OutgameShopData : public BaseData {
 public:
     static constexpr const char* path = "Data/OutgameShopData";
-    // The two lists live beside each other as "<path>_Normal.csv" and "<path>_Rare.csv".
-    static constexpr const char* normalSuffix = "_Normal";
-    static constexpr const char* rareSuffix = "_Rare";
+    // The two lists live beside each other as "<path>_NormalItems.csv" and "<path>_RareItems.csv".
+    static constexpr const char* normalSuffix = "_NormalItems";
+    static constexpr const char* rareSuffix = "_RareItems";
 
     std::vector<OutgameShop_NormalItems> normalItems;
     std::vector<OutgameShop_RareItems> rareItems;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,13 +35,14 @@ public:
         std::function<void(R&)> beforeWrite; // the field's own before-writing steps, at every depth
     };
 
-    template <typename T>
-    FieldList&& Add(std::string name, T R::*member) && {
+    // `member` may belong to a base of R, so a derived record lists its base's fields too.
+    template <typename T, typename B>
+    FieldList&& Add(std::string name, T B::*member) && {
         AddField(std::move(name), member);
         return std::move(*this);
     }
-    template <typename T>
-    FieldList& Add(std::string name, T R::*member) & {
+    template <typename T, typename B>
+    FieldList& Add(std::string name, T B::*member) & {
         AddField(std::move(name), member);
         return *this;
     }
@@ -53,8 +55,9 @@ public:
     const std::vector<Field>& Fields() const { return _fields; }
 
 private:
-    template <typename T>
-    void AddField(std::string name, T R::*member) {
+    template <typename T, typename B>
+    void AddField(std::string name, T B::*member) {
+        static_assert(std::is_base_of_v<B, R>, "the member belongs to another record");
         Field f;
         f.name = std::move(name);
         f.fromTextSupported = FieldCodec<T>::fromText;

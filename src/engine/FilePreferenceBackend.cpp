@@ -26,19 +26,51 @@ std::optional<std::filesystem::path> FilePreferenceBackend::PathOf(std::string_v
 }
 
 std::optional<std::string> FilePreferenceBackend::Get(std::string_view key) {
+    std::string value;
+    if (Read(key, value) != PreferenceRead::Value) return std::nullopt;
+    return value;
+}
+
+PreferenceRead FilePreferenceBackend::Read(std::string_view key, std::string& value) {
     auto path = PathOf(key);
-    return path ? AtomicFile::Read(*path) : std::nullopt;
+    if (!path) return PreferenceRead::Absent;
+    if (auto text = AtomicFile::Read(*path)) {
+        value = std::move(*text);
+        return PreferenceRead::Value;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(*path, ec) && !ec) return PreferenceRead::Absent;
+    Log::Error("the save file " + path->string() + " exists but cannot be read");
+    _damagedKeys.emplace(key);
+    return PreferenceRead::Damaged;
+}
+
+bool FilePreferenceBackend::KeepDamagedFile(std::string_view key, const std::filesystem::path& path) {
+    auto it = _damagedKeys.find(key);
+    if (it == _damagedKeys.end()) return false;
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    _damagedKeys.erase(it);
+    if (ec) return false;
+    Log::Warning("the unreadable save file is kept as " + aside.string());
+    return true;
 }
 
 bool FilePreferenceBackend::Set(std::string_view key, std::string_view value) {
     auto path = PathOf(key);
-    return _open && path && AtomicFile::Write(*path, value);
+    if (!_open || !path) return false;
+    KeepDamagedFile(key, *path);
+    return AtomicFile::Write(*path, value);
 }
 
 bool FilePreferenceBackend::Delete(std::string_view key) {
     auto path = PathOf(key);
     std::error_code ec;
-    if (!path || !std::filesystem::remove(*path, ec)) return false;
+    if (!path) return false;
+    const bool keptAside = KeepDamagedFile(key, *path);
+    if (!std::filesystem::remove(*path, ec) && !keptAside) return false;
     return AtomicFile::SyncFolder(_folder);
 }
 

@@ -20,6 +20,15 @@ void FolderCloudStore::AttachToLoop() {
     if (!_loopSubscription) _loopSubscription = GameLoop::Instance().onUpdate.Subscribe([this] { Poll(); });
 }
 
+void FolderCloudStore::SetFolder(std::filesystem::path folder) {
+    _folder = std::move(folder);
+    _initialized = false;
+    _initializing = false;
+    _staged.clear();
+    _known.clear();
+    _answers.clear();
+}
+
 void FolderCloudStore::Initialize() {
     if (_initialized || _initializing) return;
     _initializing = true;

@@ -18,6 +18,8 @@ public:
     ~FolderCloudStore() override;
 
     const std::filesystem::path& Folder() const { return _folder; }
+    // Moves to another folder (the player chose one); the store must be initialised again.
+    void SetFolder(std::filesystem::path folder);
     // Polls once per frame from the game loop until destroyed.
     void AttachToLoop();
     // Seconds of game time between scans of the folder for outside changes (default 1).

@@ -9,10 +9,20 @@
 
 namespace Engine {
 
+// A stored value that exists but cannot be read (fails its check, unreadable file) is Damaged,
+// never Absent: treating it as absent would let the next write replace it with defaults.
+enum class PreferenceRead { Value, Absent, Damaged };
+
 class IPreferenceBackend {
 public:
     virtual ~IPreferenceBackend() = default;
     virtual std::optional<std::string> Get(std::string_view key) = 0;
+    virtual PreferenceRead Read(std::string_view key, std::string& value) {
+        auto v = Get(key);
+        if (!v) return PreferenceRead::Absent;
+        value = std::move(*v);
+        return PreferenceRead::Value;
+    }
     // False when the value could not be stored (the previous value is kept).
     virtual bool Set(std::string_view key, std::string_view value) = 0;
     virtual bool Delete(std::string_view key) = 0;

@@ -13,7 +13,12 @@ void SilentAudioOutput::Play(int voice, std::shared_ptr<const AudioClip> clip, f
         _voices.erase(voice);
         return;
     }
+    if (_voices.size() >= KeepEndedUpTo) ForgetEnded();
     _voices[voice] = Voice{std::move(clip), std::clamp(volume, 0.0f, 1.0f), loop, false, Time::time, 0.0};
+}
+
+void SilentAudioOutput::ForgetEnded() {
+    std::erase_if(_voices, [this](const auto& entry) { return !IsPlaying(entry.first); });
 }
 
 void SilentAudioOutput::Stop(int voice) { _voices.erase(voice); }

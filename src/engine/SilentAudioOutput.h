@@ -32,9 +32,13 @@ public:
     // Seconds into the clip (wrapped for a looping clip, held while paused).
     float Position(int voice) const;
     int PlayingCount() const;
+    // Voices held; ended ones are let go once many have gathered, as audio sources come and go.
+    size_t VoiceCount() const { return _voices.size(); }
+    static constexpr size_t KeepEndedUpTo = 256;
 
 private:
     double Elapsed(const Voice& v) const;
+    void ForgetEnded();
 
     std::map<int, Voice> _voices;
 };

@@ -54,8 +54,8 @@ SqlitePreferenceBackend::~SqlitePreferenceBackend() {
 }
 
 void SqlitePreferenceBackend::CloseDatabase() {
-    for (sqlite3_stmt* s : {_get, _set, _delete, _keys}) sqlite3_finalize(s);
-    _get = _set = _delete = _keys = nullptr;
+    for (sqlite3_stmt* s : {_get, _set, _delete, _keys, _keepDamaged}) sqlite3_finalize(s);
+    _get = _set = _delete = _keys = _keepDamaged = nullptr;
     if (_db) sqlite3_close(_db);
     _db = nullptr;
 }
@@ -95,7 +95,8 @@ bool SqlitePreferenceBackend::Open(const std::filesystem::path& folder) {
     sqlite3_busy_timeout(_db, 5000);
     if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
-              "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"))
+              "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
+              "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, nonce BLOB, value BLOB, kept TEXT NOT NULL);"))
         return false;
     sqlite3_stmt* count = Prepare("SELECT EXISTS (SELECT 1 FROM prefs) OR EXISTS (SELECT 1 FROM meta)");
     if (!count) return false;
@@ -107,7 +108,9 @@ bool SqlitePreferenceBackend::Open(const std::filesystem::path& folder) {
                    "ON CONFLICT(key) DO UPDATE SET nonce = excluded.nonce, value = excluded.value");
     _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
     _keys = Prepare("SELECT key FROM prefs ORDER BY key");
-    return _get && _set && _delete && _keys;
+    _keepDamaged = Prepare("INSERT INTO damaged (key, nonce, value, kept) "
+                           "SELECT key, nonce, value, datetime('now') FROM prefs WHERE key = ?1");
+    return _get && _set && _delete && _keys && _keepDamaged;
 }
 
 bool SqlitePreferenceBackend::LoadOrCreateKey(const std::filesystem::path& keyPath, bool databaseHasValues) {
@@ -193,33 +196,73 @@ std::optional<std::string> SqlitePreferenceBackend::Decipher(std::string_view ke
 }
 
 std::optional<std::string> SqlitePreferenceBackend::Get(std::string_view key) {
-    if (!_db) return std::nullopt;
+    std::string value;
+    if (Read(key, value) != PreferenceRead::Value) return std::nullopt;
+    return value;
+}
+
+PreferenceRead SqlitePreferenceBackend::Read(std::string_view key, std::string& value) {
+    if (!_db) return PreferenceRead::Absent;
     Use use{_get};
     BindText(_get, 1, key);
-    if (sqlite3_step(_get) != SQLITE_ROW) return std::nullopt;
+    if (sqlite3_step(_get) != SQLITE_ROW) return PreferenceRead::Absent;
     auto plain = Decipher(key, ColumnBlob(_get, 0), ColumnBlob(_get, 1));
-    if (!plain) Log::Error("the stored value of " + std::string(key) + " fails its check and is not read");
-    return plain;
+    if (!plain) {
+        Log::Error("the stored value of " + std::string(key) + " fails its check and is not read");
+        _damagedKeys.emplace(key);
+        return PreferenceRead::Damaged;
+    }
+    value = std::move(*plain);
+    return PreferenceRead::Value;
+}
+
+bool SqlitePreferenceBackend::KeepDamagedRow(std::string_view key) {
+    auto it = _damagedKeys.find(key);
+    if (it == _damagedKeys.end()) return true;
+    Use use{_keepDamaged};
+    BindText(_keepDamaged, 1, key);
+    if (sqlite3_step(_keepDamaged) != SQLITE_DONE) return false;
+    Log::Warning("the damaged value of " + std::string(key) + " is kept in the table 'damaged'");
+    _damagedKeys.erase(it);
+    return true;
 }
 
 bool SqlitePreferenceBackend::Set(std::string_view key, std::string_view value) {
     if (!_db) return false;
-    std::string nonce;
-    const std::string cipher = Encipher(key, value, nonce);
-    Use use{_set};
-    BindText(_set, 1, key);
-    BindBlob(_set, 2, nonce);
-    BindBlob(_set, 3, cipher);
-    if (sqlite3_step(_set) == SQLITE_DONE) return true;
-    Log::Error("cannot store " + std::string(key) + ": " + sqlite3_errmsg(_db));
-    return false;
+    return InTransactionKeepingDamaged(key, [&] {
+        std::string nonce;
+        const std::string cipher = Encipher(key, value, nonce);
+        Use use{_set};
+        BindText(_set, 1, key);
+        BindBlob(_set, 2, nonce);
+        BindBlob(_set, 3, cipher);
+        if (sqlite3_step(_set) == SQLITE_DONE) return true;
+        Log::Error("cannot store " + std::string(key) + ": " + sqlite3_errmsg(_db));
+        return false;
+    });
 }
 
 bool SqlitePreferenceBackend::Delete(std::string_view key) {
     if (!_db) return false;
-    Use use{_delete};
-    BindText(_delete, 1, key);
-    return sqlite3_step(_delete) == SQLITE_DONE && sqlite3_changes(_db) > 0;
+    bool removed = false;
+    InTransactionKeepingDamaged(key, [&] {
+        Use use{_delete};
+        BindText(_delete, 1, key);
+        if (sqlite3_step(_delete) != SQLITE_DONE) return false;
+        removed = sqlite3_changes(_db) > 0;
+        return true;
+    });
+    return removed;
+}
+
+// One statement is a transaction of its own; a damaged value being replaced needs two, kept together.
+bool SqlitePreferenceBackend::InTransactionKeepingDamaged(std::string_view key, const std::function<bool()>& write) {
+    if (!_damagedKeys.count(key)) return write();
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (KeepDamagedRow(key) && write() && Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    _damagedKeys.emplace(key);
+    return false;
 }
 
 std::vector<std::string> SqlitePreferenceBackend::Keys() {

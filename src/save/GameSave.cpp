@@ -26,10 +26,19 @@ ProfileInfo* GameSave::CurrentUserProfile() {
 bool GameSave::HasCurrentProfile() { return UserProfile.profiles.ContainsKey(UserProfile.lastPlayedProfile); }
 
 std::optional<std::string> GameSave::LoadLocalString(std::string_view fileName) {
+    std::optional<std::string> text;
+    ReadRecord(fileName, text);
+    return text;
+}
+
+Engine::PreferenceRead GameSave::ReadRecord(std::string_view fileName, std::optional<std::string>& text) {
     auto& backend = Engine::Preferences::Backend();
-    auto value = backend.Get(fileName);
-    if (!value && backend.ReadsAbsentAsEmpty()) return std::string();
-    return value;
+    std::string value;
+    const auto read = backend.Read(fileName, value);
+    if (read == Engine::PreferenceRead::Value) text = std::move(value);
+    else if (read == Engine::PreferenceRead::Absent && backend.ReadsAbsentAsEmpty()) text = std::string();
+    else text.reset();
+    return read;
 }
 
 bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveString) {
@@ -41,7 +50,13 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {
-    const auto text = LoadLocalString(Korvane::UserProfile::SaveFileName);
+    std::optional<std::string> text;
+    if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
+        // The store keeps the unreadable value aside before anything replaces it.
+        Log::Error("the profile list cannot be read; starting with no profiles");
+        UserProfile = Korvane::UserProfile();
+        return false;
+    }
     std::string error;
     auto list = LoadFromJson<Korvane::UserProfile>(text, error);
     if (!list) {
@@ -69,32 +84,27 @@ bool GameSave::SaveProfile() {
 }
 
 bool GameSave::DeletePendingKeys() {
-    for (const std::string& key : _pendingDeletes) DeleteLocalSave(key);
+    for (const std::string& key : _pendingDeletes)
+        if (!IsNamedByAProfile(key)) DeleteLocalSave(key);
     _pendingDeletes.clear();
     return true;
+}
+
+// Profiles of the older naming can share keys; a key some profile still names is never deleted.
+bool GameSave::IsNamedByAProfile(const std::string& key) {
+    for (const auto& [name, info] : UserProfile.profiles)
+        if (info.GetPlayDataFileName() == key || info.GetBattleDataFileName() == key) return true;
+    return false;
 }
 
 std::optional<std::string> GameSave::ValidProfileName(std::string_view name) {
     return Save::ProfileName::Normalize(name, MaxProfileNameLength);
 }
 
-std::int64_t GameSave::UniqueCreatedDate() {
-    // Two profiles made within one clock tick must still get records of their own.
-    std::int64_t date = Save::FileTime::UtcNow();
-    auto taken = [&](std::int64_t d) {
-        for (const auto& [name, info] : UserProfile.profiles)
-            if (info.createdDate == d && info.createdOrder == 0) return true;
-        return false;
-    };
-    while (taken(date)) ++date;
-    return date;
-}
-
 bool GameSave::CreateNewProfile(std::string_view rawName) {
     const auto name = ValidProfileName(rawName);
     if (!name || !UserProfile.AddNewProfile(*name)) return false;
     ProfileInfo& profile = *UserProfile.profiles.Find(*name);
-    profile.createdDate = UniqueCreatedDate();
     UserPlayData playData;
     playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
     playData.IncreaseItem(Inventory::Item_Stone, 600, true);
@@ -107,7 +117,11 @@ bool GameSave::CreateNewProfile(std::string_view rawName) {
 }
 
 std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDataFileName, std::string* error) {
-    const auto text = LoadLocalString(playDataFileName);
+    std::optional<std::string> text;
+    if (ReadRecord(playDataFileName, text) == Engine::PreferenceRead::Damaged) {
+        if (error) *error = "the stored value cannot be read";
+        return nullptr;
+    }
     if (!text) return nullptr;
     std::string parseError;
     auto playData = LoadFromJson<UserPlayData>(text, parseError);
@@ -134,7 +148,7 @@ bool GameSave::LoadCurrentUserPlayData() {
 bool GameSave::SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool /*isNew*/) {
     const ProfileInfo before = profile;
     if (profile.createdDate == 0) {
-        profile.createdDate = UniqueCreatedDate();
+        profile.createdDate = UserProfile.UniqueCreatedDate();
         profile.createdOrder = 0;
     }
     playData.OnPrevSave();
@@ -193,7 +207,13 @@ bool GameSave::SaveToCloud(Engine::ICloudStore& cloud) {
     cloud.SetString(Korvane::UserProfile::SaveFileName, ToJsonText(UserProfile));
     for (const auto& [name, profile] : UserProfile.profiles) {
         const std::string key = profile.GetPlayDataFileName();
-        cloud.SetString(key, LoadLocalString(key).value_or(""));
+        std::optional<std::string> text;
+        if (ReadRecord(key, text) == Engine::PreferenceRead::Damaged) {
+            // The cloud keeps its older copy rather than an empty one.
+            Log::Error("the play data of '" + name + "' cannot be read and is not uploaded");
+            continue;
+        }
+        cloud.SetString(key, text.value_or(""));
     }
     return cloud.Synchronize();
 }
@@ -230,6 +250,18 @@ bool GameSave::BackUpReplacedRecords(const std::vector<CloudRecord>& records) {
     return true;
 }
 
+// A cloud record's old-style or colliding name may be another local profile's key here; the
+// record gets a name of its own rather than migrating (and deleting) keys it does not own.
+void GameSave::GiveOwnRecordName(CloudRecord& record) {
+    const std::string key = record.profile.GetPlayDataFileName();
+    bool taken = record.profile.createdDate == 0;
+    for (const auto& [name, info] : UserProfile.profiles)
+        if (name != record.name && info.GetPlayDataFileName() == key) taken = true;
+    if (!taken) return;
+    record.profile.createdDate = UserProfile.UniqueCreatedDate();
+    record.profile.createdOrder = 0;
+}
+
 Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
     using Save::CloudLoadResult;
     const auto listText = cloud.GetString(Korvane::UserProfile::SaveFileName);
@@ -248,6 +280,7 @@ Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
     bool added = false;
     bool written = true;
     for (CloudRecord& record : records) {
+        GiveOwnRecordName(record);
         ProfileInfo* local = UserProfile.profiles.Find(record.name);
         if (local) *local = record.profile;
         else {

@@ -9,6 +9,7 @@
 
 #include "engine/FieldList.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "save/CloudLoadResult.h"
 #include "save/UserPlayData.h"
 #include "save/UserProfile.h"
@@ -78,12 +79,15 @@ public:
 
 private:
     struct CloudRecord;
+    // Like LoadLocalString, but a value that exists and cannot be read is reported as such.
+    static Engine::PreferenceRead ReadRecord(std::string_view fileName, std::optional<std::string>& text);
     static bool DeletePendingKeys();
     static bool ReadCloudRecords(Engine::ICloudStore& cloud, Korvane::UserProfile& cloudList,
                                  std::vector<CloudRecord>& records);
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
+    static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
-    static std::int64_t UniqueCreatedDate();
+    static bool IsNamedByAProfile(const std::string& key);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;

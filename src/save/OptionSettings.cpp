@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FolderCloudStore.h"
 #include "engine/Preferences.h"
 
 namespace Korvane::Save {
@@ -30,6 +31,12 @@ bool OptionSettings::SaveVolume(float sfxVolume, float bgmVolume) {
 std::filesystem::path OptionSettings::LoadCloudFolder(const std::filesystem::path& dataFolder) {
     const std::filesystem::path chosen = Preferences::GetString(CloudFolderKey);
     return chosen.is_absolute() ? chosen : dataFolder / "cloud";
+}
+
+bool OptionSettings::ChangeCloudFolder(Engine::FolderCloudStore& store, const std::filesystem::path& folder) {
+    if (!SaveCloudFolder(folder)) return false;
+    store.SetFolder(folder);
+    return true;
 }
 
 bool OptionSettings::SaveCloudFolder(const std::filesystem::path& folder) {

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <optional>
 
+namespace Engine {
+class FolderCloudStore;
+}
+
 namespace Korvane::Save {
 
 class OptionSettings {
@@ -27,6 +31,8 @@ public:
     static std::filesystem::path LoadCloudFolder(const std::filesystem::path& dataFolder);
     // False for a relative path (it would depend on where the game was started).
     static bool SaveCloudFolder(const std::filesystem::path& folder);
+    // Stores the choice and moves the cloud store there at once.
+    static bool ChangeCloudFolder(Engine::FolderCloudStore& store, const std::filesystem::path& folder);
 };
 
 } // namespace Korvane::Save

@@ -29,7 +29,7 @@ void UserPlayData::OnPrevSave() {
     grapeLevel = grapeBlockLevel;
 }
 
-const Engine::Obscured<int>* UserPlayData::BlockLevelField(PuzzleBlockType blockType) const {
+Engine::Obscured<int>* UserPlayData::BlockLevelField(PuzzleBlockType blockType) {
     switch (blockType) {
     case PuzzleBlockType::Attack1: return &boomerangBlockLevel;
     case PuzzleBlockType::Attack2: return &cannonBlockLevel;
@@ -46,7 +46,7 @@ int UserPlayData::GetBlockLevel(PuzzleBlockType blockType) const {
 }
 
 bool UserPlayData::RaiseBlockLevel(PuzzleBlockType blockType) {
-    auto* level = const_cast<Engine::Obscured<int>*>(BlockLevelField(blockType));
+    auto* level = BlockLevelField(blockType);
     if (!level) return false;
     ++*level;
     return true;

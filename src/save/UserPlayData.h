@@ -70,7 +70,10 @@ public:
     static const Engine::FieldList<UserPlayData>& Fields();
 
 private:
-    const Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType) const;
+    Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType);
+    const Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType) const {
+        return const_cast<UserPlayData*>(this)->BlockLevelField(blockType);
+    }
 };
 
 } // namespace Korvane

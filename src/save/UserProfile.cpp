@@ -8,10 +8,21 @@ namespace Korvane {
 bool UserProfile::AddNewProfile(const std::string& name) {
     if (profiles.ContainsKey(name)) return false;
     ProfileInfo info;
-    info.createdDate = Save::FileTime::UtcNow();
+    info.createdDate = UniqueCreatedDate();
     info.lastPlayDate = info.createdDate;
     profiles.Add(name, info);
     return true;
+}
+
+std::int64_t UserProfile::UniqueCreatedDate() const {
+    std::int64_t date = Save::FileTime::UtcNow();
+    auto taken = [&](std::int64_t d) {
+        for (const auto& [name, info] : profiles)
+            if (info.createdOrder == 0 && info.createdDate == d) return true;
+        return false;
+    };
+    while (taken(date)) ++date;
+    return date;
 }
 
 std::vector<std::string> UserProfile::Validate() {

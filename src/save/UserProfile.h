@@ -19,6 +19,8 @@ public:
 
     // False when the name is taken. The new profile is created and last played now.
     bool AddNewProfile(const std::string& name);
+    // The current time as a file time, moved on past any profile's record name made in the same tick.
+    std::int64_t UniqueCreatedDate() const;
     // Parses every profile's play data on its own; damaged ones are logged and flagged, never
     // fatal. Returns the names of the damaged profiles.
     std::vector<std::string> Validate();

@@ -131,6 +131,26 @@ TEST_F(CsvReaderTest, DifferentialAgainstTheRegularExpressions) {
     }
 }
 
+TEST_F(CsvReaderTest, DifferentialWholeTables) {
+    // Random tables bound through the same field list: the same records, field for field.
+    std::mt19937 rng(7);
+    const char* pieces[] = {"1", "-2", "a", " b ", ",", "\"", "\\", "[3,4]", "\r\n", "\n", "\r", "", "x\"y"};
+    std::uniform_int_distribution<int> count(0, 40), pick(0, std::size(pieces) - 1);
+    for (int t = 0; t < 500; ++t) {
+        std::string csv = "id,name,text,list\n";
+        for (int n = count(rng); n > 0; --n) csv += pieces[pick(rng)];
+        const auto mine = CsvReader::Read<TestRow>(csv);
+        const auto theirs = RegexCsvReference::Read<TestRow>(csv);
+        ASSERT_EQ(mine.size(), theirs.size()) << testing::PrintToString(csv);
+        for (size_t i = 0; i < mine.size(); ++i) {
+            EXPECT_EQ(mine[i].id, theirs[i].id) << testing::PrintToString(csv);
+            EXPECT_EQ(mine[i].name, theirs[i].name) << testing::PrintToString(csv);
+            EXPECT_EQ(mine[i].text, theirs[i].text) << testing::PrintToString(csv);
+            EXPECT_EQ(mine[i].list, theirs[i].list) << testing::PrintToString(csv);
+        }
+    }
+}
+
 TEST_F(CsvReaderTest, ReadsRecordsAndSkipsLinesWithoutFirstCell) {
     const std::string csv =
         "id,name,text\r\n"

@@ -7,7 +7,7 @@
 #include "data/DataManager.h"
 #include "data/EnemyStateData.h"
 #include "data/ItemTableData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/SpotListData.h"
 
 using namespace Korvane;
@@ -91,7 +91,7 @@ TEST_F(DataManagerTest, StoredTablesReadTheirJson) {
         "1": {"name": "Item/Coin/Name", "price": 5, "sellPrice": 2},
         "301": {"name": "Item/Potion/Name", "itemType": "ItemSlotItem", "blockItemType": "hp_restore"}}})");
     assets.Write("Data/PuzzleBlocks.json", R"({"blockImages": {"Shield": {"image": "Art/Blocks/Shield",
-        "color": {"r": 10, "g": 20, "b": 30}}}, "hintEffect": "Effects/Hint"})");
+        "color": [0.04, 0.08, 0.12]}}, "hintEffect": "Effects/Hint"})");
     assets.Write("Data/EnemyStateInfo.json", R"({"attackStates": {"StrongAttack": {"name": "Enemy/Strong"}},
         "skillStates": {"빈대소환": {"name": "Enemy/Bedbug"}}})");
     auto* manager = DataManager::CreateInstance();
@@ -108,7 +108,7 @@ TEST_F(DataManagerTest, StoredTablesReadTheirJson) {
 
     EXPECT_EQ(manager->GetPuzzleBlockImage(PuzzleBlockType::Shield), "Art/Blocks/Shield");
     EXPECT_EQ(manager->GetPuzzleBlockImage(PuzzleBlockType::Grape), "");
-    EXPECT_EQ(manager->GetPuzzleBlockColor(PuzzleBlockType::Shield), (Engine::Color{10, 20, 30, 255}));
+    EXPECT_EQ(manager->GetPuzzleBlockColor(PuzzleBlockType::Shield), (Engine::Color{10, 20, 31, 255}));
     EXPECT_EQ(manager->PuzzleBlock()->hintEffect, "Effects/Hint");
 
     ASSERT_NE(manager->GetEnemyAttackState(AttackType::StrongAttack), nullptr);

@@ -27,6 +27,7 @@
 #include "data/BattleEffectData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Localization.h"
 
 using namespace Korvane;
 
@@ -241,9 +242,10 @@ TEST_F(TablesTest, LinesByOccasion) {
     DescriptionNPCData::Load();
     EXPECT_EQ(DescriptionNPCData::LoadedData.get(), lines);
 
-    LocalizedText::SetResolver([](std::string_view key) { return "[" + std::string(key) + "]"; });
-    EXPECT_EQ(lines->GetNpcDescription(102, NpcDescriptionType::Death), "[Line/C]");
-    LocalizedText::SetResolver(nullptr);
+    Engine::Localization::Clear();
+    Engine::Localization::LoadTable("Test.csv", "Key,Korean,English\nLine/C,깨갱,Yelp\n");
+    EXPECT_EQ(lines->GetNpcDescription(102, NpcDescriptionType::Death), "깨갱");
+    Engine::Localization::Clear();
 
     assets.Write("Data/DescriptionExpedition.csv", "type,talker,desc\nIdle,Shield,Party/1\n");
     DescriptionExpeditionData::Load();
@@ -255,9 +257,9 @@ TEST_F(TablesTest, LinesByOccasion) {
 }
 
 TEST_F(TablesTest, VillageShopRowsByLevelBandAndSpot) {
-    assets.Write("Data/OutgameShopData_Normal.csv",
+    assets.Write("Data/OutgameShopData_NormalItems.csv",
                  "levelSectionMin,levelSectionMax,normalFoodItemId,normalOreItemId\n1,3,201,101\n4,6,202,102\n");
-    assets.Write("Data/OutgameShopData_Rare.csv", "spot,itemList,countMin,countMax\n1,\"[501,502]\",1,2\n");
+    assets.Write("Data/OutgameShopData_RareItems.csv", "spot,itemList,countMin,countMax\n1,\"[501,502]\",1,2\n");
     auto shop = OutgameShopData::Load();
     ASSERT_NE(shop, nullptr);
     struct Case {
@@ -387,6 +389,12 @@ TEST_F(TablesTest, DamagedTableFilesKeepDefaultsAndSayWhere) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Balance 타입 데이터가 비어있습니다.\nData/BalanceData.csv"));
 
     log.Clear();
+    assets.Write("Data/BalanceData.csv", "\xEF\xBB\xBFid,npcHp\n1,2\n"); // a spreadsheet's byte order mark
+    auto marked = DataManager::Load<BalanceData>("Data/BalanceData");
+    ASSERT_EQ(marked->balances.size(), 1u);
+    EXPECT_EQ(marked->balances[0].id, 1);
+    EXPECT_TRUE(log.Lines().empty());
+
     assets.Write("Data/BalanceData.csv", "Id,HP\n1,2\n");
     auto nameless = DataManager::Load<BalanceData>("Data/BalanceData");
     ASSERT_EQ(nameless->balances.size(), 1u);
@@ -407,4 +415,33 @@ TEST_F(TablesTest, DamagedTableFilesKeepDefaultsAndSayWhere) {
     EXPECT_TRUE(log.Contains("Data/BalanceData.csv line 3, column 3: 'three' is not a whole number in range"));
     EXPECT_TRUE(log.Contains("Data/BalanceData.csv line 6, column 2"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 4);
+}
+
+TEST_F(TablesTest, LeavingAnExpeditionReleasesOnlyItsTables) {
+    assets.Write("Data/ItemBlocks.csv", "itemType,ratio\nFire,1\n");
+    assets.Write("Data/IngameShopData.csv", "shopId,itemType\n1,1\n");
+    assets.Write("Data/RewardData.csv", "id,itemId\n1,1\n");
+    assets.Write("Data/DescriptionNPC.csv", "npcId,type,desc\n1,Spawn,A\n");
+    assets.Write("Data/BattleEffectData.json", "{}");
+    assets.Write("Data/NpcList.csv", "id\n1\n");
+    assets.Write("Data/DescriptionExpedition.csv", "type,talker,desc\nIdle,Shield,B\n");
+    assets.Write("Data/Mission.csv", "id\n1\n");
+    ItemBlockData::Load(true);
+    IngameShopData::Load();
+    RewardData::Load();
+    DescriptionNPCData::Load();
+    BattleEffectData::Load();
+    NpcListData::Load();
+    DescriptionExpeditionData::Load();
+    Mission::MissionTable::Load();
+    DataManager::UnloadExpeditionTables();
+    EXPECT_EQ(ItemBlockData::LoadedData, nullptr);
+    EXPECT_EQ(IngameShopData::LoadedData, nullptr);
+    EXPECT_EQ(RewardData::LoadedData, nullptr);
+    EXPECT_EQ(DescriptionNPCData::LoadedData, nullptr);
+    EXPECT_EQ(BattleEffectData::LoadedData, nullptr);
+    EXPECT_NE(NpcListData::LoadedData, nullptr);
+    EXPECT_NE(DescriptionExpeditionData::LoadedData, nullptr);
+    EXPECT_NE(Mission::MissionTable::LoadedData, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }

@@ -110,3 +110,15 @@ TEST_F(SilentAudioOutputTest, OddRequestsAreHarmless) {
         EXPECT_FLOAT_EQ(a.Position(0), 0.0f) << c.what;
     }
 }
+
+TEST_F(SilentAudioOutputTest, EndedVoicesDoNotPileUpOverALongSession) {
+    auto shortClip = ClipOf(0.1f);
+    audio.Play(100000, ClipOf(1.0f), 1.0f, true); // a loop: still sounding throughout
+    for (int voice = 0; voice < 2000; ++voice) {
+        audio.Play(voice, shortClip, 1.0f, false);
+        Frames(7); // past its end
+    }
+    EXPECT_LE(audio.VoiceCount(), SilentAudioOutput::KeepEndedUpTo + 1);
+    EXPECT_TRUE(audio.IsPlaying(100000)) << "a voice that still sounds is kept";
+    EXPECT_NE(audio.Find(1999), nullptr);
+}

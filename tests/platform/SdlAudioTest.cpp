@@ -100,3 +100,30 @@ TEST_F(SdlAudioTest, SynthesisedClipReachesTheDevice) {
     for (std::int16_t s : samples) loud += std::abs(int(s)) > 3000 ? 1 : 0;
     EXPECT_GT(loud, 1000) << "the chime should be clearly audible in the mix";
 }
+
+TEST_F(SdlAudioTest, ChannelsOfEndedVoicesAreReusedByNewOnes) {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio);
+    auto longTone = Tone(30.0f);
+    // A long session: many short-lived sources, each with a voice of its own.
+    for (int voice = 0; voice < 200; ++voice) {
+        audio->Play(voice, longTone, 1.0f, false);
+        audio->Stop(voice);
+    }
+    EXPECT_EQ(audio->ChannelCount(), 1);
+    // Voices that sound together each keep their own channel, paused ones included.
+    audio->Play(1000, longTone, 1.0f, true);
+    audio->Play(1001, longTone, 1.0f, false);
+    audio->Pause(1001, true);
+    audio->Play(1002, longTone, 1.0f, false);
+    EXPECT_EQ(audio->ChannelCount(), 3);
+    audio->Stop(1002);
+    audio->Play(1003, longTone, 1.0f, false);
+    EXPECT_EQ(audio->ChannelCount(), 3);
+    for (int voice : {1000, 1001, 1003}) EXPECT_TRUE(audio->IsPlaying(voice)) << voice;
+    EXPECT_FALSE(audio->IsPlaying(1002)) << "its channel now belongs to another voice";
+    audio->Pause(1002, false); // the old voice cannot touch its former channel
+    audio->SetVolume(1002, 0.0f);
+    audio->Stop(1002);
+    EXPECT_TRUE(audio->IsPlaying(1003));
+}

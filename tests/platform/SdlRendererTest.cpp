@@ -217,3 +217,63 @@ TEST_F(SdlRendererTest, TilesThatShareAnEdgeLeaveNoGapOrOverlapAtAnyScale) {
         for (int x = static_cast<int>(20 * scale); x < static_cast<int>(280 * scale); ++x)
             ASSERT_EQ(PixelAt(shot.get(), x, static_cast<int>(y * scale)), first) << x << "," << y;
 }
+
+TEST_F(SdlRendererTest, HairlinesAndFramesSurviveASmallWindow) {
+    // 300 x 533: under half a pixel a unit, where a one-unit line would round away.
+    SDL_SetWindowSize(window->Handle(), 300, 533);
+    renderer->BeginFrame(window->BeginFrame(false));
+    renderer->FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
+    const Color half{255, 255, 255, 128};
+    renderer->DrawRect({100, 100, 301, 201}, half, 1);
+    renderer->FillRect({100, 500, 400, 1}, White); // a divider one unit high
+    renderer->DrawRect({100, 800, 3, 3}, half, 2); // a frame as thick as it is wide
+    renderer->EndFrame();
+    SurfacePtr shot(window->ReadFrame());
+    window->Present();
+    ASSERT_TRUE(shot);
+    const float s = static_cast<float>(shot->w) / CanvasWidth;
+    auto at = [&](float x, float y) { return PixelAt(shot.get(), static_cast<int>(x * s), static_cast<int>(y * s)); };
+    // Count the frame's pixels along a row through its middle and a column through its centre.
+    int lit = 0;
+    const Rgba edge = PixelAt(shot.get(), static_cast<int>(std::lround(100 * s)), static_cast<int>(200 * s));
+    EXPECT_GT(edge.r, 100);
+    EXPECT_LT(edge.r, 160) << "one layer of the half-white frame, not two";
+    for (int x = 0; x < shot->w; ++x) lit += PixelAt(shot.get(), x, static_cast<int>(200 * s)).r > 0 ? 1 : 0;
+    EXPECT_EQ(lit, 2) << "left and right sides, one pixel each";
+    EXPECT_EQ(at(250, 200), BlackPx);
+    int divider = 0;
+    for (int y = static_cast<int>(490 * s); y < static_cast<int>(510 * s); ++y)
+        divider += PixelAt(shot.get(), static_cast<int>(300 * s), y) == WhitePx ? 1 : 0;
+    EXPECT_EQ(divider, 1);
+    // The tiny frame is lit but nowhere doubled.
+    for (int y = static_cast<int>(std::lround(800 * s)); y < static_cast<int>(std::lround(803 * s)); ++y)
+        for (int x = static_cast<int>(std::lround(100 * s)); x < static_cast<int>(std::lround(103 * s)); ++x)
+            EXPECT_LT(PixelAt(shot.get(), x, y).r, 160) << x << "," << y;
+}
+
+TEST_F(SdlRendererTest, ResizingDoesNotHoardPicturesOfEverySize) {
+    // Each frame asks for a new size, as when the window's edge is dragged.
+    constexpr size_t budget = 4u << 20;
+    SdlImageCache cache(window->Renderer(), budget);
+    for (int frame = 0; frame < 60; ++frame) {
+        const int w = 200 + frame * 4;
+        ASSERT_TRUE(cache.Get(FrameClockView::BackdropAsset, w, w * 16 / 9).texture);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.CachedBytes(), budget);
+    EXPECT_LT(cache.CachedTextures(), 60u);
+    // What a single frame shows is kept, even over the budget.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(cache.Get(FrameClockView::BackdropAsset, 720 - i, 1280).texture);
+    EXPECT_GE(cache.CachedTextures(), 4u);
+}
+
+TEST_F(SdlRendererTest, ResizingDoesNotHoardTextOfEverySize) {
+    constexpr size_t budget = 1u << 20;
+    SdlTextCache cache(window->Renderer(), renderer->Text().RegularFile(), "", budget);
+    for (int frame = 0; frame < 100; ++frame) {
+        for (const char* line : {"체력 HP 1000", "공격 Attack", "방어 Shield"})
+            ASSERT_TRUE(cache.Line(line, 30 + frame / 2, false).texture);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.CachedBytes(), budget);
+}

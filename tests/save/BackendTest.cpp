@@ -151,6 +151,19 @@ TEST_F(BackendTest, AKeyFileThatIsMissingOrWrongNeverCostsTheSaves) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "missing"));
 }
 
+TEST_F(BackendTest, ADatabaseThatIsNoDatabaseIsLeftAsItIs) {
+    const fs::path folder = temp.Path() / "korvane";
+    fs::create_directories(folder);
+    const fs::path db = folder / SqlitePreferenceBackend::DatabaseFileName;
+    ASSERT_TRUE(Engine::AtomicFile::Write(db, std::string(4096, 'x')));
+    SqlitePreferenceBackend store(folder);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store.Set("GameProfile", "{}"));
+    EXPECT_EQ(Engine::AtomicFile::Read(db), std::string(4096, 'x'));
+    EXPECT_FALSE(fs::exists(folder / SqlitePreferenceBackend::KeyFileName));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not usable"));
+}
+
 TEST_F(BackendTest, ATamperedValueFailsItsCheck) {
     const fs::path folder = temp.Path() / "korvane";
     SqlitePreferenceBackend store(folder);
@@ -164,9 +177,33 @@ TEST_F(BackendTest, ATamperedValueFailsItsCheck) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    EXPECT_EQ(store.Get("A"), std::nullopt);
+    std::string value;
+    EXPECT_EQ(store.Read("A", value), Engine::PreferenceRead::Damaged);
     EXPECT_EQ(store.Get("B"), "beta");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "fails its check"));
+
+    // Writing over it first keeps the damaged row aside, for repair by hand.
+    ASSERT_TRUE(store.Set("A", "new alpha"));
+    EXPECT_EQ(store.Get("A"), "new alpha");
+    ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceBackend::DatabaseFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM damaged WHERE key = 'A'", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
+TEST_F(BackendTest, AnUnreadableSaveFileIsDamagedAndKeptAside) {
+    const fs::path folder = temp.Path() / "GameSave";
+    FilePreferenceBackend store(folder);
+    fs::create_directory(folder / "GameProfile"); // something that exists but is no readable file
+    std::string value;
+    EXPECT_EQ(store.Read("GameProfile", value), Engine::PreferenceRead::Damaged);
+    EXPECT_EQ(store.Read("GamePlay_1", value), Engine::PreferenceRead::Absent);
+    ASSERT_TRUE(store.Set("GameProfile", "{}"));
+    EXPECT_EQ(store.Get("GameProfile"), "{}");
+    EXPECT_TRUE(fs::is_directory(folder / "GameProfile.damaged"));
 }
 
 TEST_F(BackendTest, TheDevelopmentFolderLeavesNoTemporaryFilesAndReadsByHand) {

@@ -10,6 +10,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "save/OptionSettings.h"
 #include "save/Option_Cloud.h"
 #include "save/PopupKeys.h"
 
@@ -289,4 +290,66 @@ TEST_F(CloudTest, AStoreThatNeverAnswersTimesOut) {
     Frames(60 * 2);
     EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudInitFail});
     EXPECT_FALSE(shown);
+}
+
+TEST_F(CloudTest, AnOldStyleCloudRecordNeverTakesALocalProfilesKeys) {
+    // Here, "Old" is a profile of the older naming whose records are GamePlay_3 / BattleSave_3.
+    Store().Set("GameProfile",
+                R"({"profiles":{"keyData":["Old"],"valueData":[{"createdOrder":3,"createdDate":0}]},"lastPlayedProfile":"Old"})");
+    Store().Set("GamePlay_3", R"({"cannonLevel":7})");
+    Store().Set("BattleSave_3", R"({"room":2})");
+    ASSERT_TRUE(GameSave::LoadProfile());
+    // The cloud holds another machine's "Other", named the same older way.
+    InitCloud(*cloud);
+    cloud->SetString("GameProfile",
+                     R"({"profiles":{"keyData":["Other"],"valueData":[{"createdOrder":3,"createdDate":0}]},"lastPlayedProfile":"Other"})");
+    cloud->SetString("GamePlay_3", R"({"cannonLevel":2})");
+    ASSERT_TRUE(cloud->Synchronize());
+
+    EXPECT_EQ(GameSave::LoadFromCloud(*cloud), CloudLoadResult::Merged);
+    EXPECT_EQ(Stored("GamePlay_3"), R"({"cannonLevel":7})");
+    EXPECT_EQ(Stored("BattleSave_3"), R"({"room":2})");
+    auto other = GameSave::LoadUserPlayData(Profile("Other").GetPlayDataFileName());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetBlockLevel(PuzzleBlockType::Attack2), 2);
+    auto old = GameSave::LoadUserPlayData(Profile("Old").GetPlayDataFileName());
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetBlockLevel(PuzzleBlockType::Attack2), 7);
+}
+
+TEST_F(CloudTest, ChoosingAnotherCloudFolderTakesEffectAtOnce) {
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    const auto shared = temp.Path() / "shared";
+    ASSERT_TRUE(Save::OptionSettings::ChangeCloudFolder(*cloud, shared));
+    EXPECT_FALSE(cloud->IsInitialized());
+    EXPECT_EQ(Save::OptionSettings::LoadCloudFolder(temp.Path()), shared);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    EXPECT_TRUE(std::filesystem::exists(shared / "GameProfile"));
+    EXPECT_FALSE(Save::OptionSettings::ChangeCloudFolder(*cloud, "relative"));
+    EXPECT_EQ(cloud->Folder(), shared);
+}
+
+TEST_F(CloudTest, AnUnreadableLocalRecordDoesNotEmptyItsCloudCopy) {
+    struct Failing : Engine::MemoryPreferenceBackend {
+        std::string damagedKey;
+        Engine::PreferenceRead Read(std::string_view key, std::string& value) override {
+            if (key == damagedKey) return Engine::PreferenceRead::Damaged;
+            return MemoryPreferenceBackend::Read(key, value);
+        }
+    };
+    auto owned = std::make_unique<Failing>();
+    Failing& store = *owned;
+    Engine::Preferences::SetBackend(std::move(owned));
+    MakeProfile("Mina", 1);
+    InitCloud(*cloud);
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    const std::string key = Profile("Mina").GetPlayDataFileName();
+    const auto uploaded = cloud->GetString(key);
+    ASSERT_TRUE(uploaded && !uploaded->empty());
+    store.damagedKey = key;
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    EXPECT_EQ(cloud->GetString(key), uploaded);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not uploaded"));
 }

@@ -236,3 +236,47 @@ TEST_F(GameSaveTest, ProfilesMadeInOneClockTickStillGetTheirOwnRecords) {
     ASSERT_TRUE(GameSave::CreateNewProfile("B"));
     EXPECT_NE(Profile("A").GetPlayDataFileName(), Profile("B").GetPlayDataFileName());
 }
+
+TEST_F(GameSaveTest, AStoredValueThatCannotBeReadIsDamagedNotAbsent) {
+    // A device store whose value for one key fails its check.
+    struct Failing : Engine::MemoryPreferenceBackend {
+        std::string damagedKey;
+        bool ReadsAbsentAsEmpty() const override { return true; }
+        Engine::PreferenceRead Read(std::string_view key, std::string& value) override {
+            if (key == damagedKey) return Engine::PreferenceRead::Damaged;
+            return MemoryPreferenceBackend::Read(key, value);
+        }
+    };
+    auto owned = std::make_unique<Failing>();
+    Failing& store = *owned;
+    Engine::Preferences::SetBackend(std::move(owned));
+    ASSERT_TRUE(GameSave::CreateNewProfile("A"));
+    ASSERT_TRUE(GameSave::ChooseProfile("A"));
+    store.damagedKey = Profile("A").GetPlayDataFileName();
+    // Not a fresh default play data that the next save would write over the real one.
+    EXPECT_FALSE(GameSave::LoadCurrentUserPlayData());
+    EXPECT_EQ(GameSave::CurrentPlayData, nullptr);
+    EXPECT_TRUE(Profile("A").damaged);
+
+    store.damagedKey = "GameProfile";
+    GameSave::Reset();
+    EXPECT_FALSE(GameSave::LoadProfile());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "profile list cannot be read"));
+}
+
+TEST_F(GameSaveTest, AKeyAnotherProfileStillNamesIsNeverDeleted) {
+    // Two profiles of the oldest naming share "GamePlay_0"; migrating one must leave the other's record.
+    Store().Set("GameProfile", R"({"profiles":{"keyData":["A","B"],"valueData":[{},{}]},"lastPlayedProfile":"A"})");
+    Store().Set("GamePlay_0", R"({"cannonLevel":5})");
+    ASSERT_TRUE(GameSave::LoadProfile());
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    EXPECT_NE(Profile("A").createdDate, 0);
+    EXPECT_EQ(Stored("GamePlay_0"), R"({"cannonLevel":5})");
+    ASSERT_TRUE(GameSave::ChooseProfile("B"));
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    EXPECT_EQ(GameSave::CurrentPlayData->GetBlockLevel(PuzzleBlockType::Attack2), 5);
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    EXPECT_EQ(Stored("GamePlay_0"), "<absent>"); // now no one names it
+    EXPECT_NE(Profile("A").GetPlayDataFileName(), Profile("B").GetPlayDataFileName());
+}

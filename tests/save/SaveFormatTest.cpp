@@ -270,3 +270,27 @@ TEST_F(SaveFormat, PlaySpotAfterTheEndingStaysOnTheLastSpot) {
         EXPECT_EQ(d.PlaySpot(), c.playSpot) << c.progress;
     }
 }
+
+namespace {
+// A store derived from the inventory (as the expedition's loot is) lists its base's field too.
+struct LootInventory : Inventory {
+    int rareItemID = -1;
+    static const Engine::FieldList<LootInventory>& Fields() {
+        static const auto list = Engine::FieldList<LootInventory>()
+                                     .Add("itemSave", &LootInventory::itemSave)
+                                     .Add("rareItemID", &LootInventory::rareItemID);
+        return list;
+    }
+};
+} // namespace
+
+TEST_F(SaveFormat, ADerivedRecordRunsItsBaseSteps) {
+    LootInventory loot;
+    loot.IncreaseItem(300, 2, true);
+    loot.rareItemID = 1000;
+    const std::string text = GameSave::ToJsonText(loot);
+    EXPECT_EQ(text, R"({"itemSave":{"keyData":[300],"valueData":[2]},"rareItemID":1000})");
+    LootInventory back = ReadBack<LootInventory>(text);
+    EXPECT_EQ(back[300], 2);
+    EXPECT_EQ(back.rareItemID, 1000);
+}

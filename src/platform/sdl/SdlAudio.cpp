@@ -48,10 +48,24 @@ SdlAudio::~SdlAudio() {
 int SdlAudio::Channel(int voice, bool allocate) {
     if (auto it = _voiceChannels.find(voice); it != _voiceChannels.end()) return it->second;
     if (!allocate || voice < 0) return -1;
-    const int channel = static_cast<int>(_voiceChannels.size());
-    Mix_AllocateChannels(channel + 1);
+    int channel = TakeIdleChannel();
+    if (channel < 0) {
+        channel = _channelCount++;
+        Mix_AllocateChannels(_channelCount);
+    }
     _voiceChannels[voice] = channel;
     return channel;
+}
+
+int SdlAudio::TakeIdleChannel() {
+    for (auto it = _voiceChannels.begin(); it != _voiceChannels.end(); ++it) {
+        // Paused counts as playing here, so a paused clip keeps its channel.
+        if (Mix_Playing(it->second) != 0) continue;
+        const int channel = it->second;
+        _voiceChannels.erase(it);
+        return channel;
+    }
+    return -1;
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -98,7 +112,9 @@ void SdlAudio::Play(int voice, std::shared_ptr<const AudioClip> clip, float volu
 }
 
 void SdlAudio::Stop(int voice) {
-    if (int channel = Channel(voice, false); channel >= 0) Mix_HaltChannel(channel);
+    auto it = _voiceChannels.find(voice);
+    if (it == _voiceChannels.end()) return;
+    Mix_HaltChannel(it->second);
 }
 
 void SdlAudio::Pause(int voice, bool paused) {

@@ -27,6 +27,9 @@ public:
     bool IsPlaying(int voice) const override;
 
     int DeviceFrequency() const { return _frequency; }
+    // Mixer channels in use: a voice whose clip has ended gives its channel to the next new voice,
+    // so a long session that keeps making audio sources does not keep adding channels.
+    int ChannelCount() const { return _channelCount; }
 
 private:
     struct Converted {
@@ -38,11 +41,14 @@ private:
     SdlAudio() = default;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     int Channel(int voice, bool allocate);
+    // A channel whose voice has nothing left to play, taken from that voice; -1 when none.
+    int TakeIdleChannel();
 
     int _frequency = 0;
     std::uint16_t _format = 0;
     int _outputChannels = 0;
     std::map<int, int> _voiceChannels;
+    int _channelCount = 0;
     std::map<const AudioClip*, Converted> _chunks;
 };
 

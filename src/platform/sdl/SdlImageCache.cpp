@@ -52,7 +52,22 @@ ImageTexture SdlImageCache::Get(std::string_view assetPath, int width, int heigh
         return {};
     }
     _textures.emplace(std::move(key), Entry{image, _frame});
+    _bytes += Bytes(image);
+    KeepWithinBudget();
     return image;
+}
+
+void SdlImageCache::KeepWithinBudget() {
+    while (_bytes > _budget) {
+        auto oldest = _textures.end();
+        for (auto it = _textures.begin(); it != _textures.end(); ++it)
+            if (it->second.lastUsed < _frame && (oldest == _textures.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == _textures.end()) return; // everything is on screen this frame
+        _bytes -= Bytes(oldest->second.image);
+        SDL_DestroyTexture(oldest->second.image.texture);
+        _textures.erase(oldest);
+    }
 }
 
 SDL_Surface* SdlImageCache::Rasterise(std::string_view assetPath, int width, int height) {
@@ -93,6 +108,7 @@ void SdlImageCache::EndFrame(int keepFrames) {
     ++_frame;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.lastUsed > keepFrames) {
+            _bytes -= Bytes(it->second.image);
             SDL_DestroyTexture(it->second.image.texture);
             it = _textures.erase(it);
         } else {

@@ -21,7 +21,12 @@ struct ImageTexture {
 
 class SdlImageCache {
 public:
-    explicit SdlImageCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // Texture memory kept at most (bytes); beyond it the longest-unused sizes go first. Dragging
+    // a window's edge makes a new size of every picture each frame, so a budget is needed.
+    static constexpr size_t DefaultBudget = 192u << 20;
+
+    explicit SdlImageCache(SDL_Renderer* renderer, size_t budgetBytes = DefaultBudget)
+        : _renderer(renderer), _budget(budgetBytes) {}
     ~SdlImageCache();
     SdlImageCache(const SdlImageCache&) = delete;
     SdlImageCache& operator=(const SdlImageCache&) = delete;
@@ -36,6 +41,7 @@ public:
 
     void EndFrame(int keepFrames = 120);
     size_t CachedTextures() const { return _textures.size(); }
+    size_t CachedBytes() const { return _bytes; }
 
 private:
     struct Entry {
@@ -45,11 +51,16 @@ private:
     using Key = std::tuple<std::string, int, int>;
 
     ImageTexture Load(const std::string& assetPath, int width, int height);
+    static size_t Bytes(const ImageTexture& image) { return static_cast<size_t>(image.width) * image.height * 4; }
+    // Drops the longest-unused textures, never one used in this frame, until the budget holds.
+    void KeepWithinBudget();
 
     SDL_Renderer* _renderer;
     std::map<Key, Entry> _textures;
     std::set<std::string, std::less<>> _failed;
     long _frame = 0;
+    size_t _budget;
+    size_t _bytes = 0;
 };
 
 } // namespace Engine::Sdl

@@ -63,8 +63,12 @@ int SdlRenderer::PixelSize(float size) const {
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
     if (ClippedOut() || color.a == 0) return;
-    const PixelRect p = _viewport.ToPixelRect(rect);
-    if (p.w > 0 && p.h > 0) FillPixelRows({p}, color);
+    if (rect.w <= 0 || rect.h <= 0) return;
+    PixelRect p = _viewport.ToPixelRect(rect);
+    // A hairline thinner than a pixel at this scale still shows as one pixel.
+    p.w = std::max(p.w, 1);
+    p.h = std::max(p.h, 1);
+    FillPixelRows({p}, color);
 }
 
 void SdlRenderer::FillRoundRect(const Rect& rect, float radius, Color color) {
@@ -73,13 +77,19 @@ void SdlRenderer::FillRoundRect(const Rect& rect, float radius, Color color) {
 }
 
 void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
-    // The border lies inside the rectangle, so a framed box keeps its size.
-    const float t = std::min({thickness, rect.w * 0.5f, rect.h * 0.5f});
-    if (t <= 0) return;
-    FillRect({rect.x, rect.y, rect.w, t}, color);
-    FillRect({rect.x, rect.y + rect.h - t, rect.w, t}, color);
-    FillRect({rect.x, rect.y + t, t, rect.h - 2 * t}, color);
-    FillRect({rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t}, color);
+    if (ClippedOut() || color.a == 0 || thickness <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    // In whole pixels, inside the rectangle (a framed box keeps its size), at least one pixel wide.
+    const PixelRect o = _viewport.ToPixelRect(rect);
+    if (o.w <= 0 || o.h <= 0) return;
+    const int t = std::clamp(static_cast<int>(std::lround(thickness * _viewport.Scale())), 1,
+                             std::max(1, std::min(o.w, o.h) / 2));
+    std::vector<PixelRect> sides{{o.x, o.y, o.w, std::min(t, o.h)}};
+    if (o.h > t) sides.push_back({o.x, o.y + o.h - t, o.w, t});
+    if (o.h > 2 * t) {
+        sides.push_back({o.x, o.y + t, std::min(t, o.w), o.h - 2 * t});
+        if (o.w > t) sides.push_back({o.x + o.w - t, o.y + t, t, o.h - 2 * t});
+    }
+    FillPixelRows(sides, color);
 }
 
 void SdlRenderer::DrawLine(Vector2 from, Vector2 to, Color color, float thickness) {

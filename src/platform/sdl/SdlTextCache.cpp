@@ -29,8 +29,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : _renderer(renderer) {
     }
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string regularFile, std::string boldFile)
-    : _renderer(renderer), _regularFile(std::move(regularFile)), _boldFile(std::move(boldFile)) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string regularFile, std::string boldFile, size_t budgetBytes)
+    : _renderer(renderer), _regularFile(std::move(regularFile)), _boldFile(std::move(boldFile)), _budget(budgetBytes) {}
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : _textures)
@@ -77,7 +77,26 @@ TextTexture SdlTextCache::Line(std::string_view line, int pixelSize, bool bold) 
         }
     }
     _textures.emplace(std::move(key), Entry{made, _frame});
+    _bytes += Bytes(made);
+    KeepWithinBudget();
     return made;
+}
+
+void SdlTextCache::Drop(std::map<Key, Entry, std::less<>>::iterator it) {
+    _bytes -= Bytes(it->second.text);
+    if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+    _textures.erase(it);
+}
+
+void SdlTextCache::KeepWithinBudget() {
+    while (_bytes > _budget) {
+        auto oldest = _textures.end();
+        for (auto it = _textures.begin(); it != _textures.end(); ++it)
+            if (it->second.lastUsed < _frame && (oldest == _textures.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == _textures.end()) return; // everything is on screen this frame
+        Drop(oldest);
+    }
 }
 
 std::pair<int, int> SdlTextCache::MeasureLine(std::string_view line, int pixelSize, bool bold) {
@@ -101,12 +120,9 @@ int SdlTextCache::FontHeight(int pixelSize, bool bold) {
 void SdlTextCache::EndFrame(int keepFrames) {
     ++_frame;
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (_frame - it->second.lastUsed > keepFrames) {
-            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (_frame - it->second.lastUsed > keepFrames) Drop(it);
+        it = next;
     }
 }
 

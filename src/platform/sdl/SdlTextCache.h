@@ -21,10 +21,14 @@ struct TextTexture {
 
 class SdlTextCache {
 public:
+    // Texture memory kept at most (bytes); beyond it the longest-unused lines go first.
+    static constexpr size_t DefaultBudget = 64u << 20;
+
     // Finds the fonts through fontconfig; with none, text is skipped and the reason logged once.
     explicit SdlTextCache(SDL_Renderer* renderer);
     // Uses these font files (tests, a font chosen by the player).
-    SdlTextCache(SDL_Renderer* renderer, std::string regularFile, std::string boldFile);
+    SdlTextCache(SDL_Renderer* renderer, std::string regularFile, std::string boldFile,
+                 size_t budgetBytes = DefaultBudget);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -42,6 +46,7 @@ public:
     // Marks the end of a frame; textures not used for `keepFrames` frames go.
     void EndFrame(int keepFrames = 120);
     size_t CachedTextures() const { return _textures.size(); }
+    size_t CachedBytes() const { return _bytes; }
 
 private:
     struct Entry {
@@ -51,12 +56,18 @@ private:
     using Key = std::tuple<std::string, int, bool>;
 
     TTF_Font* Font(int pixelSize, bool bold);
+    static size_t Bytes(const TextTexture& t) { return static_cast<size_t>(t.width) * t.height * 4; }
+    void Drop(std::map<Key, Entry, std::less<>>::iterator it);
+    // Drops the longest-unused lines, never one used in this frame, until the budget holds.
+    void KeepWithinBudget();
 
     SDL_Renderer* _renderer;
     std::string _regularFile, _boldFile;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::map<Key, Entry, std::less<>> _textures;
     long _frame = 0;
+    size_t _budget = DefaultBudget;
+    size_t _bytes = 0;
 };
 
 } // namespace Engine::Sdl

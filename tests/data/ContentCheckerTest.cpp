@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "TempAssets.h"
+#include "data/ContentChecker.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+using Korvane::ContentChecker;
+using Korvane::DataProblem;
+
+namespace {
+
+std::string Describe(const std::vector<DataProblem>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p.ToString() + "\n";
+    return out;
+}
+
+// A copy of the small, sound content set, to be broken one file at a time.
+class ContentCheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Log::SetConsoleEnabled(false);
+        std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", assets.Root(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    TempAssets assets;
+};
+
+} // namespace
+
+TEST_F(ContentCheckerTest, TheSoundFixtureHasNoProblem) {
+    const auto problems = ContentChecker().Check();
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
+    struct Case {
+        std::string file, text;       // the file replaced in the copy
+        DataProblem expected;         // file, line, column and part of the message
+    };
+    const std::string spotHeader = "roomId,npcList,eliteList,balanceId,rewardBalanceId\n";
+    const std::string npcHeader =
+        "id,npcType,hp,shield,attack,attackSpeed,knockBackLimit,defence,prefabId,sizeMin,sizeMax,sizeDefault,sizeUI,habitats,name,desc\n";
+    const Case cases[] = {
+        {"Data/Spot_2.csv", spotHeader + "1,[1],[2],1,1\n2,\"[1,99]\",[2],2,1\n",
+         {"Data/Spot_2.csv", 3, 2, "npc id 99 has no row in Data/NpcList.csv"}},
+        {"Data/Spot_3.csv", spotHeader + "1,[1],[77],1,1\n", {"Data/Spot_3.csv", 2, 3, "npc id 77 has no row"}},
+        {"Data/Spot_4.csv", spotHeader + "1,[1],[2],9,1\n", {"Data/Spot_4.csv", 2, 4, "balance id 9 has no row in Data/BalanceData.csv"}},
+        {"Data/Spot_5.csv", spotHeader + "1,[1],[2],1,3\n",
+         {"Data/Spot_5.csv", 2, 5, "reward balance id 3 has no row in Data/RewardBalanceData.csv"}},
+        {"Data/RewardData.csv", "id,itemId,groupId,groupRatio,dropRatio,minCount,maxCount\n1,1,1,1,1,5,10\n2,777,1,1,1,1,1\n",
+         {"Data/RewardData.csv", 3, 2, "item id 777 is not in the catalogue"}},
+        {"Data/RoomTypeRewardList.csv", "spot,roomType,rewardId\n1,Battle,1\n2,Battle,1\n3,Battle,1\n4,Battle,1\n5,Boss,42\n",
+         {"Data/RoomTypeRewardList.csv", 6, 3, "reward id 42 has no row in Data/RewardData.csv"}},
+        {"Data/NpcList.csv", npcHeader + "1,Slime,30,0,4,0,0,0,1,0.8,1.1,1.2,1,[1],Npc/1/Name,Npc/1/Desc\n"
+                                         "2,Beast,60,5,7,0,0,1,2,0.9,1.2,2.5,1,[1],Npc/3/Name,Npc/2/Desc\n",
+         {"Data/NpcList.csv", 3, 15, "the text key \"Npc/3/Name\" is not in the localization tables"}},
+        {"Data/NpcList.csv", npcHeader + "1,Slime,30,0,4,0,0,0,5,0.8,1.1,1.2,1,[1],Npc/1/Name,Npc/1/Desc\n"
+                                         "2,Beast,60,5,7,0,0,1,2,0.9,1.2,2.5,1,[1],Npc/2/Name,Npc/2/Desc\n",
+         {"Data/NpcList.csv", 2, 9, "model id 5 has no row in Data/NpcPrefabs.csv"}},
+        {"Data/NpcPrefabs.csv", "id,prefab\n1,Data/Enemy/Npc_1\n2,Data/Enemy/Npc_9\n",
+         {"Data/NpcPrefabs.csv", 3, 2, "the model \"Data/Enemy/Npc_9\" has no asset"}},
+        {"Data/Enemy/Npc_2.json", "{\n  \"npcId\": 2\n  \"figure\": \"x\"\n}\n", {"Data/Enemy/Npc_2.json", 3, 10, "not valid JSON"}},
+        {"Localization/Extra.csv", "Key,Korean,English\r\nSpot/1/Name,다시,Again\r\n",
+         {"Localization/Extra.csv", 2, 1, "the key \"Spot/1/Name\" is already in Localization/Content.csv line 2"}},
+        {"Localization/Extra.csv", "Key,Korean,English\n\"Multi/1\",\"두\r\n줄\",\"two, \"\"quoted\"\"\nlines\"\nMulti/2,둘,\n",
+         {"Localization/Extra.csv", 5, 3, "the key \"Multi/2\" has no English text"}},
+        {"Localization/Extra.csv", "Key,Korean\nExtra/1,하나\n", {"Localization/Extra.csv", 1, 0, "the header has no English column"}},
+        {"Data/Mission.csv", "id,spot,groupId,type,condition,value1,rewardId\n1,1,1,몬스터제거,8,5,1\n",
+         {"Data/Mission.csv", 2, 5, "npc id 8 has no row"}},
+        {"Data/BalanceData.csv", "id,npcHp\n1,1\n2,abc\n",
+         {"Data/BalanceData.csv", 3, 2, "Balance 타입에 npcHp이름을 가진 property가 없습니다."}},
+        {"Data/DescriptionNPC.csv", "npcId,type,desc\r\n1,Spawn,Line/Npc/1/Spawn\r\n\r\n3,Death,Line/Npc/2/Death\r\n",
+         {"Data/DescriptionNPC.csv", 4, 1, "npc id 3 has no row"}},
+        {"Data/OutgameShopData_RareItems.csv", "spot,itemList,countMin,countMax\n1,\"[501,502]\",1,1\n",
+         {"Data/OutgameShopData_RareItems.csv", 2, 2, "item id 502 is not in the catalogue"}},
+        {"Data/IngameShopData.csv", "shopId,itemType,ratio,priceBlock,pricePowerMin,pricePowerMax\n1,스크롤_번개,1,Shield,5,8\n",
+         {"Data/IngameShopData.csv", 2, 2, "the battle item Thunder has no row in Data/ItemBlocks.csv"}},
+        {"Data/ItemTableData.json", "{\n  \"items\": {\n    \"1\": {\"name\": \"Item/Coin/Nam\"}\n  }\n}\n",
+         {"Data/ItemTableData.json", 3, 11, "the text key \"Item/Coin/Nam\" is not in the localization tables"}},
+        {"Localization/Content.csv", "Key,Korean,English\nSpot/1/Name,푸른 숲,\n",
+         {"Localization/Content.csv", 2, 3, "the key \"Spot/1/Name\" has no English text"}},
+        {"EventGraph/Event_Test.json", "{\n  \"nodes\": [\n    {\"rewardID\": 77}\n  ]\n}\n",
+         {"EventGraph/Event_Test.json", 3, 6, "reward id 77 has no row in Data/RewardData.csv"}},
+        {"EventGraph/Event_Test.json", "{\n  \"nodes\": [\n    {\"localTerms\": \"Event/Missing\"}\n  ]\n}\n",
+         {"EventGraph/Event_Test.json", 3, 6, "the text key \"Event/Missing\""}},
+        {"Area/Area1/Area1_1.json", "{\n  \"nodes\": [\n    {\"id\": 0,}\n  ]\n}\n",
+         {"Area/Area1/Area1_1.json", 3, 14, "not valid JSON"}},
+        {"Data/SpotList.csv", "id,name,scene,ingame_shop_id,ore_common\n1,Spot/1/Name,Spot1,1,101\n",
+         {"Data/SpotList.csv", 0, 0, "the world map's spot 2 has no row"}},
+    };
+    for (const auto& c : cases) {
+        TempAssets copy;
+        std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", copy.Root(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        copy.Write(c.file, c.text);
+        const auto problems = ContentChecker().Check();
+        bool found = false;
+        for (const auto& p : problems)
+            found |= p.file == c.expected.file && p.line == c.expected.line && p.column == c.expected.column &&
+                     p.message.find(c.expected.message) != std::string::npos;
+        EXPECT_TRUE(found) << "expected " << c.expected.ToString() << "\ngot:\n" << Describe(problems);
+    }
+}
+
+TEST_F(ContentCheckerTest, MissingTablesAreNamed) {
+    std::filesystem::remove(assets.Root() / "Data/MasteryData.csv");
+    std::filesystem::remove(assets.Root() / "Data/Spot_4.csv");
+    const auto problems = ContentChecker().Check();
+    const std::string all = Describe(problems);
+    EXPECT_NE(all.find("Data/MasteryData: No data table at data path \"Data/MasteryData\""), std::string::npos) << all;
+    EXPECT_NE(all.find("Data/Spot_4: No data table at data path \"Data/Spot_4\""), std::string::npos) << all;
+}
+
+#ifdef KORVANE_PROGRAM
+// `korvane --check-data` prints the places and exits 1 on a broken copy, 0 on the sound one.
+TEST_F(ContentCheckerTest, TheCommandReportsAndExitsByTheResult) {
+    const auto out = assets.Root() / "check.txt";
+    auto run = [&] {
+        const std::string command = "KORVANE_ASSETS='" + assets.Root().string() + "' '" KORVANE_PROGRAM "' --check-data > '" +
+                                    out.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run(), 0);
+    assets.Write("Data/Spot_2.csv", "roomId,npcList,eliteList,balanceId,rewardBalanceId\n1,\"[1,99]\",[2],1,1\n");
+    EXPECT_EQ(run(), 1);
+    const std::string printed = Engine::Assets::ReadFile(out).value_or("");
+    EXPECT_NE(printed.find("Data/Spot_2.csv:2:2: npc id 99 has no row in Data/NpcList.csv\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(": 1 problem\n"), std::string::npos) << printed;
+}
+#endif
+
+TEST(ShippedContent, PassesTheChecker) {
+    Engine::Log::SetConsoleEnabled(false);
+    const auto data = Engine::Assets::Root() / "Data";
+    bool hasTables = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(data, ec))
+        hasTables |= entry.path().extension() == ".csv" || entry.path().extension() == ".json";
+    if (!hasTables) GTEST_SKIP() << "no tables under " << data << " yet";
+    const auto problems = ContentChecker().Check();
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
