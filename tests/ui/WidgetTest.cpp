@@ -359,3 +359,27 @@ TEST_F(WidgetTest, ProgressBarsClampAndTextShadowsDrawFirst) {
     EXPECT_EQ(r.texts[0].color, label->shadowColor);
     EXPECT_FLOAT_EQ(r.texts[0].rect.y, r.texts[1].rect.y + 2);
 }
+
+TEST_F(WidgetTest, ANestedCanvasDrawsOnItsLayerAndFadesWithItsWindow) {
+    auto* window = World::Instance().Create<Canvas>("Window");
+    auto* front = window->AddChild<Text>("Front");
+    front->Stretch();
+    front->SetText("front");
+    auto* bar = window->AddChild<Canvas>("BottomBar");
+    bar->renderLayer = "Default"; // under everything on the UI layer
+    auto* label = bar->AddChild<Text>("Label");
+    label->Stretch();
+    label->SetText("bar");
+    window->alpha = 0.5f;
+    RecordingRenderer r;
+    RenderPass::DrawWorld(r);
+    ASSERT_EQ(r.texts.size(), 2u);
+    EXPECT_EQ(r.texts[0].text, "bar"); // its layer comes first
+    EXPECT_EQ(r.texts[0].color.a, 128);
+    EXPECT_EQ(r.texts[1].text, "front");
+    // Hit testing follows the same order: the window's own widgets are over the bar.
+    front->raycastTarget = label->raycastTarget = true;
+    EXPECT_EQ(UIEventSystem::Instance().RaycastAt({360, 640}), front);
+    front->Show(false);
+    EXPECT_EQ(UIEventSystem::Instance().RaycastAt({360, 640}), label);
+}
