@@ -26,6 +26,8 @@ void ProfileUI::ShowList(bool show) {
 
 void ProfileUI::CreateRows() {
     if (!contentsRoot) return;
+    // Each record is read on its own, so a damaged one shows as such and can be deleted.
+    GameSave::UserProfile.Validate();
     for (const auto& row : Save::ProfileActions::Rows()) {
         auto* element = contentsRoot->AddChild<ProfileUIElement>();
         if (!element->Build()) {

@@ -198,6 +198,23 @@ TEST_F(TitleTest, ADamagedPlayDataStopsTheStartWithThePopup) {
     EXPECT_NE(Window<TitleUI>(), nullptr);
     EXPECT_EQ(Window<VillageUI>(), nullptr);
     EXPECT_EQ(Engine::Preferences::GetString(key), "{ not json") << "the damaged record is kept";
+
+    // The list marks it, and it can be deleted; the other profile plays on.
+    Click("CreateNewButton");
+    CreateProfile("Bea");
+    Restart();
+    Click("ChangeProfileButton");
+    Korvane::ProfileUI& list = Window<TitleUI>()->objectProfileUI;
+    ASSERT_EQ(list._instances.size(), 2u);
+    EXPECT_EQ(list._instances[0]->textProgress->GetText(), L("Title/Damaged"));
+    EXPECT_NE(list._instances[1]->textProgress->GetText(), L("Title/Damaged"));
+    list._instances[0]->deleteButton->SimulateClick();
+    Frames(2);
+    Click("YesButton");
+    EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 1u);
+    EXPECT_FALSE(Engine::Preferences::HasKey(key));
+    Click("StartButton");
+    EXPECT_NE(Window<VillageUI>(), nullptr);
 }
 
 TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
