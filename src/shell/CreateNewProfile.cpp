@@ -13,7 +13,8 @@ void CreateNewProfile::Bind(TitleUI* title, Engine::Widget* group) {
     if (!root) return;
     inputField = root->FindByName<Engine::InputField>("inputField");
     if (!inputField) Engine::Log::Error("CreateNewProfile layout has no inputField");
-    if (auto* create = root->FindByName<Engine::Button>("CreateButton")) create->onClick.Subscribe([this] { OnClickCreate(); });
+    if (auto* create = root->FindByName<Engine::Button>("CreateButton"))
+        create->onClick.Subscribe([this] { OnClickCreate(); });
     _closeButton = root->FindByName("CloseNewButton");
     if (auto* close = dynamic_cast<Engine::Button*>(_closeButton))
         close->onClick.Subscribe([this] {

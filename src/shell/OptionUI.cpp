@@ -182,7 +182,8 @@ std::string OptionUI::CloudFolderText() const {
 void OptionUI::ApplyCloudFolder(const std::string& typed) {
     auto* store = dynamic_cast<Engine::FolderCloudStore*>(CloudStore());
     const size_t first = typed.find_first_not_of(' ');
-    const std::string folder = first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    const std::string folder =
+        first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
     if (!store || folder == CloudFolderText()) return;
     if (folder.empty() || !Save::OptionSettings::ChangeCloudFolder(*store, folder)) {
         Engine::Log::Warning("cloud folder refused: " + typed);
