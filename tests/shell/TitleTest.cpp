@@ -242,3 +242,22 @@ TEST_F(TitleTest, TwoTapsInOneFrameStartOnce) {
     EXPECT_EQ(villageOpens, 1);
     EXPECT_EQ(Popup(), nullptr);
 }
+
+TEST_F(TitleTest, DeletingTheLastProfileLeavesTheCreateGroup) {
+    Boot();
+    CreateProfile("Aria");
+    Restart();
+    Click("ChangeProfileButton");
+    Korvane::ProfileUI& list = Window<TitleUI>()->objectProfileUI;
+    ASSERT_EQ(list._instances.size(), 1u);
+    list._instances[0]->deleteButton->SimulateClick();
+    Frames(2);
+    Click("YesButton");
+    EXPECT_TRUE(GameSave::UserProfile.lastPlayedProfile.empty());
+    EXPECT_FALSE(Visible("objectProfileUI"));
+    EXPECT_FALSE(Visible("objectGameStart"));
+    EXPECT_TRUE(Visible("objectCreateNewProfileUI"));
+    EXPECT_FALSE(Visible("CloseNewButton"));
+    Back();
+    EXPECT_EQ(PopupText(), L("System/GameExit")) << "with no profile the back key reaches the exit question";
+}
