@@ -28,6 +28,8 @@ void CreateNewProfile::Bind(TitleUI* title, Engine::Widget* group) {
 void CreateNewProfile::Open(bool show, bool closable) {
     if (root) root->Show(show);
     if (_closeButton) _closeButton->Show(closable);
+    // The name can be typed at once.
+    if (show && inputField) inputField->Focus();
 }
 
 void CreateNewProfile::OnClickCreate() {

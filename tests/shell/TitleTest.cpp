@@ -22,6 +22,10 @@ TEST_F(TitleTest, FirstRunShowsOnlyTheCreateGroupAndBackAsksToQuit) {
     EXPECT_FALSE(Visible("objectGameStart"));
     EXPECT_FALSE(Visible("objectProfileUI"));
     EXPECT_FALSE(Visible("CloseNewButton")) << "nothing to go back to without a profile";
+    EXPECT_TRUE(Find<Engine::InputField>("inputField")->IsFocused()) << "the name can be typed at once";
+    Engine::Input::Instance().PushTextInput("용사");
+    Frames(1);
+    EXPECT_EQ(Find<Engine::InputField>("inputField")->GetText(), "용사");
     EXPECT_EQ(TextOf("textVersiont"), "v 0.6.0");
     EXPECT_TRUE(log.Contains("Korvane 시작"));
     EXPECT_TRUE(log.Contains("GameService 로그인 성공."));
