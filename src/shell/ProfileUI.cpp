@@ -68,10 +68,13 @@ void ProfileUI::OnSelect(ProfileUIElement* row) {
 void ProfileUI::OnDelete(ProfileUIElement* row) {
     if (!_title) return;
     const int rowId = row->InstanceId();
-    _title->Actions().AskDelete(row->ProfileName(), [this, rowId](bool deleted) {
-        if (!deleted) return;
-        if (auto* gone = Engine::FindLiveObject(rowId)) static_cast<Engine::Widget*>(gone)->Show(false);
-        if (_title) _title->Refresh();
+    const int titleId = _title->InstanceId();
+    // The answer comes later: the title (and this list with it) may be gone by then.
+    _title->Actions().AskDelete(row->ProfileName(), [rowId, titleId](bool deleted) {
+        auto* title = dynamic_cast<TitleUI*>(Engine::FindLiveObject(titleId));
+        if (!deleted || !title) return;
+        if (auto* gone = dynamic_cast<Engine::Widget*>(Engine::FindLiveObject(rowId))) gone->Show(false);
+        title->Refresh();
     });
 }
 
