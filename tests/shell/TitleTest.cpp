@@ -118,7 +118,7 @@ TEST_F(TitleTest, AwkwardNamesAreListedAndPlayedAfterARestart) {
     ASSERT_EQ(list->_instances.size(), std::size(names));
     for (size_t i = 0; i < std::size(names); ++i) {
         SCOPED_TRACE(names[i]);
-        auto* row = list->_instances[i];
+        const auto& row = list->_instances[i];
         EXPECT_EQ(row->textName->GetText(), names[i]);
         EXPECT_EQ(row->Button->IsInteractable(), names[i] != names[std::size(names) - 1]) << "the chosen row is not";
     }
@@ -146,7 +146,7 @@ TEST_F(TitleTest, ProfileRowsShowDateAndProgressAndDeleteAsks) {
     Korvane::ProfileUI* list = &Window<TitleUI>()->objectProfileUI;
     ASSERT_EQ(list->_instances.size(), 3u);
     const std::string firstSpot = Engine::Localization::Get("Spot/Name_1");
-    for (auto* row : list->_instances) {
+    for (const auto& row : list->_instances) {
         SCOPED_TRACE(row->ProfileName());
         EXPECT_EQ(row->textProgress->GetText(), "1일차 · " + firstSpot);
         EXPECT_NE(row->textDate->GetText(), "-");
