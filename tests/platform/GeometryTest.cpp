@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/CanvasViewport.h"
@@ -17,6 +19,8 @@ struct FitCase {
     int width, height;
     PixelRect area;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CanvasFitTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -44,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,
                                            FitCase{1000, 1000, {218, 0, 563, 1000}}, // square: bars left and right
                                            FitCase{1920, 1080, {656, 0, 608, 1080}}, // landscape fullscreen
                                            FitCase{720, 1600, {0, 160, 720, 1280}},  // taller phone: bars above and below
-                                           FitCase{0, 0, {0, 0, 1, 1}}));            // minimised: no division by zero
+                                           FitCase{0, 0, {0, 0, 1, 1}}),             // minimised: no division by zero
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(CanvasViewportTest, PointerInTheBarsMapsOutsideTheCanvas) {
     const CanvasViewport v = CanvasViewport::Fit(1000, 1000);
@@ -58,6 +65,8 @@ struct PolygonCase {
     float area;        // of the outline
     int maxTriangles;  // at most points - 2
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 class TriangulatorTest : public ::testing::TestWithParam<PolygonCase> {};
 
