@@ -53,6 +53,26 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+TEST(CanvasViewportTest, WindowPointsMapToTheCanvasOnAnyPixelDensity) {
+    struct Case {
+        const char* what;
+        int windowW, windowH, outputW, outputH;
+        Vector2 point, canvas;
+    };
+    const Case cases[] = {
+        {"one pixel a point", 360, 640, 360, 640, {180, 320}, {360, 640}},
+        {"two pixels a point", 360, 640, 720, 1280, {180, 320}, {360, 640}},
+        {"two pixels a point, square window", 500, 500, 1000, 1000, {250, 0}, {360, 0}},
+        {"no output size known", 360, 640, 0, 0, {90, 160}, {180, 320}},
+    };
+    for (const Case& c : cases) {
+        const Vector2 p = CanvasViewport::WindowPointToCanvas(c.point, c.windowW, c.windowH, c.outputW, c.outputH);
+        // Within the bars' whole-pixel rounding (under one pixel, here under 1.3 units).
+        EXPECT_NEAR(p.x, c.canvas.x, 1.3f) << c.what;
+        EXPECT_NEAR(p.y, c.canvas.y, 1.3f) << c.what;
+    }
+}
+
 TEST(CanvasViewportTest, PointerInTheBarsMapsOutsideTheCanvas) {
     const CanvasViewport v = CanvasViewport::Fit(1000, 1000);
     EXPECT_LT(v.ToCanvas({10, 500}).x, 0.0f);
