@@ -244,6 +244,14 @@ def check_enemy_asset(prefab):
             need(where, state["skillType"] in SKILLS, f"unknown skill {state['skillType']}")
         for entry in state["cancelSpecificBlocks"]:
             need(where, entry["blockType"] in BLOCKS, f"bad cancel block {entry['blockType']}")
+        if state["isCancelable"] and state["cancelType"] == "Random":
+            # Room rows add up to one kind; a random objective can name at most the five base kinds.
+            need(where, 1 <= state["cancelBlockKinds"] <= 4, f"random objective of {state['cancelBlockKinds']} kinds")
+        if state["useCancelCombo"]:
+            need(where, state["isCancelable"] and state["comboCount"] >= 2, "a cancel combo needs an objective and 2+ steps")
+        if state["useHpRatio"]:
+            need(where, 0 < state["hpRatioValue"] <= 1, f"HP condition {state['hpRatioValue']} outside (0, 1]")
+        need(where, state["attackDuringTime"] > 0 and state["cooltime"] > 0, "telegraph and cool-down must be positive")
 
 
 def check_lines(keys, npcs):

@@ -150,7 +150,7 @@ def balance_row(s, r):
                 npcAttack=round(1 + 0.2 * depth, 3), npcAttackCooltime=0.0,
                 npcDefence=float(s if (not boss and r > n / 2) else 0), knockBackLimit=0.0,
                 chestBlockKinds=CHEST[s - 1][0], chestBlockCount=CHEST[s - 1][1], resourceCollectTime=0.0,
-                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=(s - 1) // 2,
+                addBlockKinds=1 if (s == 5 and r >= 7) else 0, addBlockCount=[0, 0, 0, 1, 1][s - 1],
                 chestTime=float(CHEST[s - 1][2]), resourceCollectTurn=COLLECT_TURNS[s - 1])
 
 
@@ -231,7 +231,7 @@ def make_levels():
                              criticalChance=round(chance, 2), criticalDamage=round(crit, 3)))
         write_table(f"BlockLevelData_{table}", ["level"] + COST_HEADER + ["damage", "criticalChance", "criticalDamage"],
                     rows)
-    hp = [dict(level=L, **level_costs(L, False), MaxHP=round(300 + 20 * (L - 1) + 0.5 * (L - 1) ** 2, 1))
+    hp = [dict(level=L, **level_costs(L, False), MaxHP=round(400 + 26 * (L - 1) + 0.65 * (L - 1) ** 2, 1))
           for L in range(1, MAX_LEVEL + 1)]
     write_table("LevelData_MaxHP", ["level"] + COST_HEADER + ["MaxHP"], hp)
     shield = [dict(level=L, **level_costs(L, False), MaxShield=round(60 + 5 * (L - 1) + 0.1 * (L - 1) ** 2, 1))

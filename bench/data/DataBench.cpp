@@ -12,6 +12,7 @@
 #include "data/ContentChecker.h"
 #include "data/CsvReader.h"
 #include "data/DataManager.h"
+#include "data/DataRegistry.h"
 #include "data/NpcDataParser.h"
 #include "data/NpcListData.h"
 #include "engine/Assets.h"
@@ -59,7 +60,20 @@ void BM_DataManagerStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_DataManagerStartUp)->Unit(benchmark::kMicrosecond);
 
-// Every table of every path, as the checker's load phase reads them (it also reads the graphs).
+// Every table of the registry, each loaded once as its first use in play would load it.
+void BM_LoadEveryTable(benchmark::State& state) {
+    UseContent();
+    const auto entries = DataRegistry::Entries(DataRegistry::SpotIds());
+    size_t loaded = 0;
+    for (auto _ : state) {
+        loaded = 0;
+        for (const auto& entry : entries) loaded += entry.load() != nullptr;
+    }
+    state.counters["tables"] = static_cast<double>(loaded);
+}
+BENCHMARK(BM_LoadEveryTable)->Unit(benchmark::kMillisecond);
+
+// The whole check: every table, the references between them, the text tables and the graphs.
 void BM_LoadEveryTableAndCheck(benchmark::State& state) {
     UseContent();
     size_t problems = 0;

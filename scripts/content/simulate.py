@@ -16,9 +16,9 @@ DATA = os.path.join(ROOT, "assets", "Data")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from estimate import ROUTE, by, table, ints  # noqa: E402
 
-RATE = 2.5          # matched power per second over all kinds
+RATE = 2.25        # matched power per second over all kinds (a typical player)
 GROUP = 3.0         # power of a typical match group (one hit)
-FOCUS = 0.7         # share of the stream the player can steer to one demanded kind
+FOCUS = 0.6         # share of the stream the player can steer to one demanded kind
 TURN = 1.2          # seconds per turn
 KINDS = ["Attack1", "Attack2", "Shield", "Pickax", "Grape"]
 # Share of the power stream a curse costs while it lasts, and how long it lasts (s) per unit.

@@ -8,6 +8,7 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleBoardInput.h"
 #include "puzzle/PuzzleComboHud.h"
@@ -20,6 +21,7 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     battle->CurrentRoomNumber = 1;
     battle->CurrentRoomType = Korvane::RoomType::Battle;
     battle->SetNowPlaying(true);
+    Korvane::PuzzleBlock::MaxPower = SandboxMaxPower;
 
     auto* sandbox = Engine::World::Instance().Create<BoardSandbox>();
     auto* board = sandbox->AddChild<Korvane::PuzzleBoard>();

@@ -16,6 +16,8 @@ public:
     // Canvas point where the board's centre sits.
     static constexpr float BoardCentreX = 360.0f;
     static constexpr float BoardCentreY = 700.0f;
+    // Stands in for the mastery value a battle would set, so the maximum-power look shows.
+    static constexpr int SandboxMaxPower = 5;
 
     // Builds the scene: the battle state clock in play, the recorder, the board with combo labels,
     // started, and pointer input routed to it. Needs the pool and timer managers.

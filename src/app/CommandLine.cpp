@@ -31,6 +31,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
+        else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -43,6 +44,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--script") {
+            if (auto v = value(arg)) cl.script = std::string(*v);
         } else if (arg == "--screenshot") {
             if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
@@ -58,6 +61,8 @@ std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
            "  --help          show this text\n"
            "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
+           "                  exit status 1 when anything is broken\n"
            "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
            "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
            "                  draws offscreen when there is no display\n"
@@ -65,6 +70,9 @@ std::string CommandLine::Usage() {
            "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
            "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
+           "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
+           "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
 }

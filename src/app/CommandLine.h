@@ -15,7 +15,9 @@ struct CommandLine {
     bool popupDemo = false;                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
-    std::optional<std::string> screenshot; // window build: PNG of the canvas after the last frame
+    std::optional<std::string> screenshot;
+    bool frameClock = false;               // the window's stand-in scene instead of the game
+    std::string script;                    // scripted steps over the game (ScreenScript) // window build: PNG of the canvas after the last frame
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -6,13 +6,17 @@
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 
-HeadlessResult HeadlessRunner::Run(std::int64_t frames) {
+HeadlessResult HeadlessRunner::Run(std::int64_t frames, const std::function<bool()>& stop) {
     auto& loop = Engine::GameLoop::Instance();
     const auto start = std::chrono::steady_clock::now();
     const double startTime = Engine::Time::time;
-    for (std::int64_t i = 0; i < frames; ++i) loop.Step(Engine::Time::fixedStep);
+    std::int64_t ran = 0;
+    while (ran < frames && !(stop && stop())) {
+        loop.Step(Engine::Time::fixedStep);
+        ++ran;
+    }
     const auto end = std::chrono::steady_clock::now();
-    return {frames, Engine::Time::time - startTime, std::chrono::duration<double>(end - start).count()};
+    return {ran, Engine::Time::time - startTime, std::chrono::duration<double>(end - start).count()};
 }
 
 std::string HeadlessRunner::Summary(const HeadlessResult& r) {

@@ -1,6 +1,7 @@
 // Runs the game loop without a window at a fixed step and reports what it did.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct HeadlessResult {
@@ -11,6 +12,7 @@ struct HeadlessResult {
 
 class HeadlessRunner {
 public:
-    static HeadlessResult Run(std::int64_t frames);
+    // Runs `frames` frames, or fewer when `stop` says so after a frame.
+    static HeadlessResult Run(std::int64_t frames, const std::function<bool()>& stop = {});
     static std::string Summary(const HeadlessResult& result);
 };

@@ -42,7 +42,8 @@ PopupDemo* PopupDemo::Start(bool autoAnswer) {
     Nuvio::KorvaneLocalization::CreateInstance();
     Nuvio::UIManager::Load();
     Nuvio::SoundManager::Load();
-    auto* demo = Engine::World::Instance().Create<PopupDemo>(autoAnswer);
+    PopupDemo* demo = CreateInstance();
+    demo->_autoAnswer = autoAnswer;
     demo->StartRoutine(demo->Run());
     return demo;
 }

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneObject.h"
+#include "framework/StaticInstance.h"
 #include "framework/ui/PopupUI.h"
 
 
-class PopupDemo : public Engine::SceneObject {
+// A singleton, so the program's teardown of singletons ends it before the routines go.
+class PopupDemo : public Nuvio::StaticInstance<PopupDemo> {
 public:
     // Makes the managers the popups need (when missing) and starts the demo.
     static PopupDemo* Start(bool autoAnswer);
 
-    explicit PopupDemo(bool autoAnswer) : Engine::SceneObject("PopupDemo"), _autoAnswer(autoAnswer) {}
+    PopupDemo() : Nuvio::StaticInstance<PopupDemo>("PopupDemo") {}
 
     bool Finished() const { return _finished; }
     // "Korean Yes_No -> No", one line per answered popup.
@@ -26,7 +27,7 @@ private:
     Engine::Routine ShowPopup(const char* language, Nuvio::PopupUI::PopupType type, const char* textKey,
                               const char* autoButton);
 
-    bool _autoAnswer;
+    bool _autoAnswer = true;
     bool _finished = false;
     bool _failed = false;
     int _lastResultId = 0; // the backdrop's result label, looked up by id in case it is gone

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "BoardSandbox.h"
 #include "DataCheck.h"
+#include "GameRun.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
+        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+            GameRun::Prepare(saves, /*window=*/true);
+            options.buildScene = [&cl] { GameRun::Start(cl.script); };
+        }
         code = WindowRunner::Run(options);
         shown = code != WindowRunner::NoWindow;
         if (!shown) Engine::Log::Info("No window could open: running headless");
@@ -76,8 +81,13 @@ int main(int argc, char** argv) {
         code = 0;
     } else if (!shown) {
         // Headless the demo answers its popups itself.
-        if (cl.popupDemo) PopupDemo::Start(/*autoAnswer=*/true);
-        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600));
+        if (cl.popupDemo) {
+            PopupDemo::Start(/*autoAnswer=*/true);
+        } else {
+            GameRun::Prepare(saves, /*window=*/false);
+            GameRun::Start(cl.script);
+        }
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), GameRun::QuitRequested);
         std::puts(HeadlessRunner::Summary(result).c_str());
         code = 0;
     }

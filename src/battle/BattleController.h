@@ -2,7 +2,9 @@
 // flags, the room type and the per-frame battle time that the board and its curses follow.
 #pragma once
 #include <functional>
+#include <memory>
 
+#include "battle/BattleSave.h"
 #include "data/RoomType.h"
 #include "engine/Event.h"
 #include "framework/StaticInstance.h"
@@ -31,6 +33,8 @@ public:
     BattleState CurBattleState = BattleState::Initialized;
     bool NowPause = false;
     bool IsLoadedBattle = false;
+    // The resume record of this expedition; with IsLoadedBattle the board is rebuilt from it.
+    std::shared_ptr<BattleSave> battleSave;
 
     // (previous, new); raised while CurBattleState still holds the previous state.
     Engine::Event<BattleState, BattleState> OnBattleStateChange;

@@ -12,6 +12,7 @@
 #include "data/CheckedCsv.h"
 #include "data/CommonData.h"
 #include "data/DataManager.h"
+#include "data/DataRegistry.h"
 #include "data/DescriptionExpeditionData.h"
 #include "data/DescriptionNPCData.h"
 #include "data/EnemyStateData.h"
@@ -34,7 +35,7 @@
 #include "data/NpcPrefabsParser.h"
 #include "data/OutgameShopData.h"
 #include "data/ParseMissionData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/ResourceMatchingRatioData.h"
 #include "data/ResourceMatchingRatioParseData.h"
 #include "data/RewardBalanceData.h"
@@ -157,38 +158,16 @@ void ContentChecker::RequireText(const std::string& key, const std::string& file
 
 void ContentChecker::LoadEveryTable() {
     Engine::LogCapture capture;
-    auto load = [](auto tag, std::string_view path) {
-        using T = typename decltype(tag)::type;
-        return DataManager::Load<T>(path);
-    };
-    auto spots = load(std::type_identity<SpotListData>{}, DataManager::spotListPath);
-    load(std::type_identity<CommonData>{}, DataManager::commonPath);
-    load(std::type_identity<BalanceData>{}, DataManager::balancePath);
-    load(std::type_identity<HPLevelData>{}, HPLevelData::path);
-    load(std::type_identity<ShieldLevelData>{}, ShieldLevelData::path);
-    for (size_t i = 2; i < std::size(levelPaths); ++i) load(std::type_identity<BlockLevelData>{}, levelPaths[i]);
-    load(std::type_identity<ResourceMatchingRatioData>{}, ResourceMatchingRatioData::path);
-    if (spots)
-        for (const SpotData& spot : spots->datas) load(std::type_identity<SpotRoomData>{}, SpotPath(spot.id));
-    load(std::type_identity<NpcListData>{}, NpcListData::path);
-    load(std::type_identity<NpcPrefabData>{}, DataManager::npcPrefabPath);
-    load(std::type_identity<ItemTableData>{}, DataManager::itemTablePath);
-    load(std::type_identity<ItemBlockData>{}, ItemBlockData::path);
-    load(std::type_identity<IngameShopData>{}, IngameShopData::path);
-    load(std::type_identity<OutgameShopData>{}, OutgameShopData::path);
-    load(std::type_identity<DescriptionNPCData>{}, DescriptionNPCData::path);
-    load(std::type_identity<DescriptionExpeditionData>{}, DescriptionExpeditionData::path);
-    load(std::type_identity<RewardData>{}, RewardData::path);
-    load(std::type_identity<RewardBalanceData>{}, RewardBalanceData::path);
-    load(std::type_identity<RoomTypeRewardListData>{}, RoomTypeRewardListData::path);
-    load(std::type_identity<BattleEventData>{}, BattleEventData::path);
-    load(std::type_identity<PuzzleBlockData>{}, DataManager::puzzleBlockPath);
-    load(std::type_identity<EnemyStateData>{}, DataManager::enemyStatePath);
-    load(std::type_identity<BattleEffectData>{}, BattleEffectData::path);
-    load(std::type_identity<MasteryData>{}, MasteryData::path);
-    load(std::type_identity<Mission::MissionTable>{}, Mission::MissionTable::path);
-    for (const Engine::LogLine& line : capture.Lines())
-        if (line.level != Engine::LogLevel::Info) _problems.push_back(FromLogLine(line.text));
+    const std::vector<int> spots = DataRegistry::SpotIds();
+    for (const auto& entry : DataRegistry::Entries(spots)) entry.load();
+    // The spot list is read twice (for its ids and as a table); its faults count once.
+    std::vector<std::string> seen;
+    for (const Engine::LogLine& line : capture.Lines()) {
+        if (line.level == Engine::LogLevel::Info) continue;
+        if (std::find(seen.begin(), seen.end(), line.text) != seen.end()) continue;
+        seen.push_back(line.text);
+        _problems.push_back(FromLogLine(line.text));
+    }
 }
 
 void ContentChecker::CollectIds() {
@@ -257,9 +236,17 @@ void ContentChecker::CheckNpcs() {
 
 void ContentChecker::CheckModels() {
     const auto csv = CheckedCsv<NpcPrefabsParser>::Read(DataManager::npcPrefabPath);
-    for (const auto& [row, line] : csv.rows)
-        if (!Engine::Assets::Exists(row.prefab, {".json"}))
+    for (const auto& [row, line] : csv.rows) {
+        auto text = BaseData::ReadTableText(row.prefab, ".json");
+        if (!text) {
             Problem(csv.file, line, csv.Column("prefab"), "the model \"" + row.prefab + "\" has no asset (" + row.prefab + ".json)");
+            continue;
+        }
+        Engine::LogCapture capture;
+        JsonText::Json json;
+        if (!JsonText::Parse(*text, row.prefab + ".json", json))
+            for (const auto& logged : capture.Lines()) _problems.push_back(FromLogLine(logged.text));
+    }
 }
 
 void ContentChecker::CheckLines() {

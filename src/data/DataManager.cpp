@@ -9,7 +9,7 @@
 #include "data/ItemBlockData.h"
 #include "data/ItemTableData.h"
 #include "data/NpcPrefabData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/RewardData.h"
 #include "data/SpotListData.h"
 #include "data/SpotRoomData.h"
@@ -67,25 +67,25 @@ BalanceData* DataManager::GetBalanceData() {
     return _balanceData.get();
 }
 
-PuzzleBlockData* DataManager::PuzzleBlock() {
-    if (!_puzzleBlockData) _puzzleBlockData = Load<PuzzleBlockData>(puzzleBlockPath);
+PuzzleBlockTable* DataManager::PuzzleBlock() {
+    if (!_puzzleBlockData) _puzzleBlockData = Load<PuzzleBlockTable>(puzzleBlockPath);
     return _puzzleBlockData.get();
 }
 
-const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImage>* DataManager::PuzzleBlockImages() {
-    PuzzleBlockData* data = PuzzleBlock();
+const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImageInfo>* DataManager::PuzzleBlockImages() {
+    PuzzleBlockTable* data = PuzzleBlock();
     return data ? &data->blockImages : nullptr;
 }
 
 std::string DataManager::GetPuzzleBlockImage(PuzzleBlockType type) {
-    PuzzleBlockData* data = PuzzleBlock();
-    const PuzzleBlockImage* entry = data ? data->blockImages.Find(type) : nullptr;
+    PuzzleBlockTable* data = PuzzleBlock();
+    const PuzzleBlockImageInfo* entry = data ? data->blockImages.Find(type) : nullptr;
     return entry ? entry->image : std::string();
 }
 
 Engine::Color DataManager::GetPuzzleBlockColor(PuzzleBlockType type) {
-    PuzzleBlockData* data = PuzzleBlock();
-    const PuzzleBlockImage* entry = data ? data->blockImages.Find(type) : nullptr;
+    PuzzleBlockTable* data = PuzzleBlock();
+    const PuzzleBlockImageInfo* entry = data ? data->blockImages.Find(type) : nullptr;
     return entry ? entry->color.ToColor() : Engine::Color{};
 }
 

@@ -17,10 +17,10 @@ namespace Korvane {
 class SpotListData;
 class NpcPrefabData;
 class BalanceData;
-class PuzzleBlockData;
+class PuzzleBlockTable;
 class EnemyStateData;
 class ItemTableData;
-struct PuzzleBlockImage;
+struct PuzzleBlockImageInfo;
 struct EnemyStateInfo;
 enum class AttackType : int;
 enum class SkillType : int;
@@ -69,9 +69,9 @@ public:
     std::string GetNpcPrefabPath(int id);
     BalanceData* GetBalanceData();
 
-    PuzzleBlockData* PuzzleBlock();
+    PuzzleBlockTable* PuzzleBlock();
     // The pictures by block kind; nullptr when there is no block table.
-    const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImage>* PuzzleBlockImages();
+    const Nuvio::SerializedDictionary<PuzzleBlockType, PuzzleBlockImageInfo>* PuzzleBlockImages();
     std::string GetPuzzleBlockImage(PuzzleBlockType type);
     Engine::Color GetPuzzleBlockColor(PuzzleBlockType type);
 
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<SpotListData> _spotListData;
     std::unique_ptr<NpcPrefabData> _npcPrefabData;
     std::unique_ptr<BalanceData> _balanceData;
-    std::unique_ptr<PuzzleBlockData> _puzzleBlockData;
+    std::unique_ptr<PuzzleBlockTable> _puzzleBlockData;
     std::unique_ptr<EnemyStateData> _enemyStateData;
     std::unique_ptr<ItemTableData> _itemTable;
 };

@@ -2,34 +2,42 @@
 
 #include <algorithm>
 
-#include "data/CsvReader.h"
 #include "engine/Assets.h"
 
 namespace Korvane {
 
-std::vector<std::string> LocalizationKeys::SplitRow(const std::string& line) {
-    std::vector<std::string> cells(1);
+std::vector<LocalizationKeys::Row> LocalizationKeys::SplitRows(std::string_view text) {
+    std::vector<Row> rows;
+    Row row{1, {std::string()}};
+    int line = 1;
     bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool crlf = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (c == '\n' || (c == '\r' && !crlf)) ++line;
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                row.cells.back() += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
-                cells.back() += c;
+                row.cells.back() += c;
             }
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            cells.emplace_back();
+            row.cells.emplace_back();
+        } else if (c == '\n' || c == '\r') {
+            if (crlf) continue; // the LF ends the row
+            rows.push_back(std::move(row));
+            row = {line, {std::string()}};
         } else {
-            cells.back() += c;
+            row.cells.back() += c;
         }
     }
-    return cells;
+    rows.push_back(std::move(row));
+    return rows;
 }
 
 void LocalizationKeys::Load(const std::filesystem::path& assetsRoot, std::vector<DataProblem>& problems) {
@@ -51,8 +59,8 @@ void LocalizationKeys::LoadFile(const std::filesystem::path& file, const std::st
         return;
     }
     if (text->rfind("\xEF\xBB\xBF", 0) == 0) text->erase(0, 3);
-    const auto lines = Nuvio::CsvReader::SplitLines(*text);
-    const auto header = SplitRow(std::string(lines.front()));
+    const auto rows = SplitRows(*text);
+    const auto& header = rows.front().cells;
     if (header.size() < 2 || header[0] != "Key") {
         problems.push_back({name, 1, 1, "the header must be Key followed by one column per language"});
         return;
@@ -61,10 +69,10 @@ void LocalizationKeys::LoadFile(const std::filesystem::path& file, const std::st
         if (std::find(header.begin(), header.end(), required) == header.end())
             problems.push_back({name, 1, 0, std::string("the header has no ") + required + " column"});
     if (_languages.empty()) _languages.assign(header.begin() + 1, header.end());
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        const int lineNo = static_cast<int>(i + 1);
-        auto cells = SplitRow(std::string(lines[i]));
+    for (size_t i = 1; i < rows.size(); ++i) {
+        auto cells = rows[i].cells;
+        const int lineNo = rows[i].line;
+        if (cells.size() == 1 && cells[0].empty()) continue; // a blank line
         const std::string key = cells[0];
         if (key.empty()) {
             problems.push_back({name, lineNo, 1, "a row without a key"});
@@ -78,11 +86,11 @@ void LocalizationKeys::LoadFile(const std::filesystem::path& file, const std::st
         }
         cells.erase(cells.begin());
         cells.resize(header.size() - 1);
-        _keys[key] = {name, lineNo, cells};
         for (size_t l = 0; l < cells.size(); ++l)
             if (cells[l].empty())
                 problems.push_back({name, lineNo, static_cast<int>(l + 2),
                                     "the key \"" + key + "\" has no " + header[l + 1] + " text"});
+        _keys[key] = {name, lineNo, std::move(cells)};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataProblem.h"
@@ -23,8 +24,12 @@ public:
     const std::vector<std::string>& Languages() const { return _languages; }
     size_t Count() const { return _keys.size(); }
 
-    // One line of a text table: quoted cells with "" for a quote.
-    static std::vector<std::string> SplitRow(const std::string& line);
+    struct Row {
+        int line = 0; // where the row begins
+        std::vector<std::string> cells;
+    };
+    // The rows of a text table: quoted cells may hold commas, "" for a quote, and line breaks.
+    static std::vector<Row> SplitRows(std::string_view text);
 
 private:
     struct Entry {

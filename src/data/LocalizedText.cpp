@@ -1,17 +1,9 @@
 #include "data/LocalizedText.h"
 
+#include "engine/ui/Localization.h"
+
 namespace Korvane {
 
-LocalizedText::Resolver& LocalizedText::CurrentResolver() {
-    static Resolver resolver;
-    return resolver;
-}
-
-std::string LocalizedText::Text() const {
-    const Resolver& resolver = CurrentResolver();
-    return resolver ? resolver(_key) : _key;
-}
-
-void LocalizedText::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
+std::string LocalizedText::Text() const { return Engine::Localization::Get(_key); }
 
 } // namespace Korvane

@@ -14,6 +14,8 @@ struct Tween::State {
     Begin begin;
     Apply apply;
     std::function<void()> onComplete;
+    int loops = 1;
+    bool yoyo = false;
     RoutineHandle routine;
 };
 
@@ -55,6 +57,20 @@ Tween Tween::Fade(Widget* target, float toAlpha, float duration, Ease ease) {
     return t;
 }
 
+Tween Tween::Tint(Widget* target, Color to, float duration, Ease ease) {
+    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+        const Color from = target->tint;
+        return [target, from, to](float e) {
+            auto mix = [e](std::uint8_t a, std::uint8_t b) {
+                return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - a) * e + 0.5f);
+            };
+            target->tint = {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+        };
+    });
+    t.Restart();
+    return t;
+}
+
 Tween Tween::Value(SceneObject* owner, float from, float to, float duration, Ease ease,
                    std::function<void(float)> apply) {
     Tween t = Build(owner, duration, ease, [from, to, apply]() -> Apply {
@@ -69,6 +85,14 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
+Tween& Tween::SetLoops(int loops, bool yoyo) {
+    if (_state) {
+        _state->loops = loops == 0 ? 1 : loops;
+        _state->yoyo = yoyo;
+    }
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (_state) _state->onComplete = std::move(callback);
     return *this;
@@ -77,13 +101,19 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 Routine Tween::Run(std::shared_ptr<State> s) {
     if (s->delay > 0.0f) co_await Seconds(s->delay);
     s->apply = s->begin();
-    float elapsed = 0.0f;
-    while (elapsed < s->duration) {
-        s->apply(EaseCurve::Evaluate(s->ease, elapsed / s->duration));
-        co_await NextFrame();
-        elapsed += Time::deltaTime;
+    for (int play = 0; s->loops < 0 || play < s->loops; ++play) {
+        const bool backwards = s->yoyo && play % 2 == 1;
+        auto at = [&](float t) { s->apply(backwards ? 1.0f - t : t); };
+        float elapsed = 0.0f;
+        while (elapsed < s->duration) {
+            at(EaseCurve::Evaluate(s->ease, elapsed / s->duration));
+            co_await NextFrame();
+            elapsed += Time::deltaTime;
+        }
+        at(1.0f);
+        // A loop of zero length would never yield: it waits a frame between plays.
+        if (s->duration <= 0.0f && (s->loops < 0 || play + 1 < s->loops)) co_await NextFrame();
     }
-    s->apply(1.0f);
     if (s->onComplete) s->onComplete();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Ease.h"
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 
@@ -25,6 +26,8 @@ public:
     static Tween Move(SceneObject* target, Vector2 to, float duration, Ease ease = Ease::OutQuad);
     static Tween Scale(SceneObject* target, Vector2 to, float duration, Ease ease = Ease::OutQuad);
     static Tween Fade(Widget* target, float toAlpha, float duration, Ease ease = Ease::Linear);
+    // The widget's tint towards `to` (flashes, highlights).
+    static Tween Tint(Widget* target, Color to, float duration, Ease ease = Ease::Linear);
     static Tween Value(SceneObject* owner, float from, float to, float duration, Ease ease,
                        std::function<void(float)> apply);
     // A tween that is built but not started (Play or Restart starts it).
@@ -32,6 +35,8 @@ public:
 
     Tween& SetDelay(float seconds);
     Tween& OnComplete(std::function<void()> callback);
+    // Plays `loops` times (-1: until stopped); a yoyo plays every second time backwards.
+    Tween& SetLoops(int loops, bool yoyo = false);
 
     // Starts again from the current value; a run in progress is replaced.
     void Restart();

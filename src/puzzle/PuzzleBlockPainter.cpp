@@ -16,8 +16,6 @@ namespace {
 constexpr float Pi = 3.14159265f;
 constexpr Engine::Color TileColor{38, 34, 52, 255};
 constexpr Engine::Color TileAltColor{46, 41, 62, 255};
-constexpr Engine::Color BadgeNormal{40, 40, 48, 235};
-constexpr Engine::Color BadgeMax{232, 180, 30, 255};
 constexpr Engine::Color BadgeText{255, 255, 255, 255};
 constexpr Engine::Color FrameColor{255, 236, 120, 255};
 
@@ -89,6 +87,30 @@ void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2
     }
 }
 
+bool Overlaps(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Blocks and their effects show only inside the board: replacements fall in from above it unseen.
+class BoardClip {
+public:
+    BoardClip(Engine::IRenderer& r, const PuzzleBoard& board, const Engine::Rect& drawn)
+        : _renderer(r), _area(PuzzleBlockPainter::BoardRect(board)), _visible(Overlaps(drawn, _area)) {
+        if (_visible) _renderer.PushClip(_area);
+    }
+    ~BoardClip() {
+        if (_visible) _renderer.PopClip();
+    }
+    BoardClip(const BoardClip&) = delete;
+    BoardClip& operator=(const BoardClip&) = delete;
+    bool Visible() const { return _visible; }
+
+private:
+    Engine::IRenderer& _renderer;
+    Engine::Rect _area;
+    bool _visible;
+};
+
 } // namespace
 
 Engine::Rect PuzzleBlockPainter::BoardRect(const PuzzleBoard& board) {
@@ -114,6 +136,8 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
     if (!block.Board()) return;
     const float side = block.Board()->BlockSize() * ScaleOf(block);
     const Engine::Vector2 c = block.WorldPosition();
+    const BoardClip clip(r, *block.Board(), Square(c, side));
+    if (!clip.Visible()) return;
     const Engine::Rect rect = Square(c, side * 0.86f);
     if (block.PictureVisible() && !block.ImagePath().empty()) {
         Engine::Color tint{255, 255, 255, 255};
@@ -122,12 +146,12 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
         r.DrawImage(block.ImagePath(), rect, tint);
     }
     if (block.PowerBadgeVisible()) {
+        const bool max = block.PowerBadgeIsMax();
         const Engine::Vector2 at{c.x + side * 0.28f, c.y - side * 0.28f};
-        const float radius = side * (block.PowerBadgeIsMax() ? 0.2f : 0.17f);
-        if (block.PowerBadgeIsMax()) Ring(r, at, radius + 2.0f, Engine::Color{255, 250, 210, 255}, 3.0f);
-        r.FillCircle(at, radius, block.PowerBadgeIsMax() ? BadgeMax : BadgeNormal);
-        r.DrawText(std::to_string(block.Power), Square(at, radius * 2.0f), radius * 1.2f,
-                   block.PowerBadgeIsMax() ? Engine::Color{60, 30, 0, 255} : BadgeText, Engine::TextAlign::Center, true);
+        const float badge = side * (max ? 0.44f : 0.36f);
+        r.DrawImage(max ? "Art/Blocks/PowerBadgeMax" : "Art/Blocks/PowerBadge", Square(at, badge), Engine::Color{});
+        r.DrawText(std::to_string(block.Power), Square(at, badge), badge * 0.55f,
+                   max ? Engine::Color{60, 30, 0, 255} : BadgeText, Engine::TextAlign::Center, true);
     }
     if (block.CountdownVisible()) {
         const Engine::Rect badge{c.x - side * 0.43f, c.y + side * 0.14f, side * 0.34f, side * 0.28f};
@@ -140,6 +164,10 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
 void PuzzleBlockPainter::DrawEffect(Engine::IRenderer& r, const PuzzleEffect& e) {
     const Engine::Vector2 c = e.WorldPosition();
     const float s = e.size * ScaleOf(e);
+    const auto* owner = dynamic_cast<const PuzzleBlock*>(e.Parent());
+    if (!owner || !owner->Board()) return;
+    const BoardClip clip(r, *owner->Board(), Square(c, s * 1.4f));
+    if (!clip.Visible()) return;
     const float t = e.Progress();
     using Kind = PuzzleEffect::EffectKind;
     switch (e.kind) {

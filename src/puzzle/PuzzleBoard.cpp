@@ -22,6 +22,7 @@
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleEffect.h"
 #include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleSimpleDamage.h"
 
 namespace Korvane {
 namespace {
@@ -63,6 +64,9 @@ void PuzzleBoard::Initialize() {
     _blockSource = std::make_unique<PuzzleBlock>("PuzzleBlock");
     _blockSource->SetActive(false);
     _blockPool = pools->RegistPool(_blockSource.get(), horizonCount * verticalCount, 5);
+    _damageSource = std::make_unique<PuzzleSimpleDamage>();
+    _damageSource->SetActive(false);
+    pools->RegistPool(_damageSource.get(), 10, 5);
     _matchSource = std::make_unique<PuzzleMatch>(this);
     _matchDataPool = Nuvio::BasePool::CreatePool(this, _matchSource.get(), 3, 1);
     _moveSource = std::make_unique<PuzzleBlockMove>(this);
@@ -78,7 +82,6 @@ void PuzzleBoard::Initialize() {
                 OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
             });
     }
-    _deadlockMatch = TakeMatch();
 }
 
 void PuzzleBoard::Start() {
@@ -95,6 +98,7 @@ void PuzzleBoard::OnDestroy() {
     StopAllRoutines();
     _curseManager.reset();
     if (Nuvio::PoolManager::Instance && _blockSource) Nuvio::PoolManager::Instance->RemovePool(_blockSource.get());
+    if (Nuvio::PoolManager::Instance && _damageSource) Nuvio::PoolManager::Instance->RemovePool(_damageSource.get());
     _boardGrid.clear();
     _blockSpawnQueue.clear();
 }
@@ -215,8 +219,32 @@ void PuzzleBoard::PrepareGrid() {
     _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
 }
 
+bool PuzzleBoard::InitBoardFromSave() {
+    BattleController* battle = BattleController::Instance;
+    if (!battle || !battle->IsLoadedBattle || !battle->battleSave) return false;
+    const std::vector<BlockSave>& saved = battle->battleSave->blocks;
+    const size_t cells = static_cast<size_t>(horizonCount * verticalCount);
+    if (saved.size() != cells)
+        Engine::Log::Error(Engine::TextFormat::Of("저장된 보드의 블럭 수가 맞지 않습니다. : {0} / {1}", saved.size(), cells));
+    PrepareGrid();
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = CreateBlock(h, v);
+            if (!block) continue;
+            SetCell(h, v, block);
+            const size_t index = static_cast<size_t>(h * verticalCount + v);
+            if (index >= saved.size()) continue; // a short record keeps the random kind
+            const BlockSave& record = saved[index];
+            block->SetBlockType(record.blockType);
+            block->SetPower(record.power, false);
+            block->SetBlockStatus(record.status, record.statusTurn);
+        }
+    return true;
+}
+
 void PuzzleBoard::_InitBoard() {
     CalcBlockSize();
+    if (InitBoardFromSave()) return;
     for (int attempt = 0;; ++attempt) {
         if (!_boardGrid.empty()) {
             if (attempt > 0) Engine::Log::Info("보드 초기화때 블럭 Deadlock 걸려서 새로 생성");
@@ -576,37 +604,8 @@ bool PuzzleBoard::TryMove(PuzzleMatch* scratch, PuzzleBlock* block, int h, int v
 
 bool PuzzleBoard::CheckDeadlock() {
     if (!IsStableBoard()) return false;
-    PuzzleMatch* scratch = _deadlockMatch;
-    if (!scratch) return false;
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || IsLockedBlock(block)) continue;
-            // A locked neighbour rules out only the move towards it.
-            if (h == horizonCount - 1) {
-                PuzzleBlock* left = GetBlock(h - 1, v);
-                if (left && !IsLockedBlock(left) &&
-                    TryMove(scratch, block, h - 1, v, BlockSwapDirection::Left, nullptr, 0, 0))
-                    return false;
-            } else {
-                PuzzleBlock* right = GetBlock(h + 1, v);
-                if (right && !IsLockedBlock(right) &&
-                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
-                    return false;
-            }
-            if (v < verticalCount - 1) {
-                PuzzleBlock* up = GetBlock(h, v + 1);
-                if (up && !IsLockedBlock(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v))
-                    return false;
-            } else {
-                PuzzleBlock* down = GetBlock(h, v - 1);
-                if (down && !IsLockedBlock(down) &&
-                    TryMove(scratch, block, h, v - 1, BlockSwapDirection::Down, nullptr, 0, 0))
-                    return false;
-            }
-        }
-    scratch->Reset();
-    return true;
+    _kindMap.Read(*this);
+    return !_kindMap.HasDeadlockMove();
 }
 
 void PuzzleBoard::DeadlockCheckAndResolve() {
@@ -671,47 +670,24 @@ void PuzzleBoard::_ShuffleBoard() {
 }
 
 bool PuzzleBoard::FindHintMove(PuzzleMatch* scratch, PuzzleBlock** found, BlockSwapDirection* direction) {
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
-            if (h < horizonCount - 1) {
-                PuzzleBlock* right = GetBlock(h + 1, v);
-                if (block->IsSwapable(right) &&
-                    TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v)) {
-                    *found = block;
-                    *direction = BlockSwapDirection::Right;
-                    return true;
-                }
-            }
-            if (v < verticalCount - 1) {
-                PuzzleBlock* up = GetBlock(h, v + 1);
-                if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) {
-                    *found = block;
-                    *direction = BlockSwapDirection::Up;
-                    return true;
-                }
-            }
-        }
-    return false;
+    _kindMap.Read(*this);
+    int h = 0, v = 0;
+    if (!_kindMap.FirstSwapMove(h, v, *direction)) {
+        scratch->Reset();
+        return false;
+    }
+    // Fill the scratch record with what that swap matches (the hint shows its groups).
+    PuzzleBlock* block = GetBlock(h, v);
+    const int th = *direction == BlockSwapDirection::Right ? h + 1 : h;
+    const int tv = *direction == BlockSwapDirection::Up ? v + 1 : v;
+    TryMove(scratch, block, th, tv, *direction, GetBlock(th, tv), h, v);
+    *found = block;
+    return true;
 }
 
 int PuzzleBoard::CountAllMoves() {
-    PuzzleMatch* scratch = _deadlockMatch;
-    if (!scratch) return 0;
-    int moves = 0;
-    for (int h = 0; h < horizonCount; ++h)
-        for (int v = 0; v < verticalCount; ++v) {
-            PuzzleBlock* block = GetBlock(h, v);
-            if (!block || block->IsBusy() || block->IsMatching || IsLockedBlock(block)) continue;
-            PuzzleBlock* right = GetBlock(h + 1, v);
-            if (block->IsSwapable(right) && TryMove(scratch, block, h + 1, v, BlockSwapDirection::Right, right, h, v))
-                ++moves;
-            PuzzleBlock* up = GetBlock(h, v + 1);
-            if (block->IsSwapable(up) && TryMove(scratch, block, h, v + 1, BlockSwapDirection::Up, up, h, v)) ++moves;
-        }
-    scratch->Reset();
-    return moves;
+    _kindMap.Read(*this);
+    return _kindMap.CountSwapMoves();
 }
 
 void PuzzleBoard::ShowHint() {
@@ -774,8 +750,10 @@ bool PuzzleBoard::SelectCondition_StonType(const PuzzleBlock* b) {
     return SelectCondition_Default(b) && b->BlockType != PuzzleBlockType::Stone;
 }
 bool PuzzleBoard::SelectCondition_Stonable(const PuzzleBlock* b) { return b && b->CanChangeToStone(); }
+// A stone is never polluted: pollution fenced in by stones stays where it is.
 bool PuzzleBoard::SelectCondition_Pollution(const PuzzleBlock* b) {
-    return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution;
+    return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution &&
+           b->BlockType != PuzzleBlockType::Stone;
 }
 bool PuzzleBoard::SelectCondition_PowerBlock(const PuzzleBlock* b) { return b && b->IsPowerBlock(); }
 bool PuzzleBoard::SelectCondition_BaseBlock(const PuzzleBlock* b) { return b && IsBaseBlockType(b->BlockType); }
@@ -961,6 +939,15 @@ PuzzleBlock* PuzzleBoard::FindBlockAt(Engine::Vector2 boardPoint) const {
     const int h = static_cast<int>(std::floor((boardPoint.x - _blockStartPosition.x) / _blockSize + 0.5f));
     const int v = static_cast<int>(std::floor((boardPoint.y - _blockStartPosition.y) / _blockSize + 0.5f));
     return GetBlock(h, v);
+}
+
+PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 position) {
+    if (!Nuvio::PoolManager::Instance || !_damageSource) return nullptr;
+    auto* number = Nuvio::PoolManager::Instance->Spawn<PuzzleSimpleDamage>(_damageSource.get());
+    if (!number) return nullptr;
+    if (comboRoot) number->SetParent(comboRoot);
+    number->Show(damage, position);
+    return number;
 }
 
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {

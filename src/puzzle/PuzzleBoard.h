@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "puzzle/PuzzleBoardCurseType.h"
+#include "puzzle/PuzzleKindMap.h"
 
 namespace Nuvio {
 class BasePool;
@@ -29,6 +30,7 @@ class PuzzleComboHud;
 class PuzzleEffect;
 class PuzzleMatch;
 class PuzzleMatchGroup;
+class PuzzleSimpleDamage;
 class CurseBlockManager;
 class BattleController;
 
@@ -88,6 +90,8 @@ public:
     Engine::Vector2 GetBlockPosition(int h, int v) const;
     bool IsInside(int h, int v) const { return h >= 0 && v >= 0 && h < horizonCount && v < verticalCount; }
     PuzzleBlock* GetBlock(int h, int v) const;
+    // The cells, [h * verticalCount + v].
+    const std::vector<PuzzleBlock*>& Grid() const { return _boardGrid; }
     void SetCell(int h, int v, PuzzleBlock* block);
     // Empties the block's cell if it still holds that block.
     void ClearCell(const PuzzleBlock* block);
@@ -113,6 +117,8 @@ public:
     bool CheckMatchForInit(const PuzzleBlock* block) const;
     static PuzzleBlockType NextBaseKind(PuzzleBlockType type);
     void _InitBoard();
+    // The cells as saved at the start of the last room played, when the battle resumes; false otherwise.
+    bool InitBoardFromSave();
     // Returns every block to its pool and empties every cell.
     void ClearBoard();
     // An empty grid of the configured size, block size computed (boards built block by block).
@@ -182,7 +188,6 @@ public:
     void UseBombBlock(PuzzleBlock* bombBlock);
     void _DespawnBlock(PuzzleBlock* despawnBlock);
     void OnSelectEventBlock(PuzzleBlock* selectedBlock);
-    std::function<void(PuzzleBlock*)> _eventSelectCallback;
 
     // Curses and statuses.
     CurseBlockManager* CurseManager() const { return _curseManager.get(); }
@@ -201,9 +206,6 @@ public:
     void LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock);
     void GrayScaleOn();
     void GrayScaleOff(bool withQueue);
-    int _reservedStoneBomb = 0;
-    int _stoneBombTime = 5;
-    int _reservedStone = 0;
 
     // Where a broken block's trail flies.
     Engine::Vector2 TrailTarget(const PuzzleBlock* block) const;
@@ -211,6 +213,8 @@ public:
     Engine::Vector2 CanvasToBoard(Engine::Vector2 canvasPoint) const;
     PuzzleBlock* FindBlockAt(Engine::Vector2 boardPoint) const;
     void PlayBoardSound(const std::string& sound) const;
+    // A floating damage number at a board position, gone after a second.
+    PuzzleSimpleDamage* ShowSimpleDamage(float damage, Engine::Vector2 position);
 
     void Update() override;
 
@@ -254,6 +258,9 @@ private:
     int _comboCount = 1;
     std::vector<PuzzleMatch*> _matchingDatas;
     std::deque<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
+    int _reservedStoneBomb = 0; // next spawned base blocks that come as stone bombs
+    int _stoneBombTime = 5;
+    int _reservedStone = 0;     // next spawned blocks that come as stones
     std::vector<int> _spawnLaneCounter;
     std::vector<PuzzleBlock*> _selectedBlockCache;
     std::vector<PuzzleBlock*> _selectedBlockCache2;
@@ -264,6 +271,7 @@ private:
     Engine::RoutineHandle _autoRoutine;
     PuzzleMatch* _autoMatchPool = nullptr;
     bool _eventMode = false;
+    std::function<void(PuzzleBlock*)> _eventSelectCallback;
     bool _prevLockValue = false;
     PuzzleBlock* _selectedBlock = nullptr;
     Nuvio::TimerBase* _selectedBlockTimer = nullptr;
@@ -272,8 +280,9 @@ private:
     std::unique_ptr<PuzzleBlock> _blockSource;
     std::unique_ptr<PuzzleMatch> _matchSource;
     std::unique_ptr<PuzzleBlockMove> _moveSource;
+    std::unique_ptr<PuzzleSimpleDamage> _damageSource;
     Nuvio::BasePool* _blockPool = nullptr;
-    PuzzleMatch* _deadlockMatch = nullptr;
+    PuzzleKindMap _kindMap; // read at the start of each move scan
     bool _shuffling = false;
     int _shuffleCount = 0;
     bool _initialized = false;

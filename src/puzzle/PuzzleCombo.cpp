@@ -7,7 +7,9 @@
 namespace Korvane {
 
 PuzzleCombo::PuzzleCombo(std::string name, Engine::Color color, float textSize)
-    : Nuvio::Poolable<PuzzleCombo>(std::move(name)), color(color), textSize(textSize) {}
+    : Nuvio::Poolable<PuzzleCombo>(std::move(name)), color(color), textSize(textSize) {
+    sortingOrder = 5; // above the blocks, below the board's overlays
+}
 
 void PuzzleCombo::SetComboCount(int count) {
     _count = count;

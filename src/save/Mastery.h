@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/Event.h"
 #include "engine/Obscured.h"
-#include "save/MasteryType.h"
+#include "data/MasteryType.h"
 #include "save/SaveDictionaryCodec.h"
 
 namespace Korvane {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+
+#include <sys/wait.h>
 
 #include "TempAssets.h"
 #include "data/ContentChecker.h"
@@ -63,6 +66,12 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
          {"Data/NpcList.csv", 2, 9, "model id 5 has no row in Data/NpcPrefabs.csv"}},
         {"Data/NpcPrefabs.csv", "id,prefab\n1,Data/Enemy/Npc_1\n2,Data/Enemy/Npc_9\n",
          {"Data/NpcPrefabs.csv", 3, 2, "the model \"Data/Enemy/Npc_9\" has no asset"}},
+        {"Data/Enemy/Npc_2.json", "{\n  \"npcId\": 2\n  \"figure\": \"x\"\n}\n", {"Data/Enemy/Npc_2.json", 3, 10, "not valid JSON"}},
+        {"Localization/Extra.csv", "Key,Korean,English\r\nSpot/1/Name,다시,Again\r\n",
+         {"Localization/Extra.csv", 2, 1, "the key \"Spot/1/Name\" is already in Localization/Content.csv line 2"}},
+        {"Localization/Extra.csv", "Key,Korean,English\n\"Multi/1\",\"두\r\n줄\",\"two, \"\"quoted\"\"\nlines\"\nMulti/2,둘,\n",
+         {"Localization/Extra.csv", 5, 3, "the key \"Multi/2\" has no English text"}},
+        {"Localization/Extra.csv", "Key,Korean\nExtra/1,하나\n", {"Localization/Extra.csv", 1, 0, "the header has no English column"}},
         {"Data/Mission.csv", "id,spot,groupId,type,condition,value1,rewardId\n1,1,1,몬스터제거,8,5,1\n",
          {"Data/Mission.csv", 2, 5, "npc id 8 has no row"}},
         {"Data/BalanceData.csv", "id,npcHp\n1,1\n2,abc\n",
@@ -108,6 +117,25 @@ TEST_F(ContentCheckerTest, MissingTablesAreNamed) {
     EXPECT_NE(all.find("Data/MasteryData: No data table at data path \"Data/MasteryData\""), std::string::npos) << all;
     EXPECT_NE(all.find("Data/Spot_4: No data table at data path \"Data/Spot_4\""), std::string::npos) << all;
 }
+
+#ifdef KORVANE_PROGRAM
+// `korvane --check-data` prints the places and exits 1 on a broken copy, 0 on the sound one.
+TEST_F(ContentCheckerTest, TheCommandReportsAndExitsByTheResult) {
+    const auto out = assets.Root() / "check.txt";
+    auto run = [&] {
+        const std::string command = "KORVANE_ASSETS='" + assets.Root().string() + "' '" KORVANE_PROGRAM "' --check-data > '" +
+                                    out.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run(), 0);
+    assets.Write("Data/Spot_2.csv", "roomId,npcList,eliteList,balanceId,rewardBalanceId\n1,\"[1,99]\",[2],1,1\n");
+    EXPECT_EQ(run(), 1);
+    const std::string printed = Engine::Assets::ReadFile(out).value_or("");
+    EXPECT_NE(printed.find("Data/Spot_2.csv:2:2: npc id 99 has no row in Data/NpcList.csv\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(": 1 problem\n"), std::string::npos) << printed;
+}
+#endif
 
 TEST(ShippedContent, PassesTheChecker) {
     Engine::Log::SetConsoleEnabled(false);

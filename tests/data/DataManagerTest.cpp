@@ -7,7 +7,7 @@
 #include "data/DataManager.h"
 #include "data/EnemyStateData.h"
 #include "data/ItemTableData.h"
-#include "data/PuzzleBlockData.h"
+#include "data/PuzzleBlockTable.h"
 #include "data/SpotListData.h"
 
 using namespace Korvane;

@@ -27,6 +27,7 @@
 #include "data/BattleEffectData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Localization.h"
 
 using namespace Korvane;
 
@@ -241,9 +242,10 @@ TEST_F(TablesTest, LinesByOccasion) {
     DescriptionNPCData::Load();
     EXPECT_EQ(DescriptionNPCData::LoadedData.get(), lines);
 
-    LocalizedText::SetResolver([](std::string_view key) { return "[" + std::string(key) + "]"; });
-    EXPECT_EQ(lines->GetNpcDescription(102, NpcDescriptionType::Death), "[Line/C]");
-    LocalizedText::SetResolver(nullptr);
+    Engine::Localization::Clear();
+    Engine::Localization::LoadTable("Test.csv", "Key,Korean,English\nLine/C,깨갱,Yelp\n");
+    EXPECT_EQ(lines->GetNpcDescription(102, NpcDescriptionType::Death), "깨갱");
+    Engine::Localization::Clear();
 
     assets.Write("Data/DescriptionExpedition.csv", "type,talker,desc\nIdle,Shield,Party/1\n");
     DescriptionExpeditionData::Load();

@@ -154,7 +154,7 @@ TEST(ProgramScreenshotTest, FrameClockAfter120Frames) {
     const std::string file = std::string(KORVANE_TEST_OUTPUT_DIR) + "/korvane-frame120.png";
     std::remove(file.c_str());
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
-                                "' --screenshot '" + file + "' --frames 120 2>/dev/null";
+                                "' --frame-clock --screenshot '" + file + "' --frames 120 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     SurfacePtr loaded(IMG_Load(file.c_str()));
     ASSERT_TRUE(loaded) << "no PNG at " << file;

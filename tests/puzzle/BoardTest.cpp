@@ -179,3 +179,36 @@ TEST_F(BoardTest, UnknownLetterIsLoggedAndTheGridStaysFull) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardTest, ResumedBattleRestoresEveryCellWithoutADeadlockCheck) {
+    auto save = std::make_shared<Korvane::BattleSave>();
+    // Every cell a shield of power 2 with a stone bomb: full of ready lines, and kept as saved.
+    for (int i = 0; i < 35; ++i)
+        save->blocks.push_back({2, Type::Shield, Korvane::PuzzleBlockStatus::StoneBomb, 4});
+    save->blocks[8] = {1, Type::Stone, Korvane::PuzzleBlockStatus::Normal, 0}; // column 1, row 3
+    battle->battleSave = save;
+    battle->IsLoadedBattle = true;
+    Fresh(7, 5, 1);
+    EXPECT_EQ(At(1, 3)->BlockType, Type::Stone);
+    EXPECT_EQ(At(0, 0)->BlockType, Type::Shield);
+    EXPECT_EQ(At(0, 0)->Power, 2);
+    EXPECT_EQ(At(0, 0)->BlockStatus, Korvane::PuzzleBlockStatus::StoneBomb);
+    EXPECT_EQ(At(0, 0)->BlockStatusTurnCounter, 4);
+    EXPECT_FALSE(log.Contains("보드 초기화때 블럭 Deadlock 걸려서 새로 생성"));
+}
+
+TEST_F(BoardTest, ShortSavedBoardIsLoggedAndFilledUp) {
+    auto save = std::make_shared<Korvane::BattleSave>();
+    save->blocks.resize(10, {1, Type::Grape, Korvane::PuzzleBlockStatus::Normal, 0});
+    battle->battleSave = save;
+    battle->IsLoadedBattle = true;
+    Fresh(7, 5, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "10 / 35"));
+    for (int h = 0; h < 7; ++h)
+        for (int v = 0; v < 5; ++v) EXPECT_NE(At(h, v), nullptr);
+    EXPECT_EQ(At(1, 4)->BlockType, Type::Grape) << "the saved cells are kept";
+}
+
+} // namespace

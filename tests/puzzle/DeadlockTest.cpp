@@ -114,3 +114,42 @@ TEST_F(DeadlockTest, AutoModeMarksItsBlockSwappingAndPlaysTheHintMove) {
 }
 
 } // namespace
+
+namespace {
+
+// For every swap the kind map gives the move scans the same answer as a full test-mode examination.
+TEST_F(DeadlockTest, KindMapAgreesWithTheFullExamination) {
+    const char letters[] = "ABSPG#";
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> rows(5, std::string(7, 'A'));
+        for (auto& row : rows)
+            for (char& c : row) c = letters[Engine::Random::Rules().Range(0, round % 2 ? 6 : 5)];
+        Make(rows);
+        // Some neighbours that may not join: busy or claimed blocks.
+        for (int i = 0; i < 3; ++i) {
+            Block* b = At(Engine::Random::Rules().Range(0, 7), Engine::Random::Rules().Range(0, 5));
+            (i == 0 ? b->IsMoving : i == 1 ? b->IsMatching : b->IsSwapping) = true;
+        }
+        Korvane::PuzzleKindMap map;
+        map.Read(*board);
+        Korvane::PuzzleMatch* scratch = board->TakeMatch();
+        const std::pair<Dir, std::pair<int, int>> moves[] = {
+            {Dir::Right, {1, 0}}, {Dir::Left, {-1, 0}}, {Dir::Up, {0, 1}}, {Dir::Down, {0, -1}}};
+        for (int h = 0; h < 7; ++h)
+            for (int v = 0; v < 5; ++v)
+                for (auto [dir, step] : moves) {
+                    const int th = h + step.first, tv = v + step.second;
+                    if (!board->IsInside(th, tv)) continue;
+                    scratch->Reset();
+                    scratch->ProcessMatch(At(h, v), th, tv, dir, true);
+                    EXPECT_EQ(map.WouldMatch(static_cast<int>(At(h, v)->BlockType), th, tv, dir),
+                              scratch->HasMatchedBlock())
+                        << "round " << round << " block " << h << "," << v << " dir " << Engine::EnumToString(dir);
+                }
+        board->ReturnMatch(scratch);
+        board->Destroy();
+        Frame();
+    }
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The play loop: drags and swaps, turns, removals with merged or reserved power, combos, trails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleComboHud.h"
@@ -235,7 +237,7 @@ TEST_F(PlayTest, ParalysedKindBreaksWithoutBattleActionAndShortensItsCurse) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(perGroup, 1);
     EXPECT_EQ(trailEnds, 0);
-    EXPECT_EQ(board->MatchRecordsInUse(), 1) << "only the deadlock scratch record";
+    EXPECT_EQ(board->MatchRecordsInUse(), 0) << "every record went back";
 }
 
 TEST_F(PlayTest, TwoTapsUseAPowerBlockWithinTheSecond) {
@@ -256,6 +258,36 @@ TEST_F(PlayTest, TwoTapsUseAPowerBlockWithinTheSecond) {
     EXPECT_FALSE(At(1, 0)->IsBreaking) << "an ordinary block does nothing";
     ASSERT_TRUE(Settle());
     EXPECT_EQ(board->TurnCount, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayTest, FourEventsComeInTheirOrder) {
+    MakeCascadeBoard();
+    std::vector<std::string> events;
+    board->OnMatch.Subscribe([&](PuzzleMatch* m) {
+        events.push_back("match");
+        // The battle reads the counts here, before power is merged.
+        events.push_back("count " + std::to_string(m->matchingGroups[0]->EffectiveBlockCount()));
+    });
+    board->OnMatchPerInfo.Subscribe([&](Korvane::PuzzleMatchGroup*) { events.push_back("group"); });
+    board->OnTurnUpdated.Subscribe([&] { events.push_back("turn"); });
+    board->OnMatchTrailEnd.Subscribe([&](PuzzleMatch*) { events.push_back("trail"); });
+    Drag(At(3, 0), -30.0f, 0.0f);
+    Run(0.2f); // the swap animation and its commit, not yet the trail
+    EXPECT_EQ(events, (std::vector<std::string>{"match", "count 3", "group", "turn"}));
+    Run(1.0f);
+    EXPECT_NE(std::find(events.begin() + 4, events.end(), "trail"), events.end()) << "the trail arrives later";
+}
+
+TEST_F(PlayTest, WithoutALockOverlayTheBoardIsNeverBusy) {
+    Make({"GSPBG", "AAASG"});
+    Engine::SceneObject::DestroyImmediate(board->boardLock);
+    board->boardLock = nullptr;
+    board->Lock(true);
+    EXPECT_FALSE(board->IsBusy());
 }
 
 } // namespace

@@ -11,6 +11,10 @@ namespace {
 
 class SandboxTest : public FrameworkFixture {
 protected:
+    void TearDown() override {
+        Korvane::PuzzleBlock::MaxPower = -1;
+        FrameworkFixture::TearDown();
+    }
     std::string Play(std::uint64_t seed, std::int64_t frames) {
         Nuvio::StaticInstanceRegistry::DestroyAll();
         Engine::GameLoop::Instance().Reset();

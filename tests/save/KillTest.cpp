@@ -27,8 +27,9 @@ std::unique_ptr<Engine::IPreferenceBackend> OpenStore(bool device, const std::fi
     return std::make_unique<Engine::FilePreferenceBackend>(folder);
 }
 
-// The child: saves progress, switches profiles and makes and deletes a profile, forever.
-[[noreturn]] void SaveForever(bool device, const std::filesystem::path& folder) {
+// The child: saves progress, switches profiles and makes and deletes a profile, forever. When
+// `savedFd` is open it writes one byte there after its first finished save.
+[[noreturn]] void SaveForever(bool device, const std::filesystem::path& folder, int savedFd) {
     Engine::Preferences::SetBackend(OpenStore(device, folder));
     GameSave::Reset();
     GameSave::LoadProfile();
@@ -37,7 +38,12 @@ std::unique_ptr<Engine::IPreferenceBackend> OpenStore(bool device, const std::fi
         GameSave::LoadCurrentUserPlayData();
         if (GameSave::CurrentPlayData) {
             GameSave::CurrentPlayData->IncreaseItem(Inventory::Item_Coin, 1, true);
-            GameSave::SaveCurrentUserPlayData();
+            if (GameSave::SaveCurrentUserPlayData() && savedFd >= 0) {
+                const char byte = 1;
+                (void)!write(savedFd, &byte, 1);
+                close(savedFd);
+                savedFd = -1;
+            }
         }
         if (i % 7 == 3) GameSave::CreateNewProfile("temporary");
         if (i % 7 == 5) GameSave::DeleteProfile("temporary");
@@ -77,9 +83,21 @@ void RunKills(bool device, int kills, std::mt19937& random) {
     Coins last = CheckStore(device, folder, 0);
     std::uniform_int_distribution<int> delayMicros(0, 6000);
     for (int kill = 1; kill <= kills; ++kill) {
+        // The first child is killed only after a finished save, so the run proves progress is
+        // kept however slow a loaded machine starts its children; the rest die at random moments.
+        int saved[2] = {-1, -1};
+        if (kill == 1) {
+            ASSERT_EQ(pipe(saved), 0);
+        }
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(device, folder);
+        if (child == 0) SaveForever(device, folder, saved[1]);
+        if (kill == 1) {
+            close(saved[1]);
+            char byte = 0;
+            ASSERT_EQ(read(saved[0], &byte, 1), 1) << "the first saver never finished a save";
+            close(saved[0]);
+        }
         usleep(static_cast<useconds_t>(delayMicros(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;

@@ -115,3 +115,22 @@ TEST_F(LocalizationTest, ShippedTablesHaveBothLanguagesForEveryKey) {
         }
     }
 }
+
+TEST_F(LocalizationTest, TheSystemLanguageIsTakenOnlyOnAFirstStart) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"ko_KR.UTF-8", "Korean"}, {"en_GB.UTF-8", "English"}, {"en", "English"}, {"ko:en", "Korean"},
+        {"C.UTF-8", ""},           {"fr_FR", ""},              {"eng", ""},
+    };
+    for (const auto& [locale, language] : locales) EXPECT_EQ(Localization::LanguageOfLocale(locale), language) << locale;
+
+    Preferences::SetBackend(nullptr); // a fresh device
+    Localization::LoadTable("T.csv", kTable);
+    const char* saved = std::getenv("LANGUAGE");
+    const std::string keep = saved ? saved : "";
+    setenv("LANGUAGE", "en_US", 1);
+    EXPECT_EQ(Localization::UseSystemLanguage(), "English");
+    Localization::SetLanguage("Korean"); // the player's choice is stored and wins from now on
+    EXPECT_EQ(Localization::UseSystemLanguage(), "Korean");
+    if (saved) setenv("LANGUAGE", keep.c_str(), 1);
+    else unsetenv("LANGUAGE");
+}

@@ -16,15 +16,20 @@ public:
     };
     std::vector<TextCall> texts;
     std::vector<Engine::Rect> fills;
+    std::vector<Engine::Color> fillColors;
     int clipDepth = 0, maxClipDepth = 0;
 
-    void FillRect(const Engine::Rect& r, Engine::Color) override { fills.push_back(r); }
-    void FillRoundRect(const Engine::Rect& r, float, Engine::Color) override { fills.push_back(r); }
+    void FillRect(const Engine::Rect& r, Engine::Color c) override { Fill(r, c); }
+    void FillRoundRect(const Engine::Rect& r, float, Engine::Color c) override { Fill(r, c); }
+    void Fill(const Engine::Rect& r, Engine::Color c) {
+        fills.push_back(r);
+        fillColors.push_back(c);
+    }
     void DrawRect(const Engine::Rect&, Engine::Color, float) override {}
     void DrawLine(Engine::Vector2, Engine::Vector2, Engine::Color, float) override {}
     void FillCircle(Engine::Vector2, float, Engine::Color) override {}
     void FillPolygon(const Engine::Vector2*, int, Engine::Color) override {}
-    void DrawImage(std::string_view, const Engine::Rect& r, Engine::Color) override { fills.push_back(r); }
+    void DrawImage(std::string_view, const Engine::Rect& r, Engine::Color c) override { Fill(r, c); }
     void DrawText(std::string_view text, const Engine::Rect& rect, float size, Engine::Color color,
                   Engine::TextAlign, bool) override {
         texts.push_back({std::string(text), rect, size, color});

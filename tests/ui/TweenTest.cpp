@@ -96,3 +96,30 @@ TEST_F(TweenTest, ZeroDurationAndDelay) {
     Frame(0.2f);
     EXPECT_GE(value, 0.0f);
 }
+
+TEST_F(TweenTest, LoopsYoyoAndTint) {
+    auto* w = Engine::World::Instance().Create<Engine::Widget>();
+    int done = 0;
+    Tween blink = Tween::Fade(w, 0.0f, 0.5f).SetLoops(3, true).OnComplete([&] { ++done; });
+    blink.Restart(); // the loop settings apply from the start
+    Frame(0.5f);
+    EXPECT_NEAR(w->alpha, 0.0f, 1e-5f);
+    Frame(0.25f);
+    EXPECT_NEAR(w->alpha, 0.5f, 1e-5f); // on its way back
+    Frame(0.25f);
+    Frame(0.5f);
+    EXPECT_NEAR(w->alpha, 0.0f, 1e-5f); // the third play goes out again
+    Frame(0.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(blink.IsPlaying());
+
+    Tween forever = Tween::Tint(w, {0, 0, 0, 255}, 0.0f).SetLoops(-1);
+    forever.Restart();
+    for (int i = 0; i < 5; ++i) Frame(); // zero-length loops wait a frame each: no hang
+    EXPECT_TRUE(forever.IsPlaying());
+    EXPECT_EQ(w->tint, (Engine::Color{0, 0, 0, 255}));
+    forever.Stop();
+    Tween::Tint(w, {255, 255, 255, 255}, 1.0f);
+    Frame(0.5f);
+    EXPECT_EQ(w->tint, (Engine::Color{128, 128, 128, 255}));
+}

@@ -171,3 +171,27 @@ TEST_F(UIManagerTest, UpdateShowsAndPassesDataAndTheCameraSetsUnitsPerPixel) {
     EXPECT_NEAR(ui->PixelPerUnit, 100.0f, 1e-3f);
     EXPECT_EQ(ui->WorldPositionToScreenPoint({1, 1}), (Engine::Vector2{460, 540}));
 }
+
+TEST_F(UIManagerTest, RowTemplatesAreBuiltAgainFromTheLayout) {
+    class ListUI : public BaseUI {};
+    WriteAsset("UI/BaseUI/ListUI.json", R"({"children": [
+        {"kind": "ScrollList", "name": "Rows", "size": [600, 800]},
+        {"kind": "ButtonEx", "name": "RowTemplate", "active": false, "size": [0, 90],
+         "children": [{"kind": "Text", "name": "Label", "text": "row"}]}
+      ]})");
+    ListUI* w = ui->ShowUI<ListUI>();
+    ASSERT_NE(w, nullptr);
+    auto* rows = Find(w, "Rows");
+    for (int i = 0; i < 3; ++i) {
+        Engine::Widget* row = w->InstantiateTemplate("RowTemplate", rows);
+        ASSERT_NE(row, nullptr);
+        row->SetName("Row" + std::to_string(i));
+        Find<Engine::Text>(row, "Label")->SetText("프로필 " + std::to_string(i));
+    }
+    EXPECT_EQ(rows->ChildCount(), 3u);
+    EXPECT_TRUE(rows->FindByName("Row2")->IsVisible());
+    EXPECT_EQ(Find<Engine::Text>(rows->FindByName("Row1"), "Label")->GetText(), "프로필 1");
+    EXPECT_FALSE(Find(w, "RowTemplate")->IsVisible()); // the template itself stays hidden
+    EXPECT_EQ(w->InstantiateTemplate("Nothing", rows), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI ListUI has no template named Nothing"));
+}

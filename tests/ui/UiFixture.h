@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/Preferences.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Palette.h"
 #include "harness/FrameworkFixture.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         _savedRoot = Engine::Assets::Root();
+        Engine::Preferences::SetBackend(nullptr); // a fresh store: no language or volume stored
         Engine::Localization::Clear();
     }
     void TearDown() override {

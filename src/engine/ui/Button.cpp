@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutContext.h"
@@ -20,7 +21,8 @@ void Button::SetInteractable(bool interactable) {
 
 Button::SelectionState Button::CurrentState() const {
     if (!_interactable) return SelectionState::Disabled;
-    return _pressed ? SelectionState::Pressed : SelectionState::Normal;
+    if (_pressed) return SelectionState::Pressed;
+    return _hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
 Widget* Button::TargetGraphic() {
@@ -61,6 +63,29 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnPointerCancel() { OnPointerUp({}); }
 
+void Button::OnPointerEnter() {
+    _hovered = true;
+    RefreshState();
+}
+
+void Button::OnPointerExit() {
+    _hovered = false;
+    RefreshState();
+}
+
+void Button::OnDisable() {
+    // A hidden button comes back unpressed and not hovered.
+    _pressed = _hovered = false;
+    RefreshState();
+}
+
+void Button::Render(IRenderer& renderer, const Rect& rect, float a) {
+    Panel::Render(renderer, rect, a);
+    // Under the mouse the face lightens a little (a tint can only darken).
+    if (CurrentState() == SelectionState::Highlighted && color.a > 0)
+        renderer.FillRoundRect(rect, std::min(radius, std::min(rect.w, rect.h) * 0.5f), Multiply({255, 255, 255, 28}, {}, a));
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
     if (_interactable) OnClicked();
 }
@@ -73,6 +98,7 @@ void Button::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     selectedColor = cx.ColorOf(node, "selectedColor", selectedColor);
     disabledColor = cx.ColorOf(node, "disabledColor", disabledColor);
     targetGraphicName = cx.String(node, "targetGraphic", targetGraphicName);
+    if (node.contains("disabledFill")) disabledFill = cx.ColorOf(node, "disabledFill", color);
     const std::string mode = cx.String(node, "transition", "colorTint");
     if (mode == "none") transition = Transition::None;
     else if (mode == "colorTint") transition = Transition::ColorTint;

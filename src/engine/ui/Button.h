@@ -1,6 +1,7 @@
 // A pressable panel: tints its target graphic by state (normal, highlighted, pressed, selected,
 // disabled) and raises onClick when released over itself while interactable.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Event.h"
@@ -20,7 +21,9 @@ public:
     Color highlightedColor{245, 245, 245, 255};
     Color pressedColor{190, 190, 190, 255};
     Color selectedColor{245, 245, 245, 255};
-    Color disabledColor{150, 150, 150, 200};
+    Color disabledColor{160, 160, 160, 255};
+    // Fill of a button that cannot be pressed, when set (the selected tab of a row).
+    std::optional<Color> disabledFill;
     // Name of the widget the state colours go to; empty means the button itself.
     std::string targetGraphicName;
 
@@ -40,19 +43,28 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
     void OnPointerCancel() override;
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
+    void Render(Engine::IRenderer& renderer, const Rect& rect, float alpha) override;
+    void OnLayoutBuilt() override { RefreshState(); }
     void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
 
 protected:
     // What a click does; ButtonEx plays its sound first.
     virtual void OnClicked() { onClick.Raise(); }
+    Color FillColor() const override {
+        return !_interactable && disabledFill ? *disabledFill : color;
+    }
     virtual void OnPress() {}
     virtual void OnRelease() {}
     virtual void DoStateTransition(SelectionState state);
+    void OnDisable() override;
     void RefreshState() { DoStateTransition(CurrentState()); }
 
 private:
     bool _interactable = true;
     bool _pressed = false;
+    bool _hovered = false;
 };
 
 } // namespace Engine

@@ -9,4 +9,10 @@ Canvas::Canvas(std::string name) : Widget(std::move(name)) {
     UIEventSystem::Instance().Attach();
 }
 
+void Canvas::Draw(IRenderer& renderer) {
+    float inherited = 1.0f;
+    for (const Widget* w = ParentWidget(); w; w = w->ParentWidget()) inherited *= w->alpha;
+    RenderTree(renderer, inherited);
+}
+
 } // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 class Canvas : public Widget, public Drawable {
 public:
     explicit Canvas(std::string name = "Canvas");
-    void Draw(IRenderer& renderer) override { RenderTree(renderer, 1.0f); }
+    // A nested canvas fades with the widgets it sits in.
+    void Draw(IRenderer& renderer) override;
     bool IsCanvas() const override { return true; }
 };
 

@@ -54,7 +54,13 @@ void InputField::Focus() {
     if (interactable) UIEventSystem::Instance().Focus(this);
 }
 
+void InputField::OnFocusLost() {
+    _composition.clear();
+    onEndEdit.Raise(_text);
+}
+
 void InputField::OnTextInput(const std::string& input) {
+    _composition.clear(); // the input method committed what it was composing
     std::string text = _text;
     for (size_t i = 0; i < input.size(); ++i) {
         const char c = input[i];
@@ -80,10 +86,18 @@ void InputField::Render(IRenderer& renderer, const Rect& rect, float a) {
     const float size = Localization::IsLargeText() ? fontSize * Localization::largeTextScale : fontSize;
     const Rect inner{rect.x + 20.0f, rect.y, rect.w - 40.0f, rect.h};
     renderer.PushClip(rect);
-    if (_text.empty()) renderer.DrawText(placeholder, inner, size, Tinted(placeholderColor, a), TextAlign::Left, false);
-    else renderer.DrawText(_text, inner, size, Tinted(textColor, a), TextAlign::Left, false);
+    const std::string shownPlaceholder = placeholderKey.empty() ? placeholder : Localization::Get(placeholderKey);
+    const std::string shown = _text + _composition;
+    if (shown.empty()) renderer.DrawText(shownPlaceholder, inner, size, Tinted(placeholderColor, a), TextAlign::Left, false);
+    else renderer.DrawText(shown, inner, size, Tinted(textColor, a), TextAlign::Left, false);
     if (IsFocused()) {
-        const float x = inner.x + (_text.empty() ? 0.0f : renderer.MeasureText(_text, size, false).x) + 2.0f;
+        const float textW = _text.empty() ? 0.0f : renderer.MeasureText(_text, size, false).x;
+        if (!_composition.empty()) {
+            // The syllable being composed is underlined, as input methods show it.
+            const float w = renderer.MeasureText(_composition, size, false).x;
+            renderer.FillRect({inner.x + textW, rect.y + (rect.h + size) * 0.5f + 2.0f, w, 2.0f}, Tinted(focusColor, a));
+        }
+        const float x = inner.x + (shown.empty() ? 0.0f : renderer.MeasureText(shown, size, false).x) + 2.0f;
         renderer.FillRect({x, rect.y + (rect.h - size) * 0.5f, 3.0f, size}, Tinted(focusColor, a));
     }
     renderer.PopClip();
@@ -92,7 +106,7 @@ void InputField::Render(IRenderer& renderer, const Rect& rect, float a) {
 void InputField::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     Panel::LoadLayout(node, cx);
     placeholder = cx.String(node, "placeholder", placeholder);
-    if (node.contains("placeholderKey")) placeholder = Localization::Get(cx.String(node, "placeholderKey", ""));
+    placeholderKey = cx.String(node, "placeholderKey", placeholderKey);
     characterLimit = cx.Int(node, "characterLimit", characterLimit);
     fontSize = cx.Float(node, "fontSize", fontSize);
     textColor = cx.ColorOf(node, "textColor", textColor);

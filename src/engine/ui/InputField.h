@@ -13,6 +13,7 @@ public:
     explicit InputField(std::string name = "InputField");
 
     std::string placeholder;
+    std::string placeholderKey; // when set, the placeholder is this key's text in the current language
     int characterLimit = 0; // characters (not bytes); 0 = no limit
     float fontSize = 32.0f;
     Color textColor{237, 227, 204, 255};
@@ -32,12 +33,16 @@ public:
     bool AcceptsText() const override { return interactable; }
     void OnPointerClick(const PointerEvent&) override { Focus(); }
     void OnTextInput(const std::string& text) override;
-    void OnFocusLost() override { onEndEdit.Raise(_text); }
+    void OnTextComposition(const std::string& text) override { _composition = text; }
+    void OnFocusLost() override;
+    // The syllable being typed, shown after the text but not yet part of it.
+    const std::string& Composition() const { return _composition; }
     void Render(IRenderer& renderer, const Rect& rect, float alpha) override;
     void LoadLayout(const nlohmann::json& node, LayoutContext& context) override;
 
 private:
     std::string _text;
+    std::string _composition;
 };
 
 } // namespace Engine

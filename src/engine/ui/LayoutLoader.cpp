@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ Kinds& Registry() {
         {"Text", Make<Text>()},         {"Button", Make<Button>()}, {"Toggle", Make<Toggle>()},
         {"Slider", Make<Slider>()},     {"InputField", Make<InputField>()},
         {"ScrollList", Make<ScrollList>()}, {"Canvas", Make<Canvas>()},
+        {"ProgressBar", Make<ProgressBar>()},
     };
     return kinds;
 }
@@ -72,32 +74,48 @@ std::optional<nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetP
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
     target.LoadLayout(node, cx);
     auto children = node.find("children");
-    if (children == node.end()) return;
-    if (!children->is_array()) {
-        cx.Error("'children' must be a list of widgets");
+    if (children == node.end() || !children->is_array()) {
+        if (children != node.end()) cx.Error("'children' must be a list of widgets");
+        target.OnLayoutBuilt();
         return;
     }
     const std::string path = cx.nodePath;
     for (size_t i = 0; i < children->size(); ++i) {
-        const nlohmann::json& child = (*children)[i];
         cx.nodePath = path + "/children/" + std::to_string(i);
-        if (!child.is_object() || !child.contains("kind") || !child["kind"].is_string()) {
-            cx.Error("a widget needs an object with a \"kind\"; left out");
-            continue;
-        }
-        const std::string kind = child["kind"].get<std::string>();
-        const Factory* factory = FindKind(kind);
-        if (!factory) {
-            cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
-            continue;
-        }
-        std::unique_ptr<Widget> widget = (*factory)();
-        widget->SetName(cx.String(child, "name", kind));
-        Widget* raw = widget.get();
-        target.AdoptChild(std::move(widget));
-        BuildInto(child, *raw, cx);
+        BuildWidget((*children)[i], target, cx);
     }
     cx.nodePath = path;
+    target.OnLayoutBuilt();
+}
+
+Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& cx) {
+    if (!node.is_object() || !node.contains("kind") || !node["kind"].is_string()) {
+        cx.Error("a widget needs an object with a \"kind\"; left out");
+        return nullptr;
+    }
+    const std::string kind = node["kind"].get<std::string>();
+    const Factory* factory = FindKind(kind);
+    if (!factory) {
+        cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
+        return nullptr;
+    }
+    std::unique_ptr<Widget> widget = (*factory)();
+    widget->SetName(cx.String(node, "name", kind));
+    Widget* raw = widget.get();
+    parent.AdoptChild(std::move(widget));
+    BuildInto(node, *raw, cx);
+    return raw;
+}
+
+const nlohmann::json* LayoutLoader::FindNode(const nlohmann::json& document, std::string_view name) {
+    if (!document.is_object()) return nullptr;
+    if (auto n = document.find("name"); n != document.end() && n->is_string() && n->get<std::string>() == name)
+        return &document;
+    auto children = document.find("children");
+    if (children == document.end() || !children->is_array()) return nullptr;
+    for (const nlohmann::json& child : *children)
+        if (const nlohmann::json* found = FindNode(child, name)) return found;
+    return nullptr;
 }
 
 bool LayoutLoader::LoadInto(std::string_view assetPath, Widget& target) {

@@ -29,6 +29,12 @@ public:
     // an unknown kind is logged and left out with its subtree; the rest is built.
     static void BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& context);
 
+    // Builds one widget node (with its children) under `parent`; nullptr, logged, for a node
+    // without a known kind.
+    static Widget* BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& context);
+    // The first node named `name` in a document, depth first; nullptr when none is.
+    static const nlohmann::json* FindNode(const nlohmann::json& document, std::string_view name);
+
     // LoadDocument then BuildInto; false when there was no document.
     static bool LoadInto(std::string_view assetPath, Widget& target);
 };

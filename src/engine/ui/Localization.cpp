@@ -1,6 +1,7 @@
 #include "engine/ui/Localization.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -200,6 +201,32 @@ bool Localization::SetLanguage(std::string_view language) {
     Preferences::SetString(Prefs_Language, s.current);
     LocalizeAll();
     return true;
+}
+
+std::string Localization::LanguageOfLocale(std::string_view locale) {
+    static constexpr std::pair<std::string_view, std::string_view> codes[] = {{"ko", "Korean"}, {"en", "English"}};
+    for (const auto& [code, language] : codes)
+        if (locale.substr(0, 2) == code && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
+                                             locale[2] == '-' || locale[2] == ':'))
+            return std::string(language);
+    return {};
+}
+
+const std::string& Localization::UseSystemLanguage() {
+    EnsureLoaded();
+    State& s = S();
+    if (Preferences::HasKey(Prefs_Language)) return s.current;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string language = LanguageOfLocale(value);
+        if (!language.empty() && std::find(s.languages.begin(), s.languages.end(), language) != s.languages.end()) {
+            s.current = language;
+            LocalizeAll();
+        }
+        break; // the first variable that is set decides, as for any program
+    }
+    return s.current;
 }
 
 bool Localization::HasKey(std::string_view key) {

@@ -32,6 +32,12 @@ public:
     static const std::string& CurrentLanguage();
     // Makes `language` current, stores it and re-localises; an unknown name is an error.
     static bool SetLanguage(std::string_view language);
+    // On a first start (no language stored yet) picks the system's language when the tables have
+    // it ($LANGUAGE, $LC_ALL, $LC_MESSAGES, $LANG: "ko..." is Korean, "en..." English); returns
+    // the language in use. The program calls it at start-up; tests leave it alone.
+    static const std::string& UseSystemLanguage();
+    // The table language a locale name stands for ("ko_KR.UTF-8" -> "Korean"), or "".
+    static std::string LanguageOfLocale(std::string_view locale);
 
     static bool HasKey(std::string_view key);
     // Every key of the loaded tables, sorted.

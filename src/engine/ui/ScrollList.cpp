@@ -6,56 +6,101 @@
 #include "engine/ui/LayoutContext.h"
 
 namespace Engine {
+namespace {
+
+std::vector<Widget*> Shown(const Widget& list) {
+    std::vector<Widget*> out;
+    for (Widget* child : list.ChildWidgets())
+        if (child->ActiveSelf()) out.push_back(child);
+    return out;
+}
+
+} // namespace
 
 ScrollList::ScrollList(std::string name) : Panel(std::move(name)) { color = {0, 0, 0, 0}; }
 
+float ScrollList::CellAcross() const {
+    const Rect view = LayoutRect();
+    const int n = std::max(1, lines);
+    const float across = (horizontal ? view.h : view.w) - 2.0f * padding - spacing * static_cast<float>(n - 1);
+    return std::max(0.0f, across / static_cast<float>(n));
+}
+
+std::vector<float> ScrollList::SlotExtents() const {
+    const std::vector<Widget*> shown = Shown(*this);
+    const size_t n = static_cast<size_t>(std::max(1, lines));
+    std::vector<float> extents((shown.size() + n - 1) / n, 0.0f);
+    const float cell = CellAcross();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const float own = squareCells ? cell : (itemSize > 0.0f ? itemSize : Along(shown[k]->sizeDelta));
+        extents[k / n] = std::max(extents[k / n], own);
+    }
+    return extents;
+}
+
 void ScrollList::Layout() {
-    float y = padding;
-    for (Widget* child : ChildWidgets()) {
-        if (!child->ActiveSelf()) continue;
-        const float h = itemHeight > 0.0f ? itemHeight : child->sizeDelta.y;
-        child->anchorMin = {0.0f, 0.0f};
-        child->anchorMax = {1.0f, 0.0f};
-        child->pivot = {0.5f, 0.0f};
-        child->sizeDelta = {-2.0f * padding, h};
-        child->localPosition = {0.0f, y};
-        y += h + spacing;
+    const std::vector<Widget*> shown = Shown(*this);
+    const std::vector<float> extents = SlotExtents();
+    const size_t n = static_cast<size_t>(std::max(1, lines));
+    const float cell = CellAcross();
+    float along = padding;
+    for (size_t slot = 0; slot < extents.size(); ++slot) {
+        for (size_t line = 0; line < n && slot * n + line < shown.size(); ++line) {
+            Widget* child = shown[slot * n + line];
+            const float across = padding + static_cast<float>(line) * (cell + spacing);
+            child->anchorMin = child->anchorMax = {0.0f, 0.0f};
+            child->pivot = {0.0f, 0.0f};
+            const float own = squareCells ? cell : (itemSize > 0.0f ? itemSize : Along(child->sizeDelta));
+            child->sizeDelta = horizontal ? Vector2{own, cell} : Vector2{cell, own};
+            child->localPosition = horizontal ? Vector2{along, across} : Vector2{across, along};
+        }
+        along += extents[slot] + spacing;
     }
     _scroll = std::clamp(_scroll, 0.0f, MaxScroll());
 }
 
-float ScrollList::ContentHeight() const {
+float ScrollList::ContentLength() const {
+    const std::vector<float> extents = SlotExtents();
     float total = padding * 2.0f;
-    int shown = 0;
-    for (Widget* child : ChildWidgets()) {
-        if (!child->ActiveSelf()) continue;
-        total += itemHeight > 0.0f ? itemHeight : child->sizeDelta.y;
-        ++shown;
-    }
-    return total + spacing * static_cast<float>(std::max(0, shown - 1));
+    for (float e : extents) total += e;
+    return total + spacing * static_cast<float>(extents.empty() ? 0 : extents.size() - 1);
 }
 
-float ScrollList::MaxScroll() const { return std::max(0.0f, ContentHeight() - LayoutRect().h); }
+float ScrollList::MaxScroll() const {
+    const Rect view = LayoutRect();
+    return std::max(0.0f, ContentLength() - (horizontal ? view.w : view.h));
+}
 
 void ScrollList::ScrollTo(float offset) { _scroll = std::clamp(offset, 0.0f, MaxScroll()); }
 
 void ScrollList::OnPointerDown(const PointerEvent& e) {
     _dragStartScroll = _scroll;
-    _dragStartY = e.position.y;
+    _dragStart = Along(e.position);
 }
 
 void ScrollList::OnDrag(const PointerEvent& e) {
     // A scaled list moves its content by the unscaled distance.
-    const float layoutH = LayoutRect().h;
-    const float scale = layoutH > 0.0f && ScreenRect().h > 0.0f ? ScreenRect().h / layoutH : 1.0f;
-    ScrollTo(_dragStartScroll - (e.position.y - _dragStartY) / scale);
+    const float layout = horizontal ? LayoutRect().w : LayoutRect().h;
+    const float screen = horizontal ? ScreenRect().w : ScreenRect().h;
+    const float scale = layout > 0.0f && screen > 0.0f ? screen / layout : 1.0f;
+    ScrollTo(_dragStartScroll - (Along(e.position) - _dragStart) / scale);
+}
+
+bool ScrollList::OnScroll(float notches) {
+    // Turning the wheel away from the user brings back what lies before, as in any list.
+    ScrollTo(_scroll - notches * wheelStep);
+    return true;
 }
 
 void ScrollList::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     Panel::LoadLayout(node, cx);
+    horizontal = cx.Bool(node, "horizontal", horizontal);
+    lines = std::max(1, cx.Int(node, "lines", lines));
     spacing = cx.Float(node, "spacing", spacing);
     padding = cx.Float(node, "padding", padding);
-    itemHeight = cx.Float(node, "itemHeight", itemHeight);
+    itemSize = cx.Float(node, "itemSize", itemSize);
+    squareCells = cx.Bool(node, "squareCells", squareCells);
+    wheelStep = cx.Float(node, "wheelStep", wheelStep);
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutContext.h"
@@ -106,15 +107,34 @@ std::vector<std::string> Text::BreakLines(IRenderer& renderer, std::string_view 
     return out;
 }
 
-void Text::Render(IRenderer& renderer, const Rect& rect, float a) {
+float Text::FitSize(IRenderer& renderer, const Rect& rect, std::vector<std::string>& lines) {
     const std::string& text = GetText();
-    if (text.empty()) return;
-    const float size = EffectiveFontSize();
-    const std::vector<std::string> lines = BreakLines(renderer, text, size, bold, rect.w, wrap);
+    float size = EffectiveFontSize();
+    constexpr float step = 2.0f;
+    const float smallest = std::max(1.0f, minFontSize);
+    for (;;) {
+        lines = BreakLines(renderer, text, size, bold, rect.w, wrap);
+        const float height = size * lineSpacing * static_cast<float>(lines.size());
+        const bool tooWide = !wrap && !lines.empty() && renderer.MeasureText(lines.front(), size, bold).x > rect.w;
+        if (!bestFit || size - step < smallest || (height <= rect.h && !tooWide)) return size;
+        size -= step;
+    }
+}
+
+void Text::Render(IRenderer& renderer, const Rect& rect, float a) {
+    if (GetText().empty()) return;
+    std::vector<std::string> lines;
+    const float size = FitSize(renderer, rect, lines);
     const float lineHeight = size * lineSpacing;
-    float y = rect.y + (rect.h - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    const float height = lineHeight * static_cast<float>(lines.size());
+    float y = rect.y + (rect.h - height) * 0.5f;
+    if (verticalAlign == VerticalAlign::Top) y = rect.y;
+    else if (verticalAlign == VerticalAlign::Bottom) y = rect.y + rect.h - height;
     const Color c = Tinted(color, a);
+    const Color s = Tinted(shadowColor, a);
     for (const std::string& line : lines) {
+        if (!line.empty() && shadow)
+            renderer.DrawText(line, {rect.x + shadowOffset.x, y + shadowOffset.y, rect.w, lineHeight}, size, s, align, bold);
         if (!line.empty()) renderer.DrawText(line, {rect.x, y, rect.w, lineHeight}, size, c, align, bold);
         y += lineHeight;
     }
@@ -132,6 +152,16 @@ void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     else if (alignName == "right") align = TextAlign::Right;
     else if (alignName == "center") align = TextAlign::Center;
     else if (!alignName.empty()) cx.Error("'align' must be left, center or right, not '" + alignName + "'");
+    const std::string vertical = cx.String(node, "verticalAlign", "");
+    if (vertical == "top") verticalAlign = VerticalAlign::Top;
+    else if (vertical == "bottom") verticalAlign = VerticalAlign::Bottom;
+    else if (vertical == "middle") verticalAlign = VerticalAlign::Middle;
+    else if (!vertical.empty()) cx.Error("'verticalAlign' must be top, middle or bottom, not '" + vertical + "'");
+    bestFit = cx.Bool(node, "bestFit", bestFit);
+    shadow = cx.Bool(node, "shadow", shadow);
+    shadowColor = cx.ColorOf(node, "shadowColor", shadowColor);
+    shadowOffset = cx.Vec2(node, "shadowOffset", shadowOffset);
+    minFontSize = cx.Float(node, "minFontSize", minFontSize);
     if (node.contains("text")) SetText(cx.String(node, "text", ""));
     if (node.contains("localKey")) SetLocalKey(cx.String(node, "localKey", ""));
 }

@@ -12,6 +12,8 @@ namespace Engine {
 
 class Text : public Widget {
 public:
+    enum class VerticalAlign { Top, Middle, Bottom };
+
     explicit Text(std::string name = "Text");
 
     float fontSize = 32.0f;
@@ -20,6 +22,15 @@ public:
     bool bold = false;
     bool wrap = true;
     float lineSpacing = 1.25f;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    // With bestFit, a text too tall for its rectangle is drawn smaller, down to minFontSize
+    // (a long translation still fits its box).
+    bool bestFit = false;
+    // A dark copy drawn just below the text keeps it readable over art.
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 160};
+    Vector2 shadowOffset{0.0f, 2.0f};
+    float minFontSize = 20.0f;
 
     // The text shown (a localized one is looked up again after the language changes).
     const std::string& GetText();
@@ -35,6 +46,9 @@ public:
 
     // The lines `text` breaks into at `width` ("\n", "<br>", then word wrap; a word longer than
     // the width is broken between characters).
+    // The font size the text is drawn at in `rect` (best fit applied) and its lines.
+    float FitSize(IRenderer& renderer, const Rect& rect, std::vector<std::string>& lines);
+
     static std::vector<std::string> BreakLines(IRenderer& renderer, std::string_view text, float size, bool bold,
                                                float width, bool wrap);
 

@@ -48,8 +48,12 @@ void UIEventSystem::Attach() {
     Input& input = Input::Instance();
     input.onPointer.Unsubscribe(_pointerSub);
     input.onTextInput.Unsubscribe(_textSub);
+    input.onTextComposition.Unsubscribe(_compositionSub);
+    input.onScroll.Unsubscribe(_scrollSub);
     _pointerSub = input.onPointer.Subscribe([this](const PointerEvent& e) { OnPointer(e); });
     _textSub = input.onTextInput.Subscribe([this](const std::string& t) { OnText(t); });
+    _compositionSub = input.onTextComposition.Subscribe([this](const std::string& t) { OnComposition(t); });
+    _scrollSub = input.onScroll.Subscribe([this](Vector2 p, float notches) { OnWheel(p, notches); });
 }
 
 Widget* UIEventSystem::RaycastAt(Vector2 point) const {
@@ -80,7 +84,23 @@ void UIEventSystem::Focus(Widget* widget) {
     if (old) old->OnFocusLost();
 }
 
+void UIEventSystem::UpdateHover(const PointerEvent& e) {
+    if (e.pointerId != 0) return; // only the mouse hovers
+    Widget* now = Handler(RaycastAt(e.position));
+    const int id = now ? now->InstanceId() : 0;
+    if (id == _hoverId) return;
+    Widget* old = Live(_hoverId);
+    _hoverId = id;
+    if (old) old->OnPointerExit();
+    if (now) now->OnPointerEnter();
+}
+
 void UIEventSystem::OnPointer(const PointerEvent& e) {
+    HandlePointer(e);
+    UpdateHover(e);
+}
+
+void UIEventSystem::HandlePointer(const PointerEvent& e) {
     if (e.phase == PointerPhase::Down) {
         Widget* hit = RaycastAt(e.position);
         Widget* handler = Handler(hit);
@@ -127,12 +147,23 @@ void UIEventSystem::OnPointer(const PointerEvent& e) {
     }
     if (!handler) return;
     handler->OnPointerUp(e);
+    handler = Live(done.widgetId); // the release may have removed it
     // A click needs the release over the widget that was pressed.
-    if (handler->IsVisible() && Handler(RaycastAt(e.position)) == handler) handler->OnPointerClick(e);
+    if (handler && handler->IsVisible() && Handler(RaycastAt(e.position)) == handler) handler->OnPointerClick(e);
 }
 
 void UIEventSystem::OnText(const std::string& text) {
     if (Widget* w = Focused()) w->OnTextInput(text);
+}
+
+void UIEventSystem::OnComposition(const std::string& text) {
+    if (Widget* w = Focused()) w->OnTextComposition(text);
+}
+
+void UIEventSystem::OnWheel(Vector2 position, float notches) {
+    // The nearest widget under the mouse that scrolls takes the turn.
+    for (Widget* w = RaycastAt(position); w; w = w->ParentWidget())
+        if (w->OnScroll(notches)) return;
 }
 
 } // namespace Engine

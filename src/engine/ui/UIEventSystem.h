@@ -38,12 +38,17 @@ private:
         bool dragging;
     };
     void OnPointer(const PointerEvent& e);
+    void HandlePointer(const PointerEvent& e);
     void OnText(const std::string& text);
+    void OnComposition(const std::string& text);
+    void OnWheel(Vector2 position, float notches);
     Press* FindPress(int pointerId);
 
-    SubscriptionId _pointerSub = 0, _textSub = 0;
+    SubscriptionId _pointerSub = 0, _textSub = 0, _compositionSub = 0, _scrollSub = 0;
     std::vector<Press> _presses;
     int _focusedId = 0;
+    int _hoverId = 0;
+    void UpdateHover(const PointerEvent& e);
 };
 
 } // namespace Engine

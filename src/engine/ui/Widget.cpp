@@ -47,6 +47,10 @@ Widget* Widget::AsWidget(SceneObject* object) {
 void Widget::Stretch(float left, float top, float right, float bottom) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
+    Inset(left, top, right, bottom);
+}
+
+void Widget::Inset(float left, float top, float right, float bottom) {
     pivot = {0.5f, 0.5f};
     sizeDelta = {-(left + right), -(top + bottom)};
     localPosition = {(left - right) * 0.5f, (top - bottom) * 0.5f};
@@ -144,9 +148,12 @@ void Widget::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     localPosition = cx.Vec2(node, "pos", localPosition);
     sizeDelta = cx.Vec2(node, "size", sizeDelta);
     if (node.contains("stretch")) {
-        // [left, top, right, bottom] margins inside the parent.
+        // [left, top, right, bottom] margins inside the parent, or inside the span of the
+        // anchors when the node gives them (a tab filling the left half of its bar).
         const std::vector<float> m = cx.Floats(node, "stretch", 4);
-        Stretch(m[0], m[1], m[2], m[3]);
+        const bool anchored = node.contains("anchorMin") || node.contains("anchorMax") || node.contains("anchor");
+        if (anchored) Inset(m[0], m[1], m[2], m[3]);
+        else Stretch(m[0], m[1], m[2], m[3]);
     }
     localScale = cx.Vec2(node, "scale", localScale);
     alpha = cx.Float(node, "alpha", alpha);

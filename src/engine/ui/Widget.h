@@ -41,6 +41,8 @@ public:
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
     // Fills the parent, inset by the margins.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // Fills the span between the current anchors, inset by the margins.
+    void Inset(float left, float top, float right, float bottom);
     // A fixed size centred on an anchor point of the parent.
     void Place(Vector2 anchor, Vector2 position, Vector2 size);
 
@@ -82,11 +84,18 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
     virtual void OnPointerCancel() {}
+    // The mouse came over or left the widget (touches have no hover).
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
     virtual void OnDrag(const PointerEvent&) {}
     // Whether a drag that starts on this widget belongs to it (sliders) rather than to a scroll list.
     virtual bool OwnsDrag() const { return false; }
     virtual bool AcceptsText() const { return false; }
     virtual void OnTextInput(const std::string&) {}
+    // The input method's unfinished text (a Hangul syllable being typed); "" once committed.
+    virtual void OnTextComposition(const std::string&) {}
+    // The mouse wheel over this widget; true when it used the turn.
+    virtual bool OnScroll(float /*notches*/) { return false; }
     virtual void OnFocusLost() {}
 
     // A press, release and click at the centre, as a finger would (tests, headless tools).
@@ -95,6 +104,8 @@ public:
     // Reads this widget's own properties from its layout node (kind, name and children are the
     // loader's); unknown properties are ignored.
     virtual void LoadLayout(const nlohmann::json& node, LayoutContext& context);
+    // Called once the node's children are built too.
+    virtual void OnLayoutBuilt() {}
 
     static Color Multiply(Color c, Color tint, float alpha);
 

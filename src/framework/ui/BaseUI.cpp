@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/ui/LayoutContext.h"
+#include "engine/ui/LayoutLoader.h"
 #include "framework/ui/UIManager.h"
 
 namespace Nuvio {
@@ -71,6 +73,18 @@ void BaseUI::OnDestroy() {
 
 void BaseUI::Close() {
     if (UIManager::Instance) UIManager::Instance->CloseUI(this);
+}
+
+Engine::Widget* BaseUI::InstantiateTemplate(std::string_view templateName, Engine::Widget* parent) {
+    const nlohmann::json* node = _layout ? Engine::LayoutLoader::FindNode(*_layout, templateName) : nullptr;
+    if (!node || !parent) {
+        Engine::Log::Error("UI " + WindowName() + " has no template named " + std::string(templateName));
+        return nullptr;
+    }
+    Engine::LayoutContext context{"UI/BaseUI/" + WindowName()};
+    Engine::Widget* copy = Engine::LayoutLoader::BuildWidget(*node, *parent, context);
+    if (copy) copy->SetActive(true);
+    return copy;
 }
 
 void BaseUI::LoadLayout(const nlohmann::json& node, Engine::LayoutContext& cx) {

@@ -38,6 +38,12 @@ public:
 
     void Close();
 
+    // A new copy of a widget of this window's layout (a row template), built under `parent`
+    // and shown; nullptr, logged, when the layout has no widget of that name.
+    Engine::Widget* InstantiateTemplate(std::string_view templateName, Engine::Widget* parent);
+    // The layout the window was built from (kept for its templates).
+    void KeepLayout(std::shared_ptr<const nlohmann::json> layout) { _layout = std::move(layout); }
+
     void LoadLayout(const nlohmann::json& node, Engine::LayoutContext& context) override;
 
 protected:
@@ -47,6 +53,7 @@ protected:
     int _uniqueID = UnassignedID;
     bool _nowOpening = false;
     bool _nowClosing = false;
+    std::shared_ptr<const nlohmann::json> _layout;
 
 private:
     Engine::Routine OpenEndAtFrameEnd();

@@ -70,6 +70,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
     uiRoot->AdoptChild(std::move(made));
     Engine::LayoutContext context{asset};
     Engine::LayoutLoader::BuildInto(*layout, *window, context);
+    window->KeepLayout(std::make_shared<const nlohmann::json>(std::move(*layout)));
     window->OnLayoutLoaded();
     window->InitUI(uniqueId, std::move(ui_data));
 

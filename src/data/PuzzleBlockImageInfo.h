@@ -7,7 +7,7 @@
 
 namespace Korvane {
 
-struct PuzzleBlockImage {
+struct PuzzleBlockImageInfo {
     std::string image;
     std::string imagePowerUp;
     std::string breakEffect;
@@ -17,8 +17,8 @@ struct PuzzleBlockImage {
     std::string trail;
     std::string trailPower;
 
-    static const Engine::FieldList<PuzzleBlockImage>& Fields() {
-        using R = PuzzleBlockImage;
+    static const Engine::FieldList<PuzzleBlockImageInfo>& Fields() {
+        using R = PuzzleBlockImageInfo;
         static const auto list = Engine::FieldList<R>()
                                      .Add("image", &R::image)
                                      .Add("imagePowerUp", &R::imagePowerUp)

@@ -1,0 +1,16 @@
+// Starts the game itself: hands the save setup to the game manager and boots the first scene;
+// `--script` steps run on top, for screenshots and tools.
+#pragma once
+#include <string>
+
+#include "SaveSetup.h"
+
+class GameRun {
+public:
+    // Before the boot: where the cloud copies and the service files go, and how the game quits.
+    static void Prepare(const SaveSetup::Result& saves, bool window);
+    // Boots the game (and the script, when one is given).
+    static void Start(const std::string& script);
+    // True once the player has chosen to quit.
+    static bool QuitRequested();
+};

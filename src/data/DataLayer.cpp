@@ -1,2 +1,0 @@
-#include "data/BlockTypes.h"
-#include "data/RoomTypeUtil.h"

@@ -1,0 +1,97 @@
+#include "puzzle/PuzzleKindMap.h"
+
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
+
+namespace Korvane {
+
+void PuzzleKindMap::Read(const PuzzleBoard& board) {
+    _columns = board.horizonCount;
+    _rows = board.verticalCount;
+    _stride = _rows + 2;
+    const size_t size = static_cast<size_t>((_columns + 2) * _stride);
+    _join.assign(size, -1);
+    _own.assign(size, -1);
+    _flags.assign(size, 0);
+    const std::vector<PuzzleBlock*>& grid = board.Grid();
+    if (grid.size() < static_cast<size_t>(_columns * _rows)) return;
+    for (int h = 0; h < _columns; ++h)
+        for (int v = 0; v < _rows; ++v) {
+            const PuzzleBlock* block = grid[static_cast<size_t>(h * _rows + v)];
+            if (!block) continue;
+            const size_t i = Index(h, v);
+            const int kind = static_cast<int>(block->BlockType);
+            _own[i] = static_cast<std::int8_t>(kind);
+            // Exactly the neighbours CheckBlockMatch would accept for their own kind.
+            const bool idle = block->IsSpawned && !block->IsMoving && !block->IsBreaking && !block->IsSwapping &&
+                              !block->IsMatching;
+            if (idle && IsBaseBlockType(block->BlockType)) _join[i] = static_cast<std::int8_t>(kind);
+            std::uint8_t flags = Present;
+            if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
+            if (idle) flags |= Idle;
+            _flags[i] = flags;
+        }
+}
+
+bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {
+    return WouldMatch(Own(h, v), th, tv, d) || WouldMatch(Own(th, tv), h, v, PuzzleBlock::ReversDirection(d));
+}
+
+bool PuzzleKindMap::HasDeadlockMove() const {
+    for (int h = 0; h < _columns; ++h)
+        for (int v = 0; v < _rows; ++v) {
+            if (!Has(h, v, Present) || Has(h, v, Locked)) continue;
+            if (h == _columns - 1) {
+                if (Has(h - 1, v, Present) && !Has(h - 1, v, Locked) &&
+                    WouldMatch(Own(h, v), h - 1, v, BlockSwapDirection::Left))
+                    return true;
+            } else if (Has(h + 1, v, Present) && !Has(h + 1, v, Locked) &&
+                       SwapMatches(h, v, h + 1, v, BlockSwapDirection::Right)) {
+                return true;
+            }
+            if (v < _rows - 1) {
+                if (Has(h, v + 1, Present) && !Has(h, v + 1, Locked) &&
+                    SwapMatches(h, v, h, v + 1, BlockSwapDirection::Up))
+                    return true;
+            } else if (Has(h, v - 1, Present) && !Has(h, v - 1, Locked) &&
+                       WouldMatch(Own(h, v), h, v - 1, BlockSwapDirection::Down)) {
+                return true;
+            }
+        }
+    return false;
+}
+
+bool PuzzleKindMap::Swapable(int h, int v, int th, int tv) const {
+    constexpr std::uint8_t ready = Present | Idle;
+    return (_flags[Index(h, v)] & (ready | Locked)) == ready && (_flags[Index(th, tv)] & (ready | Locked)) == ready &&
+           Own(h, v) != Own(th, tv);
+}
+
+bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
+    for (int x = 0; x < _columns; ++x)
+        for (int y = 0; y < _rows; ++y) {
+            if (x < _columns - 1 && Swapable(x, y, x + 1, y) && SwapMatches(x, y, x + 1, y, BlockSwapDirection::Right)) {
+                h = x, v = y, direction = BlockSwapDirection::Right;
+                return true;
+            }
+            if (y < _rows - 1 && Swapable(x, y, x, y + 1) && SwapMatches(x, y, x, y + 1, BlockSwapDirection::Up)) {
+                h = x, v = y, direction = BlockSwapDirection::Up;
+                return true;
+            }
+        }
+    return false;
+}
+
+int PuzzleKindMap::CountSwapMoves() const {
+    int moves = 0;
+    for (int x = 0; x < _columns; ++x)
+        for (int y = 0; y < _rows; ++y) {
+            if (x < _columns - 1 && Swapable(x, y, x + 1, y) && SwapMatches(x, y, x + 1, y, BlockSwapDirection::Right))
+                ++moves;
+            if (y < _rows - 1 && Swapable(x, y, x, y + 1) && SwapMatches(x, y, x, y + 1, BlockSwapDirection::Up))
+                ++moves;
+        }
+    return moves;
+}
+
+} // namespace Korvane

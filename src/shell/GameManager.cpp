@@ -1,0 +1,128 @@
+#include "shell/GameManager.h"
+
+#include "battle/BattleController.h"
+#include "data/DataManager.h"
+#include "data/LocalizedText.h"
+#include "data/SpotListData.h"
+#include "engine/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/CrashReporter.h"
+#include "engine/services/GameServices.h"
+#include "engine/ui/Localization.h"
+#include "framework/PoolManager.h"
+#include "framework/TimerManager.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/localization/KorvaneLocalization.h"
+#include "framework/scene/SceneController.h"
+#include "framework/ui/PopupUI.h"
+#include "framework/ui/UIManager.h"
+#include "save/GameSave.h"
+#include "save/OptionSettings.h"
+
+namespace Korvane {
+
+using Engine::Log;
+
+void GameManager::StartUp() {
+    Log::Info(std::string(ProductName) + " 시작");
+    StartCrashReporter();
+    StartAnalytics();
+    SignInGameServices();
+    Engine::World::Instance().MarkPersistent(this);
+    // The frame rate is the loop's own: a fixed 1/60 s step headless, capped real time in the window.
+    CreateSingletons();
+    Engine::Localization::SetLargeText(Save::OptionSettings::LoadFontLarge());
+    Load();
+    _profilesLoaded = true;
+}
+
+void GameManager::StartCrashReporter() {
+    Engine::CrashReporter::Instance().CheckDependencies([](Engine::DependencyStatus status) {
+        if (status != Engine::DependencyStatus::Available) {
+            Log::Error(std::string("Crash reporter를 사용할 수 없습니다 : ") + Engine::ToString(status));
+            return;
+        }
+        if (!environment.serviceFolder.empty())
+            Engine::CrashReporter::Instance().Start(environment.serviceFolder / "crash");
+        Log::Info("Crash reporter 사용 가능");
+    });
+}
+
+void GameManager::StartAnalytics() {
+    if (!environment.serviceFolder.empty())
+        Engine::Analytics::Instance().SetLogFile(environment.serviceFolder / "analytics.jsonl");
+    Engine::Analytics::Instance().LogEvent("game_start");
+}
+
+void GameManager::SignInGameServices() {
+    auto& services = Engine::GameServices::Instance();
+    if (!services.IsAvailable()) {
+        Log::Info("GameService 사용 못함.");
+        return;
+    }
+    if (services.IsSignedIn()) {
+        Log::Info("이미 GameService에 로그인 되어 있음.");
+        return;
+    }
+    services.SignIn([](bool success, const std::string& error) {
+        if (!success) {
+            Log::Info("GameService 로그인 실패. error " + error);
+            return;
+        }
+        Log::Info("GameService 로그인 성공.");
+        Log::Info("유저 정보 : " + Engine::GameServices::Instance().LocalUserDescription());
+        // The achievements manager joins here once achievements are built.
+    });
+}
+
+void GameManager::CreateSingletons() {
+    DataManager::CreateInstance(this);
+    Nuvio::PoolManager::CreateInstance(this);
+    Nuvio::SceneController::CreateInstance(this);
+    Nuvio::KorvaneLocalization::CreateInstance(this);
+    ConnectTextParameters();
+    if (auto* ui = Nuvio::UIManager::Load(this)) ui->CallExitGameUI = [] {
+        if (Instance) Instance->ExitGame();
+    };
+    Nuvio::SoundManager::Load(this);
+    BattleController::CreateInstance(this);
+    Nuvio::TimerManager::CreateInstance(this);
+    // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+void GameManager::ConnectTextParameters() {
+    auto& sources = Nuvio::KorvaneLocalization::sources;
+    sources.lastPlayedProfileName = []() -> std::optional<std::string> {
+        return GameSave::UserProfile.lastPlayedProfile;
+    };
+    sources.playSpotNameKey = []() -> std::optional<std::string> {
+        if (!GameSave::CurrentPlayData || !DataManager::Instance) return std::nullopt;
+        auto* spots = DataManager::Instance->GetSpotListData();
+        const SpotData* spot = spots ? spots->GetSpotData(GameSave::CurrentPlayData->PlaySpot()) : nullptr;
+        if (!spot) return std::nullopt;
+        return spot->name;
+    };
+    sources.playDate = []() -> std::optional<std::uint32_t> {
+        if (!GameSave::CurrentPlayData) return std::nullopt;
+        return static_cast<std::uint32_t>(GameSave::CurrentPlayData->playDate);
+    };
+}
+
+bool GameManager::Load() { return GameSave::LoadProfile(); }
+
+bool GameManager::Save() { return GameSave::SaveProfile(); }
+
+void GameManager::ExitGame() {
+    _popups.ShowYesNo("System/GameExit", {}, [](bool yes) {
+        if (!yes || !Instance) return;
+        Log::Info("게임 종료");
+        Instance->Quit();
+    });
+}
+
+void GameManager::Quit() {
+    _quitRequested = true;
+    if (environment.quit) environment.quit();
+}
+
+} // namespace Korvane

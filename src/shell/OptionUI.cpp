@@ -1,0 +1,175 @@
+#include "shell/OptionUI.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
+#include "save/OptionSettings.h"
+#include "save/PopupKeys.h"
+#include "shell/GameManager.h"
+#include "shell/LanguageButton.h"
+
+namespace Korvane {
+
+OptionUI::~OptionUI() = default;
+
+void OptionUI::HookButton(const char* name, void (OptionUI::*action)()) {
+    if (auto* button = FindByName<Engine::Button>(name)) button->onClick.Subscribe([this, action] { (this->*action)(); });
+    else Engine::Log::Error(std::string("OptionUI layout has no button named ") + name);
+}
+
+void OptionUI::OnLayoutLoaded() {
+    sfxSlider = FindByName<Engine::Slider>("sfxSlider");
+    bgmSlider = FindByName<Engine::Slider>("bgmSlider");
+    objectLanguageSelect = FindByName("objectLanguageSelect");
+    languageContent = FindByName("languageContent");
+    currentLanguage = FindByName<Engine::Text>("currentLanguage");
+    qaRoot = FindByName("qaRoot");
+    fontSize = FindByName<Nuvio::TabButton>("fontSize");
+    _objectCloud = FindByName("objectCloud");
+    _sfxValue = FindByName<Engine::Text>("sfxValue");
+    _bgmValue = FindByName<Engine::Text>("bgmValue");
+    if (!sfxSlider || !bgmSlider || !objectLanguageSelect || !languageContent || !currentLanguage || !fontSize)
+        Engine::Log::Error("OptionUI layout lacks one of its controls");
+
+    if (sfxSlider) sfxSlider->onValueChanged.Subscribe([this](float v) { OnSfxSliderChanged(v); });
+    if (bgmSlider) bgmSlider->onValueChanged.Subscribe([this](float v) { OnBgmSliderChanged(v); });
+    if (fontSize) {
+        fontSize->Buttons(); // built now, so its first selection happens before anyone listens
+        fontSize->onTabSelected.Subscribe([this](int index) {
+            if (index == 0) OnFontSizeDefault();
+            else OnFontSizeLarge();
+        });
+    }
+    HookButton("LanguageSelectButton", &OptionUI::OnLanguageSelect);
+    HookButton("LanguageCloseButton", &OptionUI::OnLanguageClose);
+    HookButton("CloseButton", &OptionUI::Close);
+    HookButton("CloudSaveButton", &OptionUI::CloudSave);
+    HookButton("CloudLoadButton", &OptionUI::CloudLoad);
+    HookButton("AchievementsButton", &OptionUI::ShowAchievements);
+    HookButton("LeaderboardsButton", &OptionUI::ShowLeaderBoards);
+
+    if (GameManager::Instance && GameManager::Instance->CloudStore()) {
+        _cloud = std::make_unique<Option_Cloud>(*GameManager::Instance->CloudStore(),
+                                                GameManager::Instance->ServiceStatus(), _popups);
+        _cloud->onVisibilityRequest = [this](bool shown) { ShowCloudComponent(shown); };
+    }
+}
+
+void OptionUI::OnOpenStart() {
+    Nuvio::BaseUI::OnOpenStart();
+    if (objectLanguageSelect) objectLanguageSelect->Show(false);
+    if (_objectCloud) _objectCloud->Show(false);
+    if (qaRoot) qaRoot->Show(false);
+    const Save::OptionActions::OpenState state = _actions.OnOpen();
+    if (currentLanguage) currentLanguage->SetText(LanguageButton::DisplayName(state.currentLanguage));
+    for (auto [slider, value] : {std::pair{sfxSlider, state.sfxVolume}, std::pair{bgmSlider, state.bgmVolume}}) {
+        if (!slider) continue;
+        slider->minValue = state.sliderMin;
+        slider->maxValue = state.sliderMax;
+        slider->SetValue(value, false);
+    }
+    RefreshVolumeLabels();
+    if (fontSize && fontSize->SelectedIndex() != state.fontSizeTab) fontSize->SelectButton(state.fontSizeTab);
+}
+
+void OptionUI::OnCloseStart() {
+    if (_cloud && _cloud->IsShown()) ShowCloudComponent(false);
+    _actions.OnClosing();
+    Nuvio::BaseUI::OnCloseStart();
+}
+
+bool OptionUI::OnBackButton() {
+    Close();
+    return true;
+}
+
+void OptionUI::OnSfxSliderChanged(float value) {
+    _actions.OnSfxSliderChanged(value);
+    RefreshVolumeLabels();
+}
+
+void OptionUI::OnBgmSliderChanged(float value) {
+    _actions.OnBgmSliderChanged(value);
+    RefreshVolumeLabels();
+}
+
+void OptionUI::RefreshVolumeLabels() {
+    // The player reads a share of full volume; the stored value stays in decibels.
+    auto label = [](Engine::Text* text, float decibels) {
+        if (!text) return;
+        if (decibels <= Save::OptionSettings::MinVolume) {
+            text->SetLocalKey("Option/Off");
+            return;
+        }
+        const float share = (decibels - Save::OptionSettings::MinVolume) /
+                            (Save::OptionSettings::MaxVolume - Save::OptionSettings::MinVolume);
+        text->SetText(Engine::TextFormat::Of("{0}%", static_cast<int>(std::lround(share * 100.0f))));
+    };
+    label(_sfxValue, _volumes.GetSfxVolume());
+    label(_bgmValue, _volumes.GetBgmVolume());
+}
+
+void OptionUI::OnFontSizeDefault() {
+    if (_languages.LargeText()) _actions.OnFontSizeDefault();
+}
+
+void OptionUI::OnFontSizeLarge() {
+    if (!_languages.LargeText()) _actions.OnFontSizeLarge();
+}
+
+void OptionUI::OnLanguageSelect() {
+    if (_languageButtonInstance.empty()) CreateLanguageButtons();
+    const std::string current = _languages.CurrentLanguage();
+    for (LanguageButton* button : _languageButtonInstance) button->Refresh(current);
+    if (objectLanguageSelect) objectLanguageSelect->Show(true);
+}
+
+void OptionUI::CreateLanguageButtons() {
+    if (!languageContent) return;
+    for (const auto& state : _actions.LanguageButtons()) {
+        auto* button = languageContent->AddChild<LanguageButton>();
+        if (!button->Build()) {
+            Engine::SceneObject::DestroyImmediate(button);
+            return;
+        }
+        button->SetLanguage(state.textName);
+        button->onLanguageChange = [this](const std::string& language) { ChangeLanguage(language); };
+        _languageButtonInstance.push_back(button);
+    }
+}
+
+void OptionUI::ChangeLanguage(const std::string& language) {
+    if (_actions.OnLanguageChanged(language)) OnLanguageChanged();
+}
+
+void OptionUI::OnLanguageClose() {
+    if (objectLanguageSelect) objectLanguageSelect->Show(false);
+}
+
+void OptionUI::OnLanguageChanged() {
+    if (currentLanguage) currentLanguage->SetText(LanguageButton::DisplayName(_languages.CurrentLanguage()));
+    RefreshVolumeLabels();
+    OnLanguageClose();
+}
+
+void OptionUI::ShowCloudComponent(bool shown) {
+    if (_objectCloud) _objectCloud->Show(shown);
+    if (!_cloud) return;
+    if (shown && !_cloud->IsShown()) _cloud->OnShown();
+    else if (!shown && _cloud->IsShown()) _cloud->OnHidden();
+}
+
+void OptionUI::CloudSave() {
+    if (_cloud) _cloud->CloudSave();
+    else _popups.ShowOk(Save::PopupKeys::CloudInitFail);
+}
+
+void OptionUI::CloudLoad() {
+    if (_cloud) _cloud->CloudLoad();
+    else _popups.ShowOk(Save::PopupKeys::CloudInitFail);
+}
+
+} // namespace Korvane

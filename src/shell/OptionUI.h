@@ -1,0 +1,73 @@
+// The option window: effect and music volumes, text size, language, and the cloud save and load.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/TabButton.h"
+#include "save/OptionActions.h"
+#include "save/Option_Cloud.h"
+#include "shell/LocalizationSettings.h"
+#include "shell/ShellPopups.h"
+#include "shell/SoundManagerVolumes.h"
+
+namespace Korvane {
+
+class LanguageButton;
+
+class OptionUI : public Nuvio::BaseUI {
+public:
+    static constexpr const char* FontLarge = "FontLarge";
+
+    OptionUI() : Nuvio::BaseUI("OptionUI"), _actions(_volumes, _languages) {}
+    ~OptionUI() override;
+
+    Engine::Slider* sfxSlider = nullptr;
+    Engine::Slider* bgmSlider = nullptr;
+    Engine::Widget* objectLanguageSelect = nullptr;
+    Engine::Widget* languageContent = nullptr;
+    Engine::Text* currentLanguage = nullptr;
+    Engine::Widget* qaRoot = nullptr;
+    Nuvio::TabButton* fontSize = nullptr;
+    std::vector<LanguageButton*> _languageButtonInstance;
+
+    void OnLayoutLoaded() override;
+    void OnOpenStart() override;
+    void OnCloseStart() override;
+    bool OnBackButton() override;
+
+    void OnSfxSliderChanged(float value);
+    void OnBgmSliderChanged(float value);
+    void OnFontSizeDefault();
+    void OnFontSizeLarge();
+    void OnLanguageSelect();
+    void OnLanguageClose();
+    void OnLanguageChanged();
+    // The achievement and leaderboard views come with achievements; their buttons stay hidden.
+    void ShowAchievements() {}
+    void ShowLeaderBoards() {}
+
+    Option_Cloud* Cloud() const { return _cloud.get(); }
+
+private:
+    void HookButton(const char* name, void (OptionUI::*action)());
+    void CreateLanguageButtons();
+    void ChangeLanguage(const std::string& language);
+    void ShowCloudComponent(bool shown);
+    void CloudSave();
+    void CloudLoad();
+    void RefreshVolumeLabels();
+
+    SoundManagerVolumes _volumes;
+    LocalizationSettings _languages;
+    ShellPopups _popups;
+    Save::OptionActions _actions;
+    std::unique_ptr<Option_Cloud> _cloud;
+    Engine::Widget* _objectCloud = nullptr;
+    Engine::Text* _sfxValue = nullptr;
+    Engine::Text* _bgmValue = nullptr;
+};
+
+} // namespace Korvane

@@ -1,0 +1,52 @@
+// The title screen: the last profile with the start button, the create-profile group, the
+// profile list, the options button and the version label.
+#pragma once
+#include <memory>
+
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioHandler.h"
+#include "framework/ui/BaseUI.h"
+#include "save/ProfileActions.h"
+#include "shell/CreateNewProfile.h"
+#include "shell/ProfileUI.h"
+#include "shell/ShellPopups.h"
+
+namespace Korvane {
+
+class TitleUI : public Nuvio::BaseUI {
+public:
+    TitleUI() : Nuvio::BaseUI("TitleUI"), _actions(_popups) {}
+
+    Engine::Widget* objectGameStart = nullptr;
+    Engine::Text* textLastPlayName = nullptr;
+    ProfileUI objectProfileUI;
+    CreateNewProfile objectCreateNewProfileUI;
+    Nuvio::AudioClipPtr titleBGM;
+    Engine::Text* textVersiont = nullptr;
+
+    void OnLayoutLoaded() override;
+    void OnOpenStart() override;
+    bool OnBackButton() override;
+
+    void Refresh();
+    void OnClickStart();
+    void OnClickCreateNew();
+    void OnClickCloseNew();
+    void OnClickChangeProfile();
+    void OnClickOption();
+
+    Save::ProfileActions& Actions() { return _actions; }
+    // Whether the intro tutorial counts as seen: until the tutorials are built, every profile goes
+    // straight on to the village.
+    static bool IntroDone();
+
+private:
+    Engine::Routine RefreshWhenProfilesLoaded();
+    void Hook(const char* buttonName, void (TitleUI::*action)());
+    void ShowStartGroup(bool show);
+
+    ShellPopups _popups;
+    Save::ProfileActions _actions;
+};
+
+} // namespace Korvane

@@ -1,0 +1,115 @@
+#include "shell/VillageUI.h"
+
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
+#include "engine/AudioClipLibrary.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/ui/Korvane_Layer.h"
+#include "framework/ui/UIManager.h"
+#include "save/GameSave.h"
+#include "shell/HorizontalButtonController.h"
+#include "shell/OptionUI.h"
+#include "shell/VillageScene.h"
+#include "shell/VillageTouchSurface.h"
+
+namespace Korvane {
+
+void VillageUI::OnLayoutLoaded() {
+    bottomCanvas = FindByName<Engine::Canvas>("bottomCanvas");
+    villageButtons = FindByName("villageButtons");
+    // The drag surface lies under every other control of the screen.
+    if (auto* area = FindByName("TouchArea")) {
+        _touchObject = area->AddChild<VillageTouchSurface>();
+        _touchObject->Stretch();
+    }
+    _textName = FindByName<Engine::Text>("textProfileName");
+    _textDay = FindByName<Engine::Text>("textDay");
+    _textCoin = FindByName<Engine::Text>("textCoin");
+    _textOre = FindByName<Engine::Text>("textOre");
+    _textFood = FindByName<Engine::Text>("textFood");
+    villageBGM = Engine::AudioClipLibrary::Instance().Find("Music/Village");
+    if (!bottomCanvas || !villageButtons || !FindByName("MenuButtons") || !_touchObject)
+        Engine::Log::Error("VillageUI layout lacks its bottom canvas, village buttons, menu bar or touch surface");
+    if (_touchObject) _touchObject->onDrag = [this](float dx) { OnVillageDrag(dx); };
+    if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
+    if (auto* mission = FindByName<Engine::Button>("MissionButton"))
+        mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    HookMenu();
+}
+
+void VillageUI::HookMenu() {
+    _horizontalButtonController.Build(FindByName("MenuButtons"));
+    _horizontalButtonController.onSelect.Subscribe([this](int i) { OnMenuSelected(i, true); });
+    _horizontalButtonController.onDeselect.Subscribe([this](int i) { OnMenuSelected(i, false); });
+    _horizontalButtonController.onAllReleased.Subscribe([this] {
+        if (villageButtons) villageButtons->Show(true);
+    });
+    _horizontalButtonController.onAnySelected.Subscribe([this] {
+        if (villageButtons) villageButtons->Show(false);
+    });
+}
+
+void VillageUI::OnMenuSelected(int index, bool selected) {
+    using Handler = void (VillageUI::*)();
+    static constexpr Handler opens[] = {&VillageUI::OnSelectLevelUpUI, &VillageUI::OnSelectMastery,
+                                        &VillageUI::OnSelectOutgameShop, &VillageUI::OnSelectWorldMap,
+                                        &VillageUI::OnSelectEncyclopedia};
+    static constexpr Handler closes[] = {&VillageUI::OnDeselectLevelUpUI, &VillageUI::OnDeselectMastery,
+                                         &VillageUI::OnDeselectOutgameShop, &VillageUI::OnDeselectWorldMap,
+                                         &VillageUI::OnDeselectEncyclopedia};
+    if (index < 0 || index > Encyclopedia) return;
+    (this->*(selected ? opens : closes)[index])();
+}
+
+void VillageUI::OnOpenStart() {
+    Nuvio::BaseUI::OnOpenStart();
+    if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
+    RefreshStatus();
+    // A pending village tutorial starts here once the tutorials are built.
+}
+
+void VillageUI::Update() {
+    Nuvio::BaseUI::Update();
+    RefreshStatus();
+}
+
+void VillageUI::SetIfChanged(Engine::Text* text, const std::string& value) {
+    if (text && text->GetText() != value) text->SetText(value);
+}
+
+void VillageUI::RefreshStatus() {
+    SetIfChanged(_textName, GameSave::UserProfile.lastPlayedProfile);
+    const auto& playData = GameSave::CurrentPlayData;
+    if (!playData) return;
+    const unsigned day = playData->playDate;
+    SetIfChanged(_textDay, Engine::TextFormat::Of(Engine::Localization::Get("Village/Day"), day));
+    const Inventory& inventory = playData->inventory;
+    SetIfChanged(_textCoin, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Coin]));
+    SetIfChanged(_textOre, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Stone]));
+    SetIfChanged(_textFood, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Grape]));
+}
+
+void VillageUI::OnClickOption() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<OptionUI>();
+}
+
+void VillageUI::SetBottomCanvasDown(bool down) {
+    if (bottomCanvas)
+        bottomCanvas->renderLayer = down ? Nuvio::Korvane_Layer::RenderLayer_Default : Nuvio::Korvane_Layer::RenderLayer_UIUpper;
+}
+
+void VillageUI::SetVillageDragEnable(bool enable) {
+    if (_touchObject) _touchObject->Show(enable);
+}
+
+void VillageUI::HorizontalButtonDeselect() {
+    _horizontalButtonController.DeselectAll();
+}
+
+void VillageUI::OnVillageDrag(float deltaX) {
+    if (VillageScene* scene = VillageScene::Current()) scene->PanCamera(deltaX * DragToWorld);
+}
+
+} // namespace Korvane

@@ -1,0 +1,66 @@
+// The village's main screen: the player's day and resources, the bottom menu bar with the
+// village's windows, the mission and option buttons, its music, and the camera drag.
+#pragma once
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioHandler.h"
+#include "framework/ui/BaseUI.h"
+#include "shell/HorizontalButtonController.h"
+
+namespace Korvane {
+
+class VillageTouchSurface;
+
+class VillageUI : public Nuvio::BaseUI {
+public:
+    // World units the camera moves per canvas unit dragged (against the finger).
+    static constexpr float DragToWorld = -0.005f;
+    // The menu bar's buttons, in order.
+    enum MenuIndex { LevelUp = 0, Mastery = 1, OutgameShop = 2, WorldMap = 3, Encyclopedia = 4 };
+
+    VillageUI() : Nuvio::BaseUI("VillageUI") {}
+
+    Engine::Canvas* bottomCanvas = nullptr;
+    Engine::Widget* villageButtons = nullptr;
+    Nuvio::AudioClipPtr villageBGM;
+    HorizontalButtonController _horizontalButtonController;
+    VillageTouchSurface* _touchObject = nullptr;
+
+    void OnLayoutLoaded() override;
+    void OnOpenStart() override;
+    void Update() override;
+
+    // Each menu window opens while its button is selected and closes when it is released; the
+    // windows come with their own parts of the game, and their buttons stay disabled until then.
+    void OnSelectLevelUpUI() {}
+    void OnDeselectLevelUpUI() {}
+    void OnSelectMastery() {}
+    void OnDeselectMastery() {}
+    void OnSelectOutgameShop() {}
+    void OnDeselectOutgameShop() {}
+    void OnSelectWorldMap() {}
+    void OnDeselectWorldMap() {}
+    void OnSelectEncyclopedia() {}
+    void OnDeselectEncyclopedia() {}
+    void OnClickMissionUI() {}
+    void OnClickOption();
+
+    void SetBottomCanvasDown(bool down);
+    void SetVillageDragEnable(bool enable);
+    void HorizontalButtonDeselect();
+    void OnVillageDrag(float deltaX);
+
+private:
+    void HookMenu();
+    void OnMenuSelected(int index, bool selected);
+    void RefreshStatus();
+    void SetIfChanged(Engine::Text* text, const std::string& value);
+
+    Engine::Text* _textName = nullptr;
+    Engine::Text* _textDay = nullptr;
+    Engine::Text* _textCoin = nullptr;
+    Engine::Text* _textOre = nullptr;
+    Engine::Text* _textFood = nullptr;
+};
+
+} // namespace Korvane

@@ -1,0 +1,126 @@
+// What the board draws: kinds, power badges, statuses, breaks, hints, labels, lock and shuffle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "BoardFixture.h"
+#include "RecordingRenderer.h"
+#include "engine/Assets.h"
+#include "engine/RenderPass.h"
+#include "puzzle/PuzzleComboHud.h"
+
+namespace {
+
+class DrawTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Make({"ABSPG#A", "BSPGABS", "SPGABSP", "PGABSPG", "GABSPGA"});
+        board->localPosition = {360.0f, 700.0f};
+    }
+    void TearDown() override {
+        Block::MaxPower = -1;
+        BoardFixture::TearDown();
+    }
+    RecordingRenderer Draw() {
+        RecordingRenderer renderer;
+        Engine::RenderPass::DrawWorld(renderer);
+        // For a look at the picture: KORVANE_DRAW_DUMP=<file> writes the calls out, one per line.
+        if (const char* dump = std::getenv("KORVANE_DRAW_DUMP")) {
+            std::ofstream out(dump, std::ios::app);
+            out << "frame\n";
+            for (const auto& c : renderer.calls) {
+                out << c.op << '\t' << c.rect.x << '\t' << c.rect.y << '\t' << c.rect.w << '\t' << c.rect.h << '\t'
+                    << int(c.color.r) << ',' << int(c.color.g) << ',' << int(c.color.b) << ',' << int(c.color.a) << '\t'
+                    << c.value << '\t' << c.text << '\t';
+                for (auto p : c.points) out << p.x << ',' << p.y << ' ';
+                out << '\n';
+            }
+        }
+        return renderer;
+    }
+};
+
+TEST_F(DrawTest, FiveKindsAndStonesHaveTheirOwnPictures) {
+    RecordingRenderer r = Draw();
+    std::set<std::string> pictures;
+    for (const auto& c : r.calls)
+        if (c.op == "DrawImage") pictures.insert(c.text);
+    const std::set<std::string> expected = {"Art/Blocks/Attack1", "Art/Blocks/Attack2", "Art/Blocks/Shield",
+                                            "Art/Blocks/Pickax", "Art/Blocks/Grape", "Art/Blocks/Stone"};
+    EXPECT_EQ(pictures, expected);
+    for (const auto& path : expected) EXPECT_TRUE(Engine::Assets::Exists(path, {".svg"})) << path;
+    // The top-left block sits in the top-left cell of the canvas board.
+    const DrawCall* first = r.Find("DrawImage", "Art/Blocks/Attack1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->rect.x, 360.0f);
+}
+
+TEST_F(DrawTest, PowerBadgeShowsTheNumberAndTheMaximumLook) {
+    At(0, 0)->SetPower(3, false);
+    RecordingRenderer r = Draw();
+    EXPECT_EQ(r.Count("DrawImage", "Art/Blocks/PowerBadge"), 1);
+    EXPECT_EQ(r.Count("DrawText", "3"), 1);
+    EXPECT_EQ(r.Count("DrawImage", "Art/Blocks/Grape_Power"), 1);
+    Block::MaxPower = 3;
+    At(0, 0)->SetPower(3, false);
+    r = Draw();
+    EXPECT_EQ(r.Count("DrawImage", "Art/Blocks/PowerBadgeMax"), 1);
+    EXPECT_EQ(r.Count("DrawImage", "Art/Blocks/PowerBadge"), 0);
+    for (const auto& path : {"Art/Blocks/PowerBadge", "Art/Blocks/PowerBadgeMax", "Art/Blocks/Grape_Power"})
+        EXPECT_TRUE(Engine::Assets::Exists(path, {".svg"})) << path;
+}
+
+TEST_F(DrawTest, LockedOverlayAndShuffleIndicatorShowOnlyWhileOn) {
+    const int idle = Draw().Count("FillRoundRect");
+    board->Lock(true);
+    EXPECT_GT(Draw().Count("FillRoundRect"), idle);
+    board->Lock(false);
+    EXPECT_EQ(Draw().Count("FillRoundRect"), idle);
+    const int idleLines = Draw().Count("DrawLine");
+    board->boardShuffle->SetActive(true);
+    EXPECT_GT(Draw().Count("DrawLine"), idleLines);
+}
+
+TEST_F(DrawTest, BreakHidesThePictureAndDrawsItsBurst) {
+    const int pictures = Draw().Count("DrawImage");
+    At(0, 0)->BlockBreak(nullptr);
+    Frame();
+    RecordingRenderer r = Draw();
+    EXPECT_EQ(r.Count("DrawImage"), pictures - 1);
+    EXPECT_GT(r.Count("FillPolygon"), 0) << "shards fly out";
+}
+
+TEST_F(DrawTest, HintComboLabelStatusAndGreyScale) {
+    board->ShowHint();
+    EXPECT_EQ(Draw().Count("DrawRect"), static_cast<int>(board->HintEffects().size()));
+    board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    board->GetCombo(false);
+    board->GetCombo(false);
+    EXPECT_EQ(Draw().Count("DrawText", "2 Combo"), 2) << "label and its shadow";
+    At(1, 1)->SetBlockStatus(Korvane::PuzzleBlockStatus::Paralysis, 3);
+    At(1, 1)->OnCountdownUpdate(3);
+    EXPECT_EQ(Draw().Count("DrawText", "3"), 1);
+    board->CurseBlackening(5);
+    for (const auto& c : Draw().calls) {
+        if (c.op != "DrawImage" || c.text.find("Badge") != std::string::npos) continue;
+        EXPECT_EQ(c.color, (Engine::Color{120, 120, 120, 255})) << c.text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawTest, BlocksAboveTheBoardStayUnseenAndOthersAreClippedToIt) {
+    const int pictures = Draw().Count("DrawImage");
+    At(0, 4)->SetPosition(board->GetBlockPosition(0, 9)); // falling in from above
+    RecordingRenderer r = Draw();
+    EXPECT_EQ(r.Count("DrawImage"), pictures - 1);
+    EXPECT_EQ(r.Count("PushClip"), 34) << "each block seen is clipped to the board";
+    EXPECT_EQ(r.depth, 0) << "and every clip is popped";
+}
+
+} // namespace
