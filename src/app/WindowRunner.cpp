@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Application.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
@@ -79,7 +78,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
         input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
         input.Poll();
-        if (input.QuitRequested() || Application::QuitRequested()) break;
+        if (input.QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // Screenshots step the clock evenly so the same frame always shows the same time.
         const float dt = screenshot ? Time::fixedStep
