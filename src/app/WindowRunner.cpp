@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/Widget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -76,7 +77,9 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     bool captured = false;
     Uint64 previous = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
-        input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
+        const Widget* field = UIEventSystem::Instance().Focused();
+        const Rect fieldRect = field ? field->ScreenRect() : Rect{};
+        input.SetTextInputActive(field != nullptr, field ? &fieldRect : nullptr);
         input.Poll();
         if (input.QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -73,6 +73,19 @@ TEST(CanvasViewportTest, WindowPointsMapToTheCanvasOnAnyPixelDensity) {
     }
 }
 
+TEST(CanvasViewportTest, CanvasRectanglesMapBackToWindowPoints) {
+    // Two pixels a point, bars left and right: the round trip lands where it started.
+    const Rect field{160, 300, 400, 80};
+    const Rect w = CanvasViewport::CanvasToWindowRect(field, 500, 500, 1000, 1000);
+    const Vector2 topLeft = CanvasViewport::WindowPointToCanvas({w.x, w.y}, 500, 500, 1000, 1000);
+    const Vector2 bottomRight = CanvasViewport::WindowPointToCanvas({w.x + w.w, w.y + w.h}, 500, 500, 1000, 1000);
+    EXPECT_NEAR(topLeft.x, field.x, 0.01f);
+    EXPECT_NEAR(topLeft.y, field.y, 0.01f);
+    EXPECT_NEAR(bottomRight.x, field.x + field.w, 0.01f);
+    EXPECT_NEAR(bottomRight.y, field.y + field.h, 0.01f);
+    EXPECT_LT(w.w, field.w) << "a 500-point window is smaller than the canvas";
+}
+
 TEST(CanvasViewportTest, PointerInTheBarsMapsOutsideTheCanvas) {
     const CanvasViewport v = CanvasViewport::Fit(1000, 1000);
     EXPECT_LT(v.ToCanvas({10, 500}).x, 0.0f);

@@ -37,6 +37,14 @@ Vector2 CanvasViewport::WindowPointToCanvas(Vector2 p, int windowW, int windowH,
     return Fit(outputW, outputH).ToCanvas({p.x * sx, p.y * sy});
 }
 
+Rect CanvasViewport::CanvasToWindowRect(const Rect& r, int windowW, int windowH, int outputW, int outputH) {
+    if (outputW <= 0 || outputH <= 0) outputW = windowW, outputH = windowH;
+    const Rect p = Fit(outputW, outputH).ToPixels(r);
+    const float sx = outputW > 0 ? static_cast<float>(windowW) / static_cast<float>(outputW) : 1.0f;
+    const float sy = outputH > 0 ? static_cast<float>(windowH) / static_cast<float>(outputH) : 1.0f;
+    return {p.x * sx, p.y * sy, p.w * sx, p.h * sy};
+}
+
 Vector2 CanvasViewport::ToCanvas(Vector2 p) const { return {(p.x - _offsetX) / _scale, (p.y - _offsetY) / _scale}; }
 
 PixelRect CanvasViewport::Area() const {

@@ -29,6 +29,8 @@ public:
     // `windowH` points has an output of `outputW` x `outputH` pixels (more pixels than points on
     // a high-density screen).
     static Vector2 WindowPointToCanvas(Vector2 windowPoint, int windowW, int windowH, int outputW, int outputH);
+    // The other way: a canvas rectangle in window coordinates.
+    static Rect CanvasToWindowRect(const Rect& canvasRect, int windowW, int windowH, int outputW, int outputH);
     // The canvas area in whole pixels.
     PixelRect Area() const;
 

@@ -146,6 +146,13 @@ Vector2 SdlWindow::WindowToCanvas(float x, float y) const {
     return CanvasViewport::WindowPointToCanvas({x, y}, ww, wh, pw, ph);
 }
 
+Rect SdlWindow::CanvasToWindow(const Rect& canvasRect) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(_renderer, &pw, &ph) != 0) pw = ww, ph = wh;
+    return CanvasViewport::CanvasToWindowRect(canvasRect, ww, wh, pw, ph);
+}
+
 Vector2 SdlWindow::NormalizedToCanvas(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(_window, &ww, &wh);
