@@ -1,5 +1,7 @@
 #include "BoardSandbox.h"
 
+#include "BoardSandboxHud.h"
+
 #include <algorithm>
 
 #include "battle/BattleController.h"
@@ -24,6 +26,8 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     Korvane::PuzzleBlock::MaxPower = SandboxMaxPower;
 
     auto* sandbox = Engine::World::Instance().Create<BoardSandbox>();
+    auto* hud = sandbox->AddChild<BoardSandboxHud>(sandbox);
+    hud->sortingOrder = -100; // behind the board
     auto* board = sandbox->AddChild<Korvane::PuzzleBoard>();
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
@@ -54,13 +58,21 @@ int BoardSandbox::MatchesOfGrade(int grade) const {
     return it == _matchesByGrade.end() ? 0 : it->second;
 }
 
+BoardSandbox::Figures BoardSandbox::CurrentFigures() const {
+    Figures figures;
+    figures.turns = _board->TurnCount;
+    figures.shuffles = _board->ShuffleCount();
+    if (auto* recorder = Korvane::BattleRecorder::Instance) {
+        for (const auto& [combo, times] : recorder->Combos()) figures.combo = std::max(figures.combo, combo);
+        for (const auto& [type, count] : recorder->BlockCount()) figures.broken += static_cast<int>(count);
+    }
+    return figures;
+}
+
 std::string BoardSandbox::Summary() const {
     using Korvane::MatchGrade;
-    int highestCombo = 0, broken = 0;
-    if (auto* recorder = Korvane::BattleRecorder::Instance) {
-        for (const auto& [combo, times] : recorder->Combos()) highestCombo = std::max(highestCombo, combo);
-        for (const auto& [type, count] : recorder->BlockCount()) broken += static_cast<int>(count);
-    }
+    const Figures figures = CurrentFigures();
+    const int highestCombo = figures.combo, broken = figures.broken;
     return Engine::TextFormat::Of(
         "turns {0}, matches Match3 {1} Rect {2} Match4 {3} Match5 {4}, highest combo {5}, shuffles {6}, blocks broken {7}",
         _board->TurnCount, MatchesOfGrade(static_cast<int>(MatchGrade::Match3)),

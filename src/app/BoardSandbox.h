@@ -28,6 +28,12 @@ public:
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 
     Korvane::PuzzleBoard* Board() const { return _board; }
+
+    // The run so far, as the window shows it.
+    struct Figures {
+        int turns = 0, combo = 0, shuffles = 0, broken = 0;
+    };
+    Figures CurrentFigures() const;
     // "turns T, matches Match3 a Rect b Match4 c Match5 d, highest combo C, shuffles S, blocks broken B"
     std::string Summary() const;
 

@@ -86,7 +86,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
                                     : std::min(static_cast<float>(ElapsedSeconds(previous, now)), Time::maxDeltaTime);
         previous = now;
         const bool capture = screenshot && frame == lastFrame;
-        renderer.BeginFrame(window->BeginFrame(capture));
+        renderer.BeginFrame(window->BeginFrame(capture), capture);
         loop.Step(dt);
         renderer.EndFrame();
         if (capture) {

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         code = 0;
     }
     Nuvio::StaticInstanceRegistry::DestroyAll();
-    Engine::GameLoop::Instance().Reset(); // the scene goes before the scheduler it uses
+    // What is left in the world goes now, while the routines and events it unhooks from still exist.
+    Engine::GameLoop::Instance().Reset();
     saves.cloud.reset();
     Engine::Preferences::Save();
     return code;

@@ -1,5 +1,7 @@
 #include "puzzle/PuzzleBlockPainter.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -218,7 +220,10 @@ void PuzzleBlockPainter::DrawTrail(Engine::IRenderer& r, const PuzzleTrail& trai
 }
 
 void PuzzleBlockPainter::DrawComboLabel(Engine::IRenderer& r, const PuzzleCombo& label, float age) {
-    const Engine::Vector2 c = label.WorldPosition();
+    Engine::Vector2 c = label.WorldPosition();
+    // A label over an edge column stays whole on the canvas.
+    const float half = r.MeasureText(label.Text(), label.textSize, true).x * 0.5f + 8.0f;
+    c.x = std::clamp(c.x, half, std::max(half, Engine::CanvasWidth - half));
     const float rise = 40.0f * age;
     const Engine::Rect box{c.x - 150.0f, c.y - 30.0f - rise, 300.0f, 60.0f};
     const std::uint8_t alpha = Fade(1.2f - age);

@@ -68,6 +68,10 @@ bool TitleUI::IntroDone() {
 }
 
 void TitleUI::Refresh() {
+    // Profiles with none chosen (a cloud load onto a new device, a last profile that is gone)
+    // would leave only the create group, with no way to reach them: the first one is chosen.
+    if (!GameSave::HasCurrentProfile() && GameSave::UserProfile.profiles.Count() > 0)
+        _actions.Choose(GameSave::UserProfile.profiles.begin()->first);
     const bool chosen = _actions.Refresh();
     ShowStartGroup(chosen);
     objectCreateNewProfileUI.Open(!chosen, chosen);
@@ -110,7 +114,13 @@ void TitleUI::OnClickChangeProfile() {
 }
 
 void TitleUI::OnClickOption() {
-    if (UIManager::Instance) UIManager::Instance->ShowUI<OptionUI>();
+    // A cloud load in the options may have brought profiles: the title shows them afterwards.
+    const int self = InstanceId();
+    if (UIManager::Instance)
+        UIManager::Instance->ShowUI<OptionUI>({}, {}, {}, [self](Nuvio::BaseUI*) {
+            if (auto* title = dynamic_cast<TitleUI*>(Engine::FindLiveObject(self)); title && title->IsActivated())
+                title->Refresh();
+        });
 }
 
 bool TitleUI::OnBackButton() {

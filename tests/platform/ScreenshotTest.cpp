@@ -188,3 +188,16 @@ TEST(ProgramScreenshotTest, UnworkableRequestsFailWithoutAFile) {
     }
     for (const char* f : {"/zero.png", "/headless.png"}) EXPECT_FALSE(std::filesystem::exists(dir + f)) << f;
 }
+
+// The window build's other scenes start, draw and shut down cleanly (under the asan preset this
+// also catches faults at exit).
+TEST(ProgramScreenshotTest, EveryWindowSceneRunsAndEndsCleanly) {
+    for (const char* scene : {"--popup-demo", "--board"}) {
+        const std::string file = std::string(KORVANE_TEST_OUTPUT_DIR) + "/scene" + std::string(scene + 1) + ".png";
+        std::remove(file.c_str());
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
+                                    "' " + scene + " --screenshot '" + file + "' --frames 30 >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(std::filesystem::exists(file)) << scene;
+    }
+}

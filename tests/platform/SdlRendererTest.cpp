@@ -136,17 +136,26 @@ TEST_F(SdlRendererTest, TextDrawsInItsColourInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(SdlRendererTest, AMissingImageIsLoggedOnceAndDrawsNothing) {
+TEST_F(SdlRendererTest, AMissingImageIsLoggedOnceAndShownAsAStandIn) {
+    SurfacePtr frame;
     for (int i = 0; i < 3; ++i) {
-        auto frame = Draw([](IRenderer& r) {
+        frame = Draw([](IRenderer& r) {
             r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Black);
-            r.DrawImage("Art/NoSuch/Picture", {0, 0, 200, 200}, Color{});
-            r.DrawImage("../../etc/passwd", {0, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Attack1", {0, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Shield", {200, 0, 200, 200}, Color{});
+            r.DrawImage("../../etc/passwd", {400, 0, 200, 200}, Color{});
+            r.DrawImage("Art/NoSuch/Attack1", {0, 300, 200, 200}, Color{255, 255, 255, 0}); // invisible
         });
-        EXPECT_EQ(PixelAt(frame.get(), 100, 100), BlackPx);
     }
-    EXPECT_EQ(log.CountContaining("Art/NoSuch/Picture"), 1);
+    EXPECT_EQ(log.CountContaining("Art/NoSuch/Attack1"), 1);
+    EXPECT_EQ(log.CountContaining("Art/NoSuch/Shield"), 1);
     EXPECT_EQ(log.CountContaining("../../etc/passwd"), 1);
+    // A box in the middle of its rectangle, the corners left as they were; different names differ.
+    const Rgba attack = PixelAt(frame.get(), 40, 100), shield = PixelAt(frame.get(), 240, 100);
+    EXPECT_NE(attack, BlackPx);
+    EXPECT_NE(attack, shield);
+    EXPECT_EQ(PixelAt(frame.get(), 5, 5), BlackPx);
+    EXPECT_EQ(PixelAt(frame.get(), 40, 400), BlackPx);
 }
 
 TEST_F(SdlRendererTest, ImagesAreCachedPerDrawnSizeAndDroppedWhenUnused) {
@@ -276,4 +285,50 @@ TEST_F(SdlRendererTest, ResizingDoesNotHoardTextOfEverySize) {
         cache.EndFrame();
     }
     EXPECT_LE(cache.CachedBytes(), budget);
+}
+
+TEST_F(SdlRendererTest, NewSizesAreMadeAFewAFrameWhileAnotherSizeStandsIn) {
+    SdlImageCache cache(window->Renderer());
+    ASSERT_TRUE(cache.Get("Art/Icons/Korvane", 64, 64).texture);
+    cache.EndFrame();
+    cache.LimitNewSizes(true);
+    // Ten new sizes in one frame, as when a resize changes every picture on screen.
+    for (int i = 1; i <= 10; ++i) {
+        const ImageTexture image = cache.Get("Art/Icons/Korvane", 64 + 8 * i, 64 + 8 * i);
+        ASSERT_TRUE(image.texture) << "something is always drawn";
+    }
+    EXPECT_EQ(cache.CachedTextures(), 1u + SdlImageCache::MaxNewSizesPerFrame);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.EndFrame();
+        for (int i = 1; i <= 10; ++i) cache.Get("Art/Icons/Korvane", 64 + 8 * i, 64 + 8 * i);
+    }
+    EXPECT_EQ(cache.CachedTextures(), 11u) << "in a few frames every size is exact";
+    const ImageTexture exact = cache.Get("Art/Icons/Korvane", 144, 144);
+    EXPECT_EQ(exact.width, 144);
+    // A picture never drawn before is made at once, however busy the frame.
+    EXPECT_TRUE(cache.Get(FrameClockView::BackdropAsset, 90, 160).texture);
+    // Unlimited (the scale holds still, or a screenshot), every size is made exact at once.
+    cache.EndFrame();
+    cache.LimitNewSizes(false);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(cache.Get("Art/Icons/Korvane", 200 + i, 200 + i).width, 200 + i);
+}
+
+TEST_F(SdlRendererTest, OnlyFramesWhoseScaleChangedLimitNewSizes) {
+    // Many sizes of one picture in a single frame: all exact unless the scale just changed.
+    auto drawSizes = [&](bool exact) {
+        renderer->BeginFrame(window->BeginFrame(exact), exact);
+        for (int i = 0; i < 10; ++i)
+            renderer->DrawImage("Art/Icons/Korvane", {0, 0, 50.0f + 10.0f * static_cast<float>(i), 50}, Color{});
+        renderer->EndFrame();
+        window->Present();
+    };
+    drawSizes(false); // the first frame: every size made
+    EXPECT_EQ(renderer->Images().CachedTextures(), 10u);
+    SDL_SetWindowSize(window->Handle(), 360, 640);
+    drawSizes(false); // the scale just changed: a few new sizes, the rest stand in
+    EXPECT_EQ(renderer->Images().CachedTextures(), 10u + SdlImageCache::MaxNewSizesPerFrame);
+    drawSizes(false); // the same scale again: the rest is made exact now
+    EXPECT_EQ(renderer->Images().CachedTextures(), 20u);
+    drawSizes(true);  // a screenshot at 1:1 after window frames: exact at once
+    EXPECT_EQ(renderer->Images().CachedTextures(), 20u) << "1:1 sizes were made in the first frame";
 }

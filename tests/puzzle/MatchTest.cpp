@@ -27,6 +27,9 @@ struct ScanCase {
     std::vector<GroupShape> groups;
 };
 
+// Shows a case by its name in test listings and failures.
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
+
 class MatchTest : public BoardFixture {
 protected:
     PuzzleMatch* Scan(const ScanCase& c, bool isTest = false) {

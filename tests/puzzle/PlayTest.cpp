@@ -91,6 +91,9 @@ struct MergeCase {
     int reservedPower;  // power of a replacement; 0 when none carries power
 };
 
+// Shows a case by its name in test listings and failures.
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+
 class MergeTest : public PlayTest, public ::testing::WithParamInterface<MergeCase> {};
 
 TEST_P(MergeTest, PowerLandsWhereItShould) {

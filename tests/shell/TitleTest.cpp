@@ -199,3 +199,14 @@ TEST_F(TitleTest, ADamagedPlayDataStopsTheStartWithThePopup) {
     EXPECT_EQ(Window<VillageUI>(), nullptr);
     EXPECT_EQ(Engine::Preferences::GetString(key), "{ not json") << "the damaged record is kept";
 }
+
+TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
+    Boot();
+    CreateProfile("Aria");
+    GameSave::UserProfile.lastPlayedProfile = "Ghost";
+    ASSERT_TRUE(GameSave::SaveProfile());
+    Restart();
+    EXPECT_TRUE(Visible("objectGameStart")) << "the player can still reach the profiles";
+    EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
+    EXPECT_TRUE(Visible("ChangeProfileButton"));
+}

@@ -46,6 +46,14 @@ ImageTexture SdlImageCache::Get(std::string_view assetPath, int width, int heigh
         it->second.lastUsed = _frame;
         return it->second.image;
     }
+    // Past this frame's share of rasterising, a picture already held at another size stands in
+    // (scaled) until a later frame makes the exact size: dragging the window's edge stays smooth.
+    const bool shareUsed = _limitNewSizes && _madeThisFrame >= MaxNewSizesPerFrame;
+    if (Entry* nearest = shareUsed ? Nearest(std::get<0>(key), width) : nullptr) {
+        nearest->lastUsed = _frame;
+        return nearest->image;
+    }
+    ++_madeThisFrame;
     ImageTexture image = Load(std::get<0>(key), width, height);
     if (!image.texture) {
         _failed.insert(std::get<0>(key));
@@ -104,8 +112,18 @@ ImageTexture SdlImageCache::Load(const std::string& assetPath, int width, int he
     return image;
 }
 
+SdlImageCache::Entry* SdlImageCache::Nearest(const std::string& assetPath, int width) {
+    Entry* best = nullptr;
+    // Keys sort by path first, so the sizes of one picture lie together.
+    for (auto it = _textures.lower_bound(Key{assetPath, 0, 0}); it != _textures.end() && std::get<0>(it->first) == assetPath;
+         ++it)
+        if (!best || std::abs(it->second.image.width - width) < std::abs(best->image.width - width)) best = &it->second;
+    return best;
+}
+
 void SdlImageCache::EndFrame(int keepFrames) {
     ++_frame;
+    _madeThisFrame = 0;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.lastUsed > keepFrames) {
             _bytes -= Bytes(it->second.image);

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/Log.h"
 #include "platform/sdl/ShapeOutline.h"
@@ -33,6 +36,27 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
 }
 
+// FNV-1a: the same colour for the same name on every machine and every run.
+std::uint32_t StableHash(std::string_view text) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// "Art/Blocks/Attack1" -> "A1": the name's first character and its trailing digits.
+std::string Initials(std::string_view assetPath) {
+    const size_t slash = assetPath.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? assetPath : assetPath.substr(slash + 1);
+    if (name.empty()) return "?";
+    size_t first = 1;
+    while (first < name.size() && (static_cast<unsigned char>(name[first]) & 0xC0) == 0x80) ++first; // whole UTF-8 character
+    std::string out(name.substr(0, first));
+    if (out.size() == 1) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+    size_t digits = name.size();
+    while (digits > first && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    return out + std::string(name.substr(digits));
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -41,8 +65,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SdlTextCache> text)
     : _renderer(renderer), _text(std::move(text)), _images(renderer) {}
 
-void SdlRenderer::BeginFrame(const CanvasViewport& viewport) {
+void SdlRenderer::BeginFrame(const CanvasViewport& viewport, bool exact) {
     _viewport = viewport;
+    // The first frame has nothing to stand in, and its pictures are all made anyway.
+    _images.LimitNewSizes(!exact && _lastScale > 0.0f && viewport.Scale() != _lastScale);
+    if (!exact) _lastScale = viewport.Scale();
     _clips.clear();
     ApplyClip();
 }
@@ -149,7 +176,10 @@ void SdlRenderer::DrawImage(std::string_view assetPath, const Rect& rect, Color 
     const Rect p = _viewport.ToPixels(rect);
     const ImageTexture image =
         _images.Get(assetPath, static_cast<int>(std::lround(p.w)), static_cast<int>(std::lround(p.h)));
-    if (!image.texture) return;
+    if (!image.texture) {
+        if (_images.IsMissing(assetPath)) DrawMissingImage(assetPath, rect, tint);
+        return;
+    }
     // Fit the picture's proportions inside the rectangle, centred.
     const float fit = std::min(p.w / static_cast<float>(image.width), p.h / static_cast<float>(image.height));
     const float w = static_cast<float>(image.width) * fit, h = static_cast<float>(image.height) * fit;
@@ -159,6 +189,18 @@ void SdlRenderer::DrawImage(std::string_view assetPath, const Rect& rect, Color 
     // Opaque art (backdrops) is copied straight: the software renderer blends slowly.
     SDL_SetTextureBlendMode(image.texture, image.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(_renderer, image.texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawMissingImage(std::string_view assetPath, const Rect& rect, Color tint) {
+    // Until the art exists the screen stays usable: things that differ still look different.
+    const float side = std::min(rect.w, rect.h) * 0.8f;
+    if (side <= 0) return;
+    const Rect box{rect.x + (rect.w - side) * 0.5f, rect.y + (rect.h - side) * 0.5f, side, side};
+    const std::uint32_t h = StableHash(assetPath);
+    auto channel = [](std::uint32_t v, std::uint8_t t) { return static_cast<std::uint8_t>((70 + v % 150) * t / 255); };
+    const Color fill{channel(h, tint.r), channel(h >> 8, tint.g), channel(h >> 16, tint.b), tint.a};
+    FillRoundRect(box, side * 0.2f, fill);
+    DrawText(Initials(assetPath), box, side * 0.4f, Color{255, 255, 255, tint.a}, TextAlign::Center, true);
 }
 
 void SdlRenderer::DrawText(std::string_view text, const Rect& rect, float size, Color color, TextAlign align,

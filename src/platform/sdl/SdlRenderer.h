@@ -21,8 +21,10 @@ public:
     // Text in the given font files.
     SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SdlTextCache> text);
 
-    // Each frame: BeginFrame with the frame's viewport, draw, EndFrame.
-    void BeginFrame(const CanvasViewport& viewport);
+    // Each frame: BeginFrame with the frame's viewport, draw, EndFrame. While the scale keeps
+    // changing (a resize) pictures may be drawn from another size for a frame or two; an `exact`
+    // frame (a screenshot) never is.
+    void BeginFrame(const CanvasViewport& viewport, bool exact = false);
     void EndFrame();
 
     void FillRect(const Rect& rect, Color color) override;
@@ -31,7 +33,8 @@ public:
     void DrawLine(Vector2 from, Vector2 to, Color color, float thickness) override;
     void FillCircle(Vector2 center, float radius, Color color) override;
     void FillPolygon(const Vector2* points, int count, Color color) override;
-    // The picture keeps its proportions and is centred in `rect`.
+    // The picture keeps its proportions and is centred in `rect`. Missing art shows as a stand-in
+    // (a box in a colour of its own with the name's initials) besides the logged error.
     void DrawImage(std::string_view assetPath, const Rect& rect, Color tint) override;
     // Lines split at '\n'; the block of lines is centred vertically in `rect`.
     void DrawText(std::string_view text, const Rect& rect, float size, Color color, TextAlign align,
@@ -53,11 +56,13 @@ private:
     // Fills whole-pixel rectangles in one call.
     void FillPixelRows(const std::vector<PixelRect>& rows, Color color);
     int PixelSize(float size) const;
+    void DrawMissingImage(std::string_view assetPath, const Rect& rect, Color tint);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlTextCache> _text;
     SdlImageCache _images;
     CanvasViewport _viewport;
+    float _lastScale = 0.0f; // of the last frame that was not exact
     std::vector<Rect> _clips; // canvas units, each already inside the one below
     bool _clippedOut = false; // the clip has no whole pixel left
 };

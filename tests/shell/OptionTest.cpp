@@ -1,0 +1,141 @@
+// The option window over the real screens: volumes in decibels, text size, language, and the
+// cloud buttons with and without the game services' sign-in.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "framework/audio/SoundManager.h"
+#include "save/OptionSettings.h"
+#include "shell/OptionUI.h"
+#include "shell/LanguageButton.h"
+#include "shell/TitleUI.h"
+
+using Korvane::OptionUI;
+using Nuvio::SoundManager;
+
+using OptionTest = ShellFixture;
+
+TEST_F(OptionTest, AFreshDeviceStartsAtFullVolumeNormalTextAndKorean) {
+    Boot();
+    Click("OptionButton");
+    ASSERT_NE(Window<OptionUI>(), nullptr);
+    for (const char* name : {"sfxSlider", "bgmSlider"}) {
+        SCOPED_TRACE(name);
+        auto* slider = Find<Engine::Slider>(name);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->minValue, -40.0f);
+        EXPECT_FLOAT_EQ(slider->maxValue, 0.0f);
+        EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+    }
+    EXPECT_EQ(TextOf("currentLanguage"), "한국어");
+    EXPECT_FALSE(Find<Engine::Button>("NormalButton")->IsInteractable()) << "the normal tab is selected";
+    EXPECT_TRUE(Find<Engine::Button>("LargeButton")->IsInteractable());
+    EXPECT_FALSE(Visible("AchievementsButton"));
+    EXPECT_FALSE(Visible("LeaderboardsButton"));
+}
+
+TEST_F(OptionTest, MutedMusicIsStoredOnCloseAndTheNextTitleStartsMuted) {
+    Boot();
+    Click("OptionButton");
+    auto* music = Find<Engine::Slider>("bgmSlider");
+    ASSERT_NE(music, nullptr);
+    music->SetValue(-40.0f);
+    EXPECT_FALSE(SoundManager::Instance->Handler()->audioSource_BGM->IsEnabled()) << "muted at once";
+    EXPECT_EQ(TextOf("bgmValue"), L("Option/Off"));
+    EXPECT_FALSE(Engine::Preferences::HasKey(Korvane::Save::OptionSettings::Prefs_bgmVol)) << "stored only on close";
+    Find<Engine::Slider>("sfxSlider")->SetValue(-39.9f);
+    EXPECT_TRUE(SoundManager::Instance->Handler()->SfxOn()) << "just above the floor stays on";
+
+    Back();
+    EXPECT_EQ(Window<OptionUI>(), nullptr) << "the back key closes the window";
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(Korvane::Save::OptionSettings::Prefs_bgmVol, 1.0f), -40.0f);
+
+    Restart();
+    EXPECT_FLOAT_EQ(SoundManager::Instance->GetBgmVolume(), -40.0f);
+    EXPECT_FALSE(SoundManager::Instance->Handler()->audioSource_BGM->IsEnabled());
+}
+
+TEST_F(OptionTest, LargeTextIsStoredAtOnceAndReadAtStartUp) {
+    Boot();
+    Click("OptionButton");
+    Click("LargeButton");
+    EXPECT_TRUE(Engine::Localization::IsLargeText());
+    EXPECT_TRUE(Korvane::Save::OptionSettings::LoadFontLarge());
+    EXPECT_FALSE(Find<Engine::Button>("LargeButton")->IsInteractable());
+    auto* title = Find<Engine::Text>("OptionTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->EffectiveFontSize(), title->fontSize * Engine::Localization::largeTextScale);
+
+    Engine::Localization::SetLargeText(false);
+    Restart();
+    EXPECT_TRUE(Engine::Localization::IsLargeText()) << "the game manager reads FontLarge before the title";
+    Click("OptionButton");
+    EXPECT_FALSE(Find<Engine::Button>("LargeButton")->IsInteractable()) << "the tab matches the switch";
+    Click("NormalButton");
+    EXPECT_FALSE(Engine::Localization::IsLargeText());
+    EXPECT_FALSE(Korvane::Save::OptionSettings::LoadFontLarge());
+}
+
+TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotBePressed) {
+    Boot();
+    Click("OptionButton");
+    EXPECT_FALSE(Visible("objectLanguageSelect"));
+    Click("LanguageSelectButton");
+    ASSERT_TRUE(Visible("objectLanguageSelect"));
+    auto* window = Window<OptionUI>();
+    ASSERT_EQ(window->_languageButtonInstance.size(), Engine::Localization::Languages().size());
+    Korvane::LanguageButton* english = nullptr;
+    for (auto* button : window->_languageButtonInstance) {
+        EXPECT_EQ(button->_button->IsInteractable(), button->textName != "Korean") << button->textName;
+        if (button->textName == "English") english = button;
+    }
+    ASSERT_NE(english, nullptr);
+    english->_button->SimulateClick();
+    Frames(2);
+    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English");
+    EXPECT_FALSE(Visible("objectLanguageSelect")) << "the list closes";
+    EXPECT_EQ(TextOf("currentLanguage"), "English");
+    EXPECT_EQ(TextOf("OptionTitle"), "Options");
+    Click("CloseButton");
+    EXPECT_EQ(TextOf("CreateTitle"), "Create a Profile") << "the title screen under it follows";
+    EXPECT_EQ(Find<Engine::InputField>("inputField")->placeholder, "Enter a name");
+
+    Restart();
+    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English") << "the layer keeps the choice";
+}
+
+TEST_F(OptionTest, CloudButtonsNeedTheSignInThenSaveAndLoadThroughTheFolder) {
+    Engine::GameServices::Instance().signInSucceeds = false;
+    Boot();
+    CreateProfile("Aria");
+    Click("OptionButton");
+    Click("CloudSaveButton");
+    EXPECT_EQ(PopupText(), L("System/CloudInitFail"));
+    EXPECT_TRUE(log.Contains("GameService에 로그인 안되어 있어서 클라우드 저장 못함."));
+    Click("OKButton");
+    EXPECT_FALSE(Visible("objectCloud"));
+
+    Engine::GameServices::Instance().SetSignedIn(true);
+    Click("CloudSaveButton");
+    for (int i = 0; i < 120 && !Popup(); ++i) Frames(1);
+    EXPECT_EQ(PopupText(), L("System/Android/CloudSaveDone"));
+    EXPECT_FALSE(Visible("objectCloud")) << "the component hides when it is done";
+    Click("OKButton");
+
+    // A second device: nothing of its own, the cloud's profile comes in as a merge.
+    ShutDown();
+    Engine::Preferences::SetBackend(nullptr);
+    Boot();
+    Engine::GameServices::Instance().SetSignedIn(true);
+    Click("OptionButton");
+    Click("CloudLoadButton");
+    for (int i = 0; i < 120 && !Popup(); ++i) Frames(1);
+    EXPECT_EQ(PopupText(), L("System/Android/CloudLoadMerged"));
+    EXPECT_NE(Korvane::GameSave::UserProfile.profiles.Find("Aria"), nullptr);
+    Click("OKButton");
+    Click("CloseButton");
+    Frames(2);
+    EXPECT_TRUE(Visible("objectGameStart")) << "the title shows what the cloud brought";
+    EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
+}

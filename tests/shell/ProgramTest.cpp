@@ -1,0 +1,69 @@
+// The program as a player starts it, headless: it boots the game to the title screen, keeps its
+// one summary line, and a second run finds what the first one saved.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out; // stdout and stderr together
+};
+
+ProgramRun Korvane(const std::filesystem::path& saves, const std::string& arguments) {
+    const std::string command = "KORVANE_DEV_SAVE='" + saves.string() + "' XDG_DATA_HOME='" +
+                                (saves / "xdg").string() + "' '" KORVANE_PROGRAM "' --headless " + arguments +
+                                " 2>&1";
+    ProgramRun run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) run.out.append(buffer.data(), n);
+    run.status = pclose(pipe.release());
+    return run;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saves = std::filesystem::path(KORVANE_TEST_OUTPUT_DIR) /
+                ("program_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(saves);
+    }
+    void TearDown() override { std::filesystem::remove_all(saves); }
+    std::filesystem::path saves;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, HeadlessBootsToTheTitleAndEndsWithItsSummaryLine) {
+    const ProgramRun run = Korvane(saves, "--frames 30");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Korvane 시작"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Village 씬이 로드 되었습니다."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("[E]"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(frames 30, game seconds 0\.500, wall seconds \d+\.\d{3}\n$)")))
+        << run.out;
+}
+
+TEST_F(ProgramTest, ASecondRunFindsTheProfileTheFirstOneMadeAndQuitsWhenAsked) {
+    const ProgramRun first = Korvane(saves, "--frames 200 --script 'type inputField 용사 \"K\"/..; click CreateButton'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.find("[E]"), std::string::npos) << first.out;
+
+    // The start group shows (a hidden button could not be pressed), the village opens, and the
+    // exit question ends the run early.
+    const ProgramRun second = Korvane(saves, "--frames 600 --script 'click StartButton; back; click YesButton'");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(second.out.find("[E]"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("게임 종료"), std::string::npos) << second.out;
+    std::smatch frames;
+    ASSERT_TRUE(std::regex_search(second.out, frames, std::regex(R"(frames (\d+),)"))) << second.out;
+    EXPECT_LT(std::stoi(frames[1]), 600) << "the run ended when the player quit";
+}

@@ -1,0 +1,94 @@
+// The village screen: what it shows, the menu bar, the camera drag and its limits, the options,
+// and the back key's exit question.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "framework/audio/SoundManager.h"
+#include "shell/OptionUI.h"
+#include "shell/VillageScene.h"
+#include "shell/VillageUI.h"
+
+using Korvane::VillageScene;
+using Korvane::VillageUI;
+
+class VillageTest : public ShellFixture {
+protected:
+    void EnterVillage() {
+        Boot();
+        CreateProfile("Aria");
+        ASSERT_NE(Window<VillageUI>(), nullptr);
+    }
+    // A finger dragged sideways across the middle of the screen.
+    void Drag(float fromX, float toX) {
+        auto& input = Engine::Input::Instance();
+        input.PushPointer({0, Engine::PointerPhase::Down, {fromX, 640}});
+        Frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            input.PushPointer({0, Engine::PointerPhase::Move, {fromX + (toX - fromX) * static_cast<float>(i) / 4, 640}});
+            Frames(1);
+        }
+        input.PushPointer({0, Engine::PointerPhase::Up, {toX, 640}});
+        Frames(1);
+    }
+};
+
+TEST_F(VillageTest, TheMenuBarWaitsForItsWindowsAndTheOptionsOpen) {
+    EnterVillage();
+    for (const char* name : {"LevelUpButton", "MasteryButton", "ShopButton", "WorldMapButton", "EncyclopediaButton",
+                             "MissionButton"}) {
+        auto* button = Find<Engine::Button>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->IsVisible()) << name;
+        EXPECT_FALSE(button->IsInteractable()) << name << " opens a window that is not built yet";
+    }
+    EXPECT_TRUE(Visible("villageButtons"));
+    Click("OptionButton");
+    EXPECT_NE(Window<Korvane::OptionUI>(), nullptr);
+    Back();
+    EXPECT_EQ(Window<Korvane::OptionUI>(), nullptr);
+    EXPECT_EQ(Nuvio::SoundManager::Instance->Handler()->audioSource_BGM->clip,
+              Window<VillageUI>()->villageBGM) << "the village music plays";
+}
+
+TEST_F(VillageTest, DraggingPansTheCameraWithinItsLimits) {
+    EnterVillage();
+    VillageScene* scene = VillageScene::Current();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(scene->CameraX(), 0.0f);
+    Drag(500, 400); // 100 units to the left: the camera follows the other way
+    EXPECT_NEAR(scene->CameraX(), 0.5f, 1e-4f);
+    for (int i = 0; i < 3; ++i) Drag(700, 20);
+    EXPECT_FLOAT_EQ(scene->CameraX(), VillageScene::CameraMaxX);
+    for (int i = 0; i < 3; ++i) Drag(20, 700);
+    EXPECT_FLOAT_EQ(scene->CameraX(), VillageScene::CameraMinX);
+
+    Window<VillageUI>()->SetVillageDragEnable(false);
+    Drag(20, 700);
+    EXPECT_FLOAT_EQ(scene->CameraX(), VillageScene::CameraMinX) << "the surface is off";
+}
+
+TEST_F(VillageTest, TheBackKeyAsksToQuitAndTheMenuBarSelectsOneAtATime) {
+    EnterVillage();
+    Back();
+    EXPECT_EQ(PopupText(), L("System/GameExit"));
+    Click("NoButton");
+
+    auto* village = Window<VillageUI>();
+    auto& bar = village->_horizontalButtonController;
+    ASSERT_EQ(bar.Buttons().size(), 5u);
+    bar.Press(VillageUI::Mastery);
+    EXPECT_EQ(bar.SelectedIndex(), VillageUI::Mastery);
+    EXPECT_FALSE(Visible("villageButtons")) << "a menu window covers the village's own buttons";
+    bar.Press(VillageUI::OutgameShop);
+    EXPECT_EQ(bar.SelectedIndex(), VillageUI::OutgameShop);
+    village->HorizontalButtonDeselect();
+    EXPECT_EQ(bar.SelectedIndex(), Korvane::HorizontalButtonController::None);
+    EXPECT_TRUE(Visible("villageButtons"));
+
+    village->SetBottomCanvasDown(true);
+    EXPECT_EQ(village->bottomCanvas->renderLayer, "Default");
+    village->SetBottomCanvasDown(false);
+    EXPECT_EQ(village->bottomCanvas->renderLayer, "UI Upper");
+}
