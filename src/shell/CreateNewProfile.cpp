@@ -30,7 +30,7 @@ void CreateNewProfile::Open(bool show, bool closable) {
 }
 
 void CreateNewProfile::OnClickCreate() {
-    if (!_title || !inputField) return;
+    if (!_title || !inputField || !_title->IsActivated()) return;
     const auto result = _title->Actions().Create(inputField->GetText(), invalidName);
     if (result != Save::ProfileActions::CreateResult::Created) return;
     inputField->SetText("");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
@@ -59,6 +60,10 @@ private:
     void CloudSave();
     void CloudLoad();
     void RefreshVolumeLabels();
+    // The folder the cloud copies go to, typed by the player (shared through any file-sync tool).
+    void ApplyCloudFolder(const std::string& typed);
+    std::string CloudFolderText() const;
+    static Engine::ICloudStore* CloudStore();
 
     SoundManagerVolumes _volumes;
     LocalizationSettings _languages;
@@ -68,6 +73,7 @@ private:
     Engine::Widget* _objectCloud = nullptr;
     Engine::Text* _sfxValue = nullptr;
     Engine::Text* _bgmValue = nullptr;
+    Engine::InputField* _cloudFolderField = nullptr;
 };
 
 } // namespace Korvane

@@ -41,7 +41,12 @@ void ProfileUI::CreateRows() {
 }
 
 void ProfileUI::DestroyRows() {
-    for (ProfileUIElement* row : _instances) Engine::SceneObject::DestroyImmediate(row);
+    // A row's own button may be the one whose click got here: rows go at the end of the frame,
+    // hidden until then.
+    for (ProfileUIElement* row : _instances) {
+        row->Show(false);
+        row->Destroy();
+    }
     _instances.clear();
 }
 

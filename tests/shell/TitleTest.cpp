@@ -30,10 +30,10 @@ TEST_F(TitleTest, FirstRunShowsOnlyTheCreateGroupAndBackAsksToQuit) {
     EXPECT_EQ(PopupText(), L("System/GameExit"));
     Click("NoButton");
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QuitAsked());
     Back();
     Click("YesButton");
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(QuitAsked());
     EXPECT_TRUE(log.Contains("게임 종료"));
 }
 
@@ -209,4 +209,19 @@ TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
     EXPECT_TRUE(Visible("objectGameStart")) << "the player can still reach the profiles";
     EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
     EXPECT_TRUE(Visible("ChangeProfileButton"));
+}
+
+TEST_F(TitleTest, TwoTapsInOneFrameStartOnce) {
+    Boot();
+    CreateProfile("Aria");
+    Restart();
+    int villageOpens = 0;
+    Nuvio::UIManager::Instance->OnUIOpen.Subscribe([&](const std::string& name) { villageOpens += name == "VillageUI"; });
+    auto* start = Find<Engine::Button>("StartButton");
+    ASSERT_NE(start, nullptr);
+    start->SimulateClick();
+    start->SimulateClick(); // the title is closing by now
+    Frames(3);
+    EXPECT_EQ(villageOpens, 1);
+    EXPECT_EQ(Popup(), nullptr);
 }
