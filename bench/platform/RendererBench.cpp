@@ -92,4 +92,14 @@ void BM_SvgAtNewSize(benchmark::State& state) {
 }
 BENCHMARK(BM_SvgAtNewSize)->Unit(benchmark::kMicrosecond);
 
+// Measuring a line, as text wrapping does for every word it tries.
+void BM_MeasureText(benchmark::State& state) {
+    Screen screen;
+    screen.renderer->BeginFrame(screen.window->BeginFrame(false));
+    const std::string line = "진행 중인 모험이 있습니다. An expedition is in progress.";
+    for (auto _ : state) benchmark::DoNotOptimize(screen.renderer->MeasureText(line, 32, false));
+    screen.renderer->EndFrame();
+}
+BENCHMARK(BM_MeasureText)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -1,12 +1,13 @@
 #include "WindowRunner.h"
 
+#include "engine/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Application.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
@@ -17,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/Widget.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -77,9 +79,11 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     bool captured = false;
     Uint64 previous = SDL_GetPerformanceCounter();
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
-        input.SetTextInputActive(UIEventSystem::Instance().WantsTextInput());
+        const Widget* field = UIEventSystem::Instance().Focused();
+        const Rect fieldRect = field ? field->ScreenRect() : Rect{};
+        input.SetTextInputActive(field != nullptr, field ? &fieldRect : nullptr);
         input.Poll();
-        if (input.QuitRequested() || Application::QuitRequested()) break;
+        if (input.QuitRequested() || Engine::Application::QuitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // Screenshots step the clock evenly so the same frame always shows the same time.
         const float dt = screenshot ? Time::fixedStep

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/CanvasViewport.h"
@@ -17,6 +19,8 @@ struct FitCase {
     int width, height;
     PixelRect area;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CanvasFitTest : public ::testing::TestWithParam<FitCase> {};
 
@@ -44,7 +48,43 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,
                                            FitCase{1000, 1000, {218, 0, 563, 1000}}, // square: bars left and right
                                            FitCase{1920, 1080, {656, 0, 608, 1080}}, // landscape fullscreen
                                            FitCase{720, 1600, {0, 160, 720, 1280}},  // taller phone: bars above and below
-                                           FitCase{0, 0, {0, 0, 1, 1}}));            // minimised: no division by zero
+                                           FitCase{0, 0, {0, 0, 1, 1}}),             // minimised: no division by zero
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(CanvasViewportTest, WindowPointsMapToTheCanvasOnAnyPixelDensity) {
+    struct Case {
+        const char* what;
+        int windowW, windowH, outputW, outputH;
+        Vector2 point, canvas;
+    };
+    const Case cases[] = {
+        {"one pixel a point", 360, 640, 360, 640, {180, 320}, {360, 640}},
+        {"two pixels a point", 360, 640, 720, 1280, {180, 320}, {360, 640}},
+        {"two pixels a point, square window", 500, 500, 1000, 1000, {250, 0}, {360, 0}},
+        {"no output size known", 360, 640, 0, 0, {90, 160}, {180, 320}},
+    };
+    for (const Case& c : cases) {
+        const Vector2 p = CanvasViewport::WindowPointToCanvas(c.point, c.windowW, c.windowH, c.outputW, c.outputH);
+        // Within the bars' whole-pixel rounding (under one pixel, here under 1.3 units).
+        EXPECT_NEAR(p.x, c.canvas.x, 1.3f) << c.what;
+        EXPECT_NEAR(p.y, c.canvas.y, 1.3f) << c.what;
+    }
+}
+
+TEST(CanvasViewportTest, CanvasRectanglesMapBackToWindowPoints) {
+    // Two pixels a point, bars left and right: the round trip lands where it started.
+    const Rect field{160, 300, 400, 80};
+    const Rect w = CanvasViewport::CanvasToWindowRect(field, 500, 500, 1000, 1000);
+    const Vector2 topLeft = CanvasViewport::WindowPointToCanvas({w.x, w.y}, 500, 500, 1000, 1000);
+    const Vector2 bottomRight = CanvasViewport::WindowPointToCanvas({w.x + w.w, w.y + w.h}, 500, 500, 1000, 1000);
+    EXPECT_NEAR(topLeft.x, field.x, 0.01f);
+    EXPECT_NEAR(topLeft.y, field.y, 0.01f);
+    EXPECT_NEAR(bottomRight.x, field.x + field.w, 0.01f);
+    EXPECT_NEAR(bottomRight.y, field.y + field.h, 0.01f);
+    EXPECT_LT(w.w, field.w) << "a 500-point window is smaller than the canvas";
+}
 
 TEST(CanvasViewportTest, PointerInTheBarsMapsOutsideTheCanvas) {
     const CanvasViewport v = CanvasViewport::Fit(1000, 1000);
@@ -58,6 +98,8 @@ struct PolygonCase {
     float area;        // of the outline
     int maxTriangles;  // at most points - 2
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 class TriangulatorTest : public ::testing::TestWithParam<PolygonCase> {};
 

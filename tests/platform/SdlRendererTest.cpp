@@ -332,3 +332,17 @@ TEST_F(SdlRendererTest, OnlyFramesWhoseScaleChangedLimitNewSizes) {
     drawSizes(true);  // a screenshot at 1:1 after window frames: exact at once
     EXPECT_EQ(renderer->Images().CachedTextures(), 20u) << "1:1 sizes were made in the first frame";
 }
+
+TEST_F(SdlRendererTest, MeasuresAreRememberedWhileInUse) {
+    Vector2 first, again;
+    Draw([&](IRenderer& r) {
+        first = r.MeasureText("진행 중인 모험이 있습니다.", 32, false);
+        again = r.MeasureText("진행 중인 모험이 있습니다.", 32, false);
+    });
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(renderer->Text().CachedMeasures(), 1u);
+    // A counter measured anew each frame keeps only what was used lately.
+    for (int frame = 0; frame < 300; ++frame)
+        Draw([&](IRenderer& r) { r.MeasureText(std::to_string(frame), 32, false); });
+    EXPECT_LE(renderer->Text().CachedMeasures(), 125u);
+}

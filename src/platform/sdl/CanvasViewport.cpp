@@ -30,6 +30,21 @@ PixelRect CanvasViewport::ToPixelRect(const Rect& r) const {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+Vector2 CanvasViewport::WindowPointToCanvas(Vector2 p, int windowW, int windowH, int outputW, int outputH) {
+    if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return Fit(windowW, windowH).ToCanvas(p);
+    const float sx = static_cast<float>(outputW) / static_cast<float>(windowW);
+    const float sy = static_cast<float>(outputH) / static_cast<float>(windowH);
+    return Fit(outputW, outputH).ToCanvas({p.x * sx, p.y * sy});
+}
+
+Rect CanvasViewport::CanvasToWindowRect(const Rect& r, int windowW, int windowH, int outputW, int outputH) {
+    if (outputW <= 0 || outputH <= 0) outputW = windowW, outputH = windowH;
+    const Rect p = Fit(outputW, outputH).ToPixels(r);
+    const float sx = outputW > 0 ? static_cast<float>(windowW) / static_cast<float>(outputW) : 1.0f;
+    const float sy = outputH > 0 ? static_cast<float>(windowH) / static_cast<float>(outputH) : 1.0f;
+    return {p.x * sx, p.y * sy, p.w * sx, p.h * sy};
+}
+
 Vector2 CanvasViewport::ToCanvas(Vector2 p) const { return {(p.x - _offsetX) / _scale, (p.y - _offsetY) / _scale}; }
 
 PixelRect CanvasViewport::Area() const {

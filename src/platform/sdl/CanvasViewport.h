@@ -25,6 +25,12 @@ public:
     // canvas share it in pixels too, with no gap or overlap at any scale.
     PixelRect ToPixelRect(const Rect& canvasRect) const;
     Vector2 ToCanvas(Vector2 pixelPoint) const;
+    // A point in window coordinates (the mouse's) on the canvas, when the window of `windowW` x
+    // `windowH` points has an output of `outputW` x `outputH` pixels (more pixels than points on
+    // a high-density screen).
+    static Vector2 WindowPointToCanvas(Vector2 windowPoint, int windowW, int windowH, int outputW, int outputH);
+    // The other way: a canvas rectangle in window coordinates.
+    static Rect CanvasToWindowRect(const Rect& canvasRect, int windowW, int windowH, int outputW, int outputH);
     // The canvas area in whole pixels.
     PixelRect Area() const;
 

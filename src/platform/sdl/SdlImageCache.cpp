@@ -9,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
+#include "platform/sdl/SvgGradientFix.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -85,10 +86,17 @@ SDL_Surface* SdlImageCache::Rasterise(std::string_view assetPath, int width, int
                                   Assets::Root().string()));
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb");
     SDL_Surface* surface = nullptr;
-    if (rw) {
-        surface = file->extension() == ".svg" ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    if (file->extension() == ".svg") {
+        if (auto text = Assets::ReadFile(*file)) {
+            const std::string svg = SvgGradientFix::Apply(*text);
+            if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+                surface = IMG_LoadSizedSVG_RW(rw, width, height);
+                SDL_RWclose(rw);
+            }
+        }
+    } else if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
+        surface = IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
     }
     if (!surface) Log::Error(TextFormat::Of("Could not read the image {0}: {1}", file->string(), IMG_GetError()));

@@ -16,7 +16,12 @@ bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BA
 
 SdlInput::SdlInput(SdlWindow& window) : _window(window) { SDL_StopTextInput(); }
 
-void SdlInput::SetTextInputActive(bool active) {
+void SdlInput::SetTextInputActive(bool active, const Rect* field) {
+    if (active && field) {
+        const Rect w = _window.CanvasToWindow(*field);
+        SDL_Rect area{static_cast<int>(w.x), static_cast<int>(w.y), static_cast<int>(w.w), static_cast<int>(w.h)};
+        SDL_SetTextInputRect(&area);
+    }
     if (active == _textInput) return;
     _textInput = active;
     if (active) SDL_StartTextInput();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Renderer.h"
+
 union SDL_Event;
 
 namespace Engine::Sdl {
@@ -18,8 +20,9 @@ public:
     explicit SdlInput(SdlWindow& window);
 
     // Turns the platform's text input (and its input method) on while a text field has focus;
-    // then Backspace arrives as "\b" and Enter as "\n" in the text input.
-    void SetTextInputActive(bool active);
+    // then Backspace arrives as "\b" and Enter as "\n" in the text input. `field` (canvas units)
+    // is where the input method should show what is being composed.
+    void SetTextInputActive(bool active, const Rect* field = nullptr);
     bool TextInputActive() const { return _textInput; }
 
     // Hands every waiting SDL event to Handle.

@@ -100,11 +100,18 @@ void SdlTextCache::KeepWithinBudget() {
 }
 
 std::pair<int, int> SdlTextCache::MeasureLine(std::string_view line, int pixelSize, bool bold) {
+    Key key{std::string(line), pixelSize, bold};
+    if (auto it = _measures.find(key); it != _measures.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.size;
+    }
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return {0, 0};
     int w = 0, h = 0;
-    if (line.empty() || TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return {0, TTF_FontHeight(font)};
-    return {w, h};
+    std::pair<int, int> size{w, TTF_FontHeight(font)};
+    if (!line.empty() && TTF_SizeUTF8(font, std::get<0>(key).c_str(), &w, &h) == 0) size = {w, h};
+    _measures.emplace(std::move(key), Measure{size, _frame});
+    return size;
 }
 
 int SdlTextCache::LineSkip(int pixelSize, bool bold) {
@@ -124,6 +131,7 @@ void SdlTextCache::EndFrame(int keepFrames) {
         if (_frame - it->second.lastUsed > keepFrames) Drop(it);
         it = next;
     }
+    std::erase_if(_measures, [&](const auto& entry) { return _frame - entry.second.lastUsed > keepFrames; });
 }
 
 } // namespace Engine::Sdl

@@ -38,7 +38,8 @@ public:
 
     // The texture of one line at `pixelSize` (the font's em size in pixels).
     TextTexture Line(std::string_view line, int pixelSize, bool bold);
-    // Pixel width and height of one line, and the distance between lines.
+    // Pixel width and height of one line (remembered: shaping a line costs tens of microseconds,
+    // and text wrapping measures every word it tries, every frame), and the distance between lines.
     std::pair<int, int> MeasureLine(std::string_view line, int pixelSize, bool bold);
     int LineSkip(int pixelSize, bool bold);
     int FontHeight(int pixelSize, bool bold);
@@ -47,6 +48,7 @@ public:
     void EndFrame(int keepFrames = 120);
     size_t CachedTextures() const { return _textures.size(); }
     size_t CachedBytes() const { return _bytes; }
+    size_t CachedMeasures() const { return _measures.size(); }
 
 private:
     struct Entry {
@@ -65,6 +67,11 @@ private:
     std::string _regularFile, _boldFile;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::map<Key, Entry, std::less<>> _textures;
+    struct Measure {
+        std::pair<int, int> size;
+        long lastUsed = 0;
+    };
+    std::map<Key, Measure, std::less<>> _measures;
     long _frame = 0;
     size_t _budget = DefaultBudget;
     size_t _bytes = 0;

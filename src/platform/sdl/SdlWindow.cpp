@@ -142,13 +142,15 @@ void SdlWindow::Present() {
 Vector2 SdlWindow::WindowToCanvas(float x, float y) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(_window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(_renderer, &pw, &ph) != 0 || ww <= 0 || wh <= 0) {
-        pw = ww;
-        ph = wh;
-    }
-    const float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-    return CanvasViewport::Fit(pw, ph).ToCanvas({x * sx, y * sy});
+    if (SDL_GetRendererOutputSize(_renderer, &pw, &ph) != 0) pw = ww, ph = wh;
+    return CanvasViewport::WindowPointToCanvas({x, y}, ww, wh, pw, ph);
+}
+
+Rect SdlWindow::CanvasToWindow(const Rect& canvasRect) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(_renderer, &pw, &ph) != 0) pw = ww, ph = wh;
+    return CanvasViewport::CanvasToWindowRect(canvasRect, ww, wh, pw, ph);
 }
 
 Vector2 SdlWindow::NormalizedToCanvas(float x, float y) const {

@@ -53,6 +53,8 @@ public:
     Vector2 WindowToCanvas(float x, float y) const;
     Vector2 NormalizedToCanvas(float x, float y) const;
     CanvasViewport WindowViewport() const;
+    // A canvas rectangle in window coordinates (where the input method shows its candidates).
+    Rect CanvasToWindow(const Rect& canvasRect) const;
 
 private:
     SdlWindow() = default;
