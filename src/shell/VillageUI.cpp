@@ -52,15 +52,14 @@ void VillageUI::HookMenu() {
 }
 
 void VillageUI::OnMenuSelected(int index, bool selected) {
-    using Handler = void (VillageUI::*)();
-    static constexpr Handler opens[] = {&VillageUI::OnSelectLevelUpUI, &VillageUI::OnSelectMastery,
-                                        &VillageUI::OnSelectOutgameShop, &VillageUI::OnSelectWorldMap,
-                                        &VillageUI::OnSelectEncyclopedia};
-    static constexpr Handler closes[] = {&VillageUI::OnDeselectLevelUpUI, &VillageUI::OnDeselectMastery,
-                                         &VillageUI::OnDeselectOutgameShop, &VillageUI::OnDeselectWorldMap,
-                                         &VillageUI::OnDeselectEncyclopedia};
-    if (index < 0 || index > Encyclopedia) return;
-    (this->*(selected ? opens : closes)[index])();
+    switch (index) {
+    case LevelUp: selected ? OnSelectLevelUpUI() : OnDeselectLevelUpUI(); break;
+    case Mastery: selected ? OnSelectMastery() : OnDeselectMastery(); break;
+    case OutgameShop: selected ? OnSelectOutgameShop() : OnDeselectOutgameShop(); break;
+    case WorldMap: selected ? OnSelectWorldMap() : OnDeselectWorldMap(); break;
+    case Encyclopedia: selected ? OnSelectEncyclopedia() : OnDeselectEncyclopedia(); break;
+    default: break;
+    }
 }
 
 void VillageUI::OnOpenStart() {

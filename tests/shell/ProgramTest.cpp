@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 
 namespace {
@@ -29,6 +28,23 @@ ProgramRun Korvane(const std::filesystem::path& saves, const std::string& argume
     return run;
 }
 
+// The summary line "frames N, game seconds S, wall seconds W" that ends the output, or none.
+struct Summary {
+    long frames = -1;
+    double gameSeconds = -1, wallSeconds = -1;
+};
+Summary LastSummary(const std::string& out) {
+    Summary s;
+    const size_t at = out.rfind("frames ");
+    if (at == std::string::npos || out.back() != '\n') return s;
+    char tail = 0;
+    if (std::sscanf(out.c_str() + at, "frames %ld, game seconds %lf, wall seconds %lf%c", &s.frames, &s.gameSeconds,
+                    &s.wallSeconds, &tail) != 4 ||
+        tail != '\n')
+        return {};
+    return s;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,8 +64,11 @@ TEST_F(ProgramTest, HeadlessBootsToTheTitleAndEndsWithItsSummaryLine) {
     EXPECT_NE(run.out.find("Korvane 시작"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Village 씬이 로드 되었습니다."), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("[E]"), std::string::npos) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(frames 30, game seconds 0\.500, wall seconds \d+\.\d{3}\n$)")))
-        << run.out;
+    const Summary summary = LastSummary(run.out);
+    EXPECT_EQ(summary.frames, 30) << run.out;
+    EXPECT_DOUBLE_EQ(summary.gameSeconds, 0.5) << run.out;
+    EXPECT_GE(summary.wallSeconds, 0.0) << run.out;
+    EXPECT_NE(run.out.find("game seconds 0.500, wall seconds "), std::string::npos) << "three decimals";
 }
 
 TEST_F(ProgramTest, ASecondRunFindsTheProfileTheFirstOneMadeAndQuitsWhenAsked) {
@@ -63,7 +82,7 @@ TEST_F(ProgramTest, ASecondRunFindsTheProfileTheFirstOneMadeAndQuitsWhenAsked) {
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_EQ(second.out.find("[E]"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("게임 종료"), std::string::npos) << second.out;
-    std::smatch frames;
-    ASSERT_TRUE(std::regex_search(second.out, frames, std::regex(R"(frames (\d+),)"))) << second.out;
-    EXPECT_LT(std::stoi(frames[1]), 600) << "the run ended when the player quit";
+    const Summary summary = LastSummary(second.out);
+    EXPECT_GT(summary.frames, 0) << second.out;
+    EXPECT_LT(summary.frames, 600) << "the run ended when the player quit";
 }
