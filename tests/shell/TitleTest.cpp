@@ -99,7 +99,8 @@ TEST_F(TitleTest, RefusedNamesShowTheInvalidNamePopupAndChangeNothing) {
 }
 
 TEST_F(TitleTest, AwkwardNamesAreListedAndPlayedAfterARestart) {
-    const std::string names[] = {"\"Quoted\" O'Neil", "../../etc/passwd", "a/b\\c", "...", "용사 김철수", "Mira 🐉✨"};
+    const std::string names[] = {"\"Quoted\" O'Neil", "../../etc/passwd", "a/b\\c", "...", "{0} {[PlayerName]}",
+                                 "용사 김철수", "Mira 🐉✨"};
     Boot();
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -122,6 +123,12 @@ TEST_F(TitleTest, AwkwardNamesAreListedAndPlayedAfterARestart) {
         EXPECT_EQ(row->textName->GetText(), names[i]);
         EXPECT_EQ(row->Button->IsInteractable(), names[i] != names[std::size(names) - 1]) << "the chosen row is not";
     }
+    // A name that looks like a text's placeholders is asked about as it is.
+    list->_instances[4]->deleteButton->SimulateClick();
+    Frames(2);
+    EXPECT_EQ(PopupText(), Engine::TextFormat::Of(L("System/DeleteProfile"), names[4]));
+    EXPECT_NE(PopupText().find("'{0} {[PlayerName]}'"), std::string::npos) << PopupText();
+    Click("NoButton");
     // Choosing a row plays that profile.
     list->_instances[1]->Button->SimulateClick();
     Frames(3);
