@@ -131,21 +131,22 @@ void OptionUI::OnFontSizeLarge() {
 void OptionUI::OnLanguageSelect() {
     if (_languageButtonInstance.empty()) CreateLanguageButtons();
     const std::string current = _languages.CurrentLanguage();
-    for (LanguageButton* button : _languageButtonInstance) button->Refresh(current);
+    for (const auto& button : _languageButtonInstance) button->Refresh(current);
     if (objectLanguageSelect) objectLanguageSelect->Show(true);
 }
 
 void OptionUI::CreateLanguageButtons() {
     if (!languageContent) return;
     for (const auto& state : _actions.LanguageButtons()) {
-        auto* button = languageContent->AddChild<LanguageButton>();
-        if (!button->Build()) {
-            Engine::SceneObject::DestroyImmediate(button);
+        auto button = std::make_unique<LanguageButton>();
+        if (!button->Bind(InstantiateTemplate(LanguageButton::TemplateName, languageContent))) {
+            Engine::Log::Error("OptionUI's language button template lacks its button or label");
+            if (button->root) button->root->Destroy();
             return;
         }
-        button->SetLanguage(state.textName);
-        button->onLanguageChange = [this](const std::string& language) { ChangeLanguage(language); };
-        _languageButtonInstance.push_back(button);
+        const std::string language = state.textName;
+        button->SetLanguage(language, [this, language] { ChangeLanguage(language); });
+        _languageButtonInstance.push_back(std::move(button));
     }
 }
 
@@ -182,7 +183,8 @@ std::string OptionUI::CloudFolderText() const {
 void OptionUI::ApplyCloudFolder(const std::string& typed) {
     auto* store = dynamic_cast<Engine::FolderCloudStore*>(CloudStore());
     const size_t first = typed.find_first_not_of(' ');
-    const std::string folder = first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    const std::string folder =
+        first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
     if (!store || folder == CloudFolderText()) return;
     if (folder.empty() || !Save::OptionSettings::ChangeCloudFolder(*store, folder)) {
         Engine::Log::Warning("cloud folder refused: " + typed);

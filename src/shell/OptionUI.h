@@ -10,13 +10,12 @@
 #include "framework/ui/TabButton.h"
 #include "save/OptionActions.h"
 #include "save/Option_Cloud.h"
+#include "shell/LanguageButton.h"
 #include "shell/LocalizationSettings.h"
 #include "shell/ShellPopups.h"
 #include "shell/SoundManagerVolumes.h"
 
 namespace Korvane {
-
-class LanguageButton;
 
 class OptionUI : public Nuvio::BaseUI {
 public:
@@ -32,7 +31,7 @@ public:
     Engine::Text* currentLanguage = nullptr;
     Engine::Widget* qaRoot = nullptr;
     Nuvio::TabButton* fontSize = nullptr;
-    std::vector<LanguageButton*> _languageButtonInstance;
+    std::vector<std::unique_ptr<LanguageButton>> _languageButtonInstance;
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;

@@ -120,8 +120,8 @@ void VillageUI::OnClickOption() {
 }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
-    if (bottomCanvas)
-        bottomCanvas->renderLayer = down ? Nuvio::Korvane_Layer::RenderLayer_Default : Nuvio::Korvane_Layer::RenderLayer_UIUpper;
+    using Nuvio::Korvane_Layer;
+    if (bottomCanvas) bottomCanvas->renderLayer = down ? Korvane_Layer::RenderLayer_Default : Korvane_Layer::RenderLayer_UIUpper;
 }
 
 void VillageUI::SetVillageDragEnable(bool enable) {

@@ -86,9 +86,9 @@ TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotB
     auto* window = Window<OptionUI>();
     ASSERT_EQ(window->_languageButtonInstance.size(), Engine::Localization::Languages().size());
     Korvane::LanguageButton* english = nullptr;
-    for (auto* button : window->_languageButtonInstance) {
+    for (const auto& button : window->_languageButtonInstance) {
         EXPECT_EQ(button->_button->IsInteractable(), button->textName != "Korean") << button->textName;
-        if (button->textName == "English") english = button;
+        if (button->textName == "English") english = button.get();
     }
     ASSERT_NE(english, nullptr);
     english->_button->SimulateClick();

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/FolderCloudStore.h"
 #include "engine/GameLoop.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
