@@ -8,4 +8,5 @@ cmake --build --preset release
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy KORVANE_UPDATE_GOLDENS=1
 export KORVANE_ASSETS="$PWD/assets"
 ./build/release/tests/platform/platform_tests --gtest_filter='*Screenshot*'
+./build/release/tests/ui/ui_window_tests
 git status --short -- tests/golden

@@ -7,10 +7,8 @@
 
 class GameRun {
 public:
-    // Before the boot: where the cloud copies and the service files go, and how the game quits.
-    static void Prepare(const SaveSetup::Result& saves, bool window);
+    // Before the boot: where the cloud copies and the service files go.
+    static void Prepare(const SaveSetup::Result& saves);
     // Boots the game (and the script, when one is given).
     static void Start(const std::string& script);
-    // True once the player has chosen to quit.
-    static bool QuitRequested();
 };

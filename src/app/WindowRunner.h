@@ -1,6 +1,6 @@
 // Runs the game loop in the SDL window: real frame time (capped), input, sound, and a screenshot
-// of the canvas after a given number of frames. It ends when the window closes (or the game
-// posts SDL_QUIT) or the frames run out.
+// of the canvas after a given number of frames. It ends when the window closes, the game asks
+// (Engine::Application::Quit) or the frames run out.
 #pragma once
 #include <cstdint>
 #include <functional>

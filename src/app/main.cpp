@@ -13,6 +13,7 @@
 #include "WindowRunner.h"
 #endif
 #include "engine/GameLoop.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
         if (!cl.board && !cl.popupDemo && !cl.frameClock) {
-            GameRun::Prepare(saves, /*window=*/true);
+            GameRun::Prepare(saves);
             options.buildScene = [&cl] { GameRun::Start(cl.script); };
         }
         code = WindowRunner::Run(options);
@@ -84,10 +85,10 @@ int main(int argc, char** argv) {
         if (cl.popupDemo) {
             PopupDemo::Start(/*autoAnswer=*/true);
         } else {
-            GameRun::Prepare(saves, /*window=*/false);
+            GameRun::Prepare(saves);
             GameRun::Start(cl.script);
         }
-        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), GameRun::QuitRequested);
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), Engine::Application::QuitRequested);
         std::puts(HeadlessRunner::Summary(result).c_str());
         code = 0;
     }

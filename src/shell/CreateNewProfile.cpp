@@ -13,7 +13,8 @@ void CreateNewProfile::Bind(TitleUI* title, Engine::Widget* group) {
     if (!root) return;
     inputField = root->FindByName<Engine::InputField>("inputField");
     if (!inputField) Engine::Log::Error("CreateNewProfile layout has no inputField");
-    if (auto* create = root->FindByName<Engine::Button>("CreateButton")) create->onClick.Subscribe([this] { OnClickCreate(); });
+    if (auto* create = root->FindByName<Engine::Button>("CreateButton"))
+        create->onClick.Subscribe([this] { OnClickCreate(); });
     _closeButton = root->FindByName("CloseNewButton");
     if (auto* close = dynamic_cast<Engine::Button*>(_closeButton))
         close->onClick.Subscribe([this] {
@@ -27,10 +28,12 @@ void CreateNewProfile::Bind(TitleUI* title, Engine::Widget* group) {
 void CreateNewProfile::Open(bool show, bool closable) {
     if (root) root->Show(show);
     if (_closeButton) _closeButton->Show(closable);
+    // The name can be typed at once.
+    if (show && inputField) inputField->Focus();
 }
 
 void CreateNewProfile::OnClickCreate() {
-    if (!_title || !inputField) return;
+    if (!_title || !inputField || !_title->IsActivated()) return;
     const auto result = _title->Actions().Create(inputField->GetText(), invalidName);
     if (result != Save::ProfileActions::CreateResult::Created) return;
     inputField->SetText("");

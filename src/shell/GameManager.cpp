@@ -1,10 +1,14 @@
 #include "shell/GameManager.h"
 
+#include <algorithm>
+
 #include "battle/BattleController.h"
 #include "data/DataManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/GameServices.h"
@@ -31,6 +35,7 @@ void GameManager::StartUp() {
     Engine::World::Instance().MarkPersistent(this);
     // The frame rate is the loop's own: a fixed 1/60 s step headless, capped real time in the window.
     CreateSingletons();
+    RestoreLanguage();
     Engine::Localization::SetLargeText(Save::OptionSettings::LoadFontLarge());
     Load();
     _profilesLoaded = true;
@@ -108,6 +113,15 @@ void GameManager::ConnectTextParameters() {
     };
 }
 
+void GameManager::RestoreLanguage() {
+    // The language chosen in the options, as the localization layer stored it: its tables may
+    // have been read with their first language already.
+    const std::string stored = Engine::Preferences::GetString(Engine::Localization::Prefs_Language);
+    const auto& languages = Engine::Localization::Languages();
+    if (stored.empty() || stored == Engine::Localization::CurrentLanguage()) return;
+    if (std::find(languages.begin(), languages.end(), stored) != languages.end()) Engine::Localization::SetLanguage(stored);
+}
+
 bool GameManager::Load() { return GameSave::LoadProfile(); }
 
 bool GameManager::Save() { return GameSave::SaveProfile(); }
@@ -122,7 +136,7 @@ void GameManager::ExitGame() {
 
 void GameManager::Quit() {
     _quitRequested = true;
-    if (environment.quit) environment.quit();
+    Engine::Application::Quit(); // the runner stops after this frame
 }
 
 } // namespace Korvane

@@ -36,6 +36,7 @@ private:
     void SignInGameServices();
     void CreateSingletons();
     static void ConnectTextParameters();
+    static void RestoreLanguage();
     void Quit();
 
     ShellPopups _popups;

@@ -1,15 +1,14 @@
 #include "shell/LanguageButton.h"
 
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Localization.h"
 
 namespace Korvane {
 
-bool LanguageButton::Build() {
-    if (!Engine::LayoutLoader::LoadInto(LayoutAsset, *this)) return false;
-    _button = GetComponentInChildren<Engine::Button>();
-    _label = FindByName<Engine::Text>("Label");
-    if (_button) _button->onClick.Subscribe([this] { OnClickLanguageChange(); });
+bool LanguageButton::Bind(Engine::Widget* copy) {
+    root = copy;
+    if (!root) return false;
+    _button = root->GetComponentInChildren<Engine::Button>();
+    _label = root->FindByName<Engine::Text>("Label");
     return _button && _label;
 }
 
@@ -18,17 +17,12 @@ std::string LanguageButton::DisplayName(const std::string& language) {
     return Engine::Localization::HasKey(key) ? Engine::Localization::Get(key) : language;
 }
 
-void LanguageButton::SetLanguage(const std::string& lang) {
+void LanguageButton::SetLanguage(const std::string& lang, std::function<void()> onClickLanguageChange) {
     textName = lang;
-    if (_label) _label->SetText(DisplayName(lang));
+    _label->SetText(DisplayName(lang));
+    _button->onClick.Subscribe(std::move(onClickLanguageChange));
 }
 
-void LanguageButton::Refresh(const std::string& currentLanguage) {
-    if (_button) _button->SetInteractable(textName != currentLanguage);
-}
-
-void LanguageButton::OnClickLanguageChange() {
-    if (onLanguageChange) onLanguageChange(textName);
-}
+void LanguageButton::Refresh(const std::string& currentLanguage) { _button->SetInteractable(textName != currentLanguage); }
 
 } // namespace Korvane

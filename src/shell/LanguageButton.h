@@ -1,4 +1,5 @@
-// One button of the option window's language list, standing for one language.
+// One button of the option window's language list, a copy of the window's template, standing
+// for one language.
 #pragma once
 #include <functional>
 #include <string>
@@ -8,22 +9,20 @@
 
 namespace Korvane {
 
-class LanguageButton : public Engine::Widget {
+class LanguageButton {
 public:
-    static constexpr const char* LayoutAsset = "UI/BaseUI/LanguageButton";
+    static constexpr const char* TemplateName = "LanguageButton";
 
-    LanguageButton() : Engine::Widget("LanguageButton") {}
-
+    Engine::Widget* root = nullptr;
     std::string textName; // the language it stands for
     Engine::Button* _button = nullptr;
-    // Makes the language current (the option window's language change).
-    std::function<void(const std::string& language)> onLanguageChange;
 
-    bool Build();
-    void SetLanguage(const std::string& lang);
+    // Finds the button's widgets; false when the template lacks them.
+    bool Bind(Engine::Widget* copy);
+    // The language, and what pressing the button does (a copy: the button may outlive this).
+    void SetLanguage(const std::string& lang, std::function<void()> onClickLanguageChange);
     // Only a language other than the current one can be chosen.
     void Refresh(const std::string& currentLanguage);
-    void OnClickLanguageChange();
 
     // The language's own name ("한국어", "English").
     static std::string DisplayName(const std::string& language);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/FolderCloudStore.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,9 @@ void OptionUI::OnLayoutLoaded() {
     _objectCloud = FindByName("objectCloud");
     _sfxValue = FindByName<Engine::Text>("sfxValue");
     _bgmValue = FindByName<Engine::Text>("bgmValue");
+    _cloudFolderField = FindByName<Engine::InputField>("cloudFolderField");
+    if (_cloudFolderField)
+        _cloudFolderField->onEndEdit.Subscribe([this](const std::string& typed) { ApplyCloudFolder(typed); });
     if (!sfxSlider || !bgmSlider || !objectLanguageSelect || !languageContent || !currentLanguage || !fontSize)
         Engine::Log::Error("OptionUI layout lacks one of its controls");
 
@@ -72,6 +76,10 @@ void OptionUI::OnOpenStart() {
         slider->SetValue(value, false);
     }
     RefreshVolumeLabels();
+    if (_cloudFolderField) {
+        _cloudFolderField->SetText(CloudFolderText());
+        _cloudFolderField->interactable = dynamic_cast<Engine::FolderCloudStore*>(CloudStore()) != nullptr;
+    }
     if (fontSize && fontSize->SelectedIndex() != state.fontSizeTab) fontSize->SelectButton(state.fontSizeTab);
 }
 
@@ -123,21 +131,22 @@ void OptionUI::OnFontSizeLarge() {
 void OptionUI::OnLanguageSelect() {
     if (_languageButtonInstance.empty()) CreateLanguageButtons();
     const std::string current = _languages.CurrentLanguage();
-    for (LanguageButton* button : _languageButtonInstance) button->Refresh(current);
+    for (const auto& button : _languageButtonInstance) button->Refresh(current);
     if (objectLanguageSelect) objectLanguageSelect->Show(true);
 }
 
 void OptionUI::CreateLanguageButtons() {
     if (!languageContent) return;
     for (const auto& state : _actions.LanguageButtons()) {
-        auto* button = languageContent->AddChild<LanguageButton>();
-        if (!button->Build()) {
-            Engine::SceneObject::DestroyImmediate(button);
+        auto button = std::make_unique<LanguageButton>();
+        if (!button->Bind(InstantiateTemplate(LanguageButton::TemplateName, languageContent))) {
+            Engine::Log::Error("OptionUI's language button template lacks its button or label");
+            if (button->root) button->root->Destroy();
             return;
         }
-        button->SetLanguage(state.textName);
-        button->onLanguageChange = [this](const std::string& language) { ChangeLanguage(language); };
-        _languageButtonInstance.push_back(button);
+        const std::string language = state.textName;
+        button->SetLanguage(language, [this, language] { ChangeLanguage(language); });
+        _languageButtonInstance.push_back(std::move(button));
     }
 }
 
@@ -160,6 +169,32 @@ void OptionUI::ShowCloudComponent(bool shown) {
     if (!_cloud) return;
     if (shown && !_cloud->IsShown()) _cloud->OnShown();
     else if (!shown && _cloud->IsShown()) _cloud->OnHidden();
+}
+
+Engine::ICloudStore* OptionUI::CloudStore() {
+    return GameManager::Instance ? GameManager::Instance->CloudStore() : nullptr;
+}
+
+std::string OptionUI::CloudFolderText() const {
+    auto* folder = dynamic_cast<Engine::FolderCloudStore*>(CloudStore());
+    return folder ? folder->Folder().string() : std::string();
+}
+
+void OptionUI::ApplyCloudFolder(const std::string& typed) {
+    auto* store = dynamic_cast<Engine::FolderCloudStore*>(CloudStore());
+    const size_t first = typed.find_first_not_of(' ');
+    const std::string folder =
+        first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    if (!store || folder == CloudFolderText()) return;
+    if (folder.empty() || !Save::OptionSettings::ChangeCloudFolder(*store, folder)) {
+        Engine::Log::Warning("cloud folder refused: " + typed);
+        if (_cloudFolderField) _cloudFolderField->SetText(CloudFolderText());
+        _popups.ShowOk("System/CloudFolderInvalid");
+        return;
+    }
+    Engine::Log::Info("cloud folder: " + folder);
+    if (_cloudFolderField) _cloudFolderField->SetText(CloudFolderText());
+    _popups.ShowOk("System/CloudFolderChanged");
 }
 
 void OptionUI::CloudSave() {

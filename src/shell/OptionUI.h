@@ -3,19 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/TabButton.h"
 #include "save/OptionActions.h"
 #include "save/Option_Cloud.h"
+#include "shell/LanguageButton.h"
 #include "shell/LocalizationSettings.h"
 #include "shell/ShellPopups.h"
 #include "shell/SoundManagerVolumes.h"
 
 namespace Korvane {
-
-class LanguageButton;
 
 class OptionUI : public Nuvio::BaseUI {
 public:
@@ -31,7 +31,7 @@ public:
     Engine::Text* currentLanguage = nullptr;
     Engine::Widget* qaRoot = nullptr;
     Nuvio::TabButton* fontSize = nullptr;
-    std::vector<LanguageButton*> _languageButtonInstance;
+    std::vector<std::unique_ptr<LanguageButton>> _languageButtonInstance;
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -59,6 +59,10 @@ private:
     void CloudSave();
     void CloudLoad();
     void RefreshVolumeLabels();
+    // The folder the cloud copies go to, typed by the player (shared through any file-sync tool).
+    void ApplyCloudFolder(const std::string& typed);
+    std::string CloudFolderText() const;
+    static Engine::ICloudStore* CloudStore();
 
     SoundManagerVolumes _volumes;
     LocalizationSettings _languages;
@@ -68,6 +72,7 @@ private:
     Engine::Widget* _objectCloud = nullptr;
     Engine::Text* _sfxValue = nullptr;
     Engine::Text* _bgmValue = nullptr;
+    Engine::InputField* _cloudFolderField = nullptr;
 };
 
 } // namespace Korvane

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "save/GameSave.h"
-#include "shell/ProfileUIElement.h"
 #include "shell/TitleUI.h"
 
 namespace Korvane {
@@ -25,46 +24,58 @@ void ProfileUI::ShowList(bool show) {
 }
 
 void ProfileUI::CreateRows() {
-    if (!contentsRoot) return;
+    if (!contentsRoot || !_title) return;
+    // Each record is read on its own, so a damaged one shows as such and can be deleted.
+    GameSave::UserProfile.Validate();
     for (const auto& row : Save::ProfileActions::Rows()) {
-        auto* element = contentsRoot->AddChild<ProfileUIElement>();
-        if (!element->Build()) {
-            Engine::SceneObject::DestroyImmediate(element);
+        auto element = std::make_unique<ProfileUIElement>();
+        if (!element->Bind(_title->InstantiateTemplate(ProfileUIElement::TemplateName, contentsRoot))) {
+            Engine::Log::Error("TitleUI's profile row template lacks its texts or buttons");
+            if (element->root) element->root->Destroy();
             return;
         }
-        element->SetProfile(row);
-        element->onSelect = [this](ProfileUIElement* e) { OnSelect(e); };
-        element->onDelete = [this](ProfileUIElement* e) { OnDelete(e); };
-        _instances.push_back(element);
+        const std::string name = row.name;
+        element->SetProfile(row, [this, name] { OnSelect(name); }, [this, name] { OnDelete(name); });
+        _instances.push_back(std::move(element));
     }
     MarkSelected(GameSave::UserProfile.lastPlayedProfile);
 }
 
 void ProfileUI::DestroyRows() {
-    for (ProfileUIElement* row : _instances) Engine::SceneObject::DestroyImmediate(row);
+    // A row's own button may be the one whose click got here: rows go at the end of the frame,
+    // hidden until then.
+    for (const auto& row : _instances) {
+        row->root->Show(false);
+        row->root->Destroy();
+    }
     _instances.clear();
 }
 
 void ProfileUI::MarkSelected(const std::string& name) {
     _selectedProfile = name;
-    for (ProfileUIElement* row : _instances) row->SetSelected(row->ProfileName() == name);
+    for (const auto& row : _instances) row->SetSelected(row->ProfileName() == name);
 }
 
-void ProfileUI::OnSelect(ProfileUIElement* row) {
+void ProfileUI::OnSelect(const std::string& name) {
     if (!_title) return;
-    const std::string name = row->ProfileName();
-    // The list is rebuilt by the refresh, so the row must not be touched after this.
     if (_title->Actions().Choose(name)) MarkSelected(name);
     _title->Refresh();
 }
 
-void ProfileUI::OnDelete(ProfileUIElement* row) {
+void ProfileUI::OnDelete(const std::string& name) {
     if (!_title) return;
-    const int rowId = row->InstanceId();
-    _title->Actions().AskDelete(row->ProfileName(), [this, rowId](bool deleted) {
-        if (!deleted) return;
-        if (auto* gone = Engine::FindLiveObject(rowId)) static_cast<Engine::Widget*>(gone)->Show(false);
-        if (_title) _title->Refresh();
+    Engine::Widget* row = nullptr;
+    for (const auto& element : _instances)
+        if (element->ProfileName() == name) row = element->root;
+    const int rowId = row ? row->InstanceId() : 0;
+    const int titleId = _title->InstanceId();
+    // The answer comes later: the title (and this list with it) may be gone by then.
+    _title->Actions().AskDelete(name, [rowId, titleId](bool deleted) {
+        auto* title = dynamic_cast<TitleUI*>(Engine::FindLiveObject(titleId));
+        if (!deleted || !title) return;
+        if (auto* gone = rowId ? dynamic_cast<Engine::Widget*>(Engine::FindLiveObject(rowId)) : nullptr)
+            gone->Show(false);
+        title->Refresh();
     });
 }
 

@@ -3,21 +3,19 @@
 #include "data/DataManager.h"
 #include "data/SpotListData.h"
 #include "engine/TextFormat.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Localization.h"
 
 namespace Korvane {
 
-bool ProfileUIElement::Build() {
-    if (!Engine::LayoutLoader::LoadInto(LayoutAsset, *this)) return false;
-    textName = FindByName<Engine::Text>("textName");
-    textDate = FindByName<Engine::Text>("textDate");
-    textProgress = FindByName<Engine::Text>("textProgress");
-    Button = FindByName<Engine::Button>("SelectButton");
-    deleteButton = FindByName<Engine::Button>("DeleteButton");
-    if (Button) Button->onClick.Subscribe([this] { OnSelect(); });
-    if (deleteButton) deleteButton->onClick.Subscribe([this] { OnDelete(); });
-    return textName && textDate && textProgress && Button;
+bool ProfileUIElement::Bind(Engine::Widget* row) {
+    root = row;
+    if (!root) return false;
+    textName = root->FindByName<Engine::Text>("textName");
+    textDate = root->FindByName<Engine::Text>("textDate");
+    textProgress = root->FindByName<Engine::Text>("textProgress");
+    Button = root->FindByName<Engine::Button>("SelectButton");
+    deleteButton = root->FindByName<Engine::Button>("DeleteButton");
+    return textName && textDate && textProgress && Button && deleteButton;
 }
 
 std::string ProfileUIElement::ProgressText(unsigned playDate, int spotId) {
@@ -28,26 +26,17 @@ std::string ProfileUIElement::ProgressText(unsigned playDate, int spotId) {
     return Engine::TextFormat::Of(Engine::Localization::Get("System/Progress"), playDate, spotName);
 }
 
-void ProfileUIElement::SetProfile(const Save::ProfileActions::ProfileRow& row) {
+void ProfileUIElement::SetProfile(const Save::ProfileActions::ProfileRow& row, std::function<void()> select,
+                                  std::function<void()> remove) {
     _name = row.name;
-    if (textName) textName->SetText(row.name);
-    if (textDate) textDate->SetText(row.date);
-    if (textProgress) {
-        if (row.damaged) textProgress->SetLocalKey("Title/Damaged");
-        else textProgress->SetText(ProgressText(row.playDate, row.progressSpotId));
-    }
+    textName->SetText(row.name);
+    textDate->SetText(row.date);
+    if (row.damaged) textProgress->SetLocalKey("Title/Damaged");
+    else textProgress->SetText(ProgressText(row.playDate, row.progressSpotId));
+    Button->onClick.Subscribe(std::move(select));
+    deleteButton->onClick.Subscribe(std::move(remove));
 }
 
-void ProfileUIElement::SetSelected(bool selected) {
-    if (Button) Button->SetInteractable(!selected);
-}
-
-void ProfileUIElement::OnSelect() {
-    if (onSelect) onSelect(this);
-}
-
-void ProfileUIElement::OnDelete() {
-    if (onDelete) onDelete(this);
-}
+void ProfileUIElement::SetSelected(bool selected) { Button->SetInteractable(!selected); }
 
 } // namespace Korvane

@@ -1,4 +1,5 @@
-// One row of the profile list: name, last play date, progress, and its select and delete buttons.
+// One row of the profile list, a copy of the title screen's row template: name, last play date,
+// progress, and its select and delete buttons.
 #pragma once
 #include <functional>
 #include <string>
@@ -9,30 +10,25 @@
 
 namespace Korvane {
 
-class ProfileUIElement : public Engine::Widget {
+class ProfileUIElement {
 public:
-    static constexpr const char* LayoutAsset = "UI/BaseUI/ProfileUIElement";
+    static constexpr const char* TemplateName = "ProfileUIElement";
 
-    ProfileUIElement() : Engine::Widget("ProfileUIElement") {}
-
+    Engine::Widget* root = nullptr;
     Engine::Text* textName = nullptr;
     Engine::Text* textDate = nullptr;
     Engine::Text* textProgress = nullptr;
     Engine::Button* Button = nullptr;
     Engine::Button* deleteButton = nullptr;
 
-    std::function<void(ProfileUIElement*)> onSelect;
-    std::function<void(ProfileUIElement*)> onDelete;
-
-    // Builds the row's widgets from its layout; false when the layout could not be read.
-    bool Build();
-    void SetProfile(const Save::ProfileActions::ProfileRow& row);
+    // Finds the row's widgets; false when the template lacks one.
+    bool Bind(Engine::Widget* row);
+    // Fills the row; the buttons run `select` and `remove` (copies: the row may go while they run).
+    void SetProfile(const Save::ProfileActions::ProfileRow& row, std::function<void()> select,
+                    std::function<void()> remove);
     const std::string& ProfileName() const { return _name; }
     // The chosen profile's row cannot be chosen again.
     void SetSelected(bool selected);
-
-    void OnSelect();
-    void OnDelete();
 
     // The row's progress text: "System/Progress" with the day and the spot's name, or after the
     // ending "System/ClearSpotName" for the spot.

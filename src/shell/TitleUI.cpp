@@ -86,6 +86,7 @@ void TitleUI::Refresh() {
 }
 
 void TitleUI::OnClickStart() {
+    if (!IsActivated()) return; // a second tap while the title closes
     const ProfileInfo* profile = GameSave::CurrentUserProfile();
     if (GameSave::CurrentPlayData && profile) {
         auto& crash = Engine::CrashReporter::Instance();

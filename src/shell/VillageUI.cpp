@@ -67,7 +67,31 @@ void VillageUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart();
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshStatus();
+    FollowCoveringWindows();
     // A pending village tutorial starts here once the tutorials are built.
+}
+
+void VillageUI::FollowCoveringWindows() {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui || _openSub) return;
+    _openSub = ui->OnUIOpen.Subscribe([this](const std::string&) { RefreshBottomCanvas(); });
+    _closeSub = ui->OnUIClose.Subscribe([this](const std::string&) { RefreshBottomCanvas(); });
+    RefreshBottomCanvas();
+}
+
+void VillageUI::RefreshBottomCanvas() {
+    // A popup or the options over the village must hold every touch, the menu bar's included.
+    bool covered = false;
+    for (const char* name : CoveringWindows) covered = covered || Nuvio::UIManager::Instance->GetActivatedUI(name);
+    SetBottomCanvasDown(covered);
+}
+
+void VillageUI::OnDestroy() {
+    if (auto* ui = Nuvio::UIManager::Instance) {
+        ui->OnUIOpen.Unsubscribe(_openSub);
+        ui->OnUIClose.Unsubscribe(_closeSub);
+    }
+    Nuvio::BaseUI::OnDestroy();
 }
 
 void VillageUI::Update() {
@@ -96,8 +120,8 @@ void VillageUI::OnClickOption() {
 }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
-    if (bottomCanvas)
-        bottomCanvas->renderLayer = down ? Nuvio::Korvane_Layer::RenderLayer_Default : Nuvio::Korvane_Layer::RenderLayer_UIUpper;
+    using Nuvio::Korvane_Layer;
+    if (bottomCanvas) bottomCanvas->renderLayer = down ? Korvane_Layer::RenderLayer_Default : Korvane_Layer::RenderLayer_UIUpper;
 }
 
 void VillageUI::SetVillageDragEnable(bool enable) {

@@ -26,6 +26,9 @@ public:
     HorizontalButtonController _horizontalButtonController;
     VillageTouchSurface* _touchObject = nullptr;
 
+    // Windows that cover the bottom menu bar while they are open (it drops under them).
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI"};
+
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
     void Update() override;
@@ -50,8 +53,13 @@ public:
     void HorizontalButtonDeselect();
     void OnVillageDrag(float deltaX);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void HookMenu();
+    void FollowCoveringWindows();
+    void RefreshBottomCanvas();
     void OnMenuSelected(int index, bool selected);
     void RefreshStatus();
     void SetIfChanged(Engine::Text* text, const std::string& value);
@@ -61,6 +69,7 @@ private:
     Engine::Text* _textCoin = nullptr;
     Engine::Text* _textOre = nullptr;
     Engine::Text* _textFood = nullptr;
+    Engine::SubscriptionId _openSub = 0, _closeSub = 0;
 };
 
 } // namespace Korvane

@@ -86,9 +86,9 @@ TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotB
     auto* window = Window<OptionUI>();
     ASSERT_EQ(window->_languageButtonInstance.size(), Engine::Localization::Languages().size());
     Korvane::LanguageButton* english = nullptr;
-    for (auto* button : window->_languageButtonInstance) {
+    for (const auto& button : window->_languageButtonInstance) {
         EXPECT_EQ(button->_button->IsInteractable(), button->textName != "Korean") << button->textName;
-        if (button->textName == "English") english = button;
+        if (button->textName == "English") english = button.get();
     }
     ASSERT_NE(english, nullptr);
     english->_button->SimulateClick();
@@ -101,8 +101,12 @@ TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotB
     EXPECT_EQ(TextOf("CreateTitle"), "Create a Profile") << "the title screen under it follows";
     EXPECT_EQ(Find<Engine::InputField>("inputField")->placeholder, "Enter a name");
 
-    Restart();
-    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English") << "the layer keeps the choice";
+    // A new run reads the tables afresh: the stored choice still wins.
+    ShutDown();
+    Engine::Localization::Clear();
+    Boot();
+    EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English");
+    EXPECT_EQ(TextOf("CreateTitle"), "Create a Profile");
 }
 
 TEST_F(OptionTest, CloudButtonsNeedTheSignInThenSaveAndLoadThroughTheFolder) {
@@ -138,4 +142,35 @@ TEST_F(OptionTest, CloudButtonsNeedTheSignInThenSaveAndLoadThroughTheFolder) {
     Frames(2);
     EXPECT_TRUE(Visible("objectGameStart")) << "the title shows what the cloud brought";
     EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
+}
+
+TEST_F(OptionTest, TheCloudFolderIsChosenAsAFullPathAndTheNextSaveGoesThere) {
+    Boot();
+    CreateProfile("Aria");
+    Click("OptionButton");
+    auto* field = Find<Engine::InputField>("cloudFolderField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), cloud->Folder().string());
+
+    const std::filesystem::path before = cloud->Folder();
+    field->onEndEdit.Raise("Sync/korvane");
+    Frames(2);
+    EXPECT_EQ(PopupText(), L("System/CloudFolderInvalid"));
+    Click("OKButton");
+    EXPECT_EQ(cloud->Folder(), before);
+    EXPECT_EQ(field->GetText(), before.string()) << "the field shows the folder in use again";
+
+    const std::filesystem::path chosen = before.parent_path() / "shared folder";
+    field->onEndEdit.Raise("  " + chosen.string() + " ");
+    Frames(2);
+    EXPECT_EQ(PopupText(), L("System/CloudFolderChanged"));
+    Click("OKButton");
+    EXPECT_EQ(cloud->Folder(), chosen);
+    EXPECT_EQ(Korvane::Save::OptionSettings::LoadCloudFolder("/unused"), chosen);
+
+    Engine::GameServices::Instance().SetSignedIn(true);
+    Click("CloudSaveButton");
+    for (int i = 0; i < 120 && !Popup(); ++i) Frames(1);
+    EXPECT_EQ(PopupText(), L("System/Android/CloudSaveDone"));
+    EXPECT_FALSE(std::filesystem::is_empty(chosen)) << "the copies are in the chosen folder";
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/FolderCloudStore.h"
 #include "engine/GameLoop.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -39,6 +41,7 @@ protected:
         Engine::Analytics::Instance().Reset();
         Engine::Localization::SetLanguage("Korean");
         Engine::Localization::SetLargeText(false);
+        Engine::Application::Reset();
         Korvane::Save::FileTime::SetClock([this] { return _now += 10000000; });
     }
     void TearDown() override {
@@ -47,6 +50,7 @@ protected:
         Engine::Localization::SetLanguage("Korean");
         Engine::Localization::SetLargeText(false);
         Korvane::Save::FileTime::SetClock(nullptr);
+        Engine::Application::Reset();
         std::filesystem::remove_all(_folder);
     }
 
@@ -56,7 +60,7 @@ protected:
         Korvane::GameSave::Reset();
         cloud = std::make_unique<Engine::FolderCloudStore>(_folder / "cloud");
         cloud->AttachToLoop();
-        Korvane::GameManager::environment = {cloud.get(), {}, [this] { ++quits; }};
+        Korvane::GameManager::environment = {cloud.get(), {}};
         Korvane::MainScene::Boot();
         Frames(10);
     }
@@ -116,7 +120,7 @@ protected:
     static std::string L(const std::string& key) { return Engine::Localization::Get(key); }
 
     std::unique_ptr<Engine::FolderCloudStore> cloud;
-    int quits = 0;
+    static bool QuitAsked() { return Engine::Application::QuitRequested(); }
     Engine::LogCapture log;
 
 private:

@@ -22,6 +22,10 @@ TEST_F(TitleTest, FirstRunShowsOnlyTheCreateGroupAndBackAsksToQuit) {
     EXPECT_FALSE(Visible("objectGameStart"));
     EXPECT_FALSE(Visible("objectProfileUI"));
     EXPECT_FALSE(Visible("CloseNewButton")) << "nothing to go back to without a profile";
+    EXPECT_TRUE(Find<Engine::InputField>("inputField")->IsFocused()) << "the name can be typed at once";
+    Engine::Input::Instance().PushTextInput("용사");
+    Frames(1);
+    EXPECT_EQ(Find<Engine::InputField>("inputField")->GetText(), "용사");
     EXPECT_EQ(TextOf("textVersiont"), "v 0.6.0");
     EXPECT_TRUE(log.Contains("Korvane 시작"));
     EXPECT_TRUE(log.Contains("GameService 로그인 성공."));
@@ -30,10 +34,10 @@ TEST_F(TitleTest, FirstRunShowsOnlyTheCreateGroupAndBackAsksToQuit) {
     EXPECT_EQ(PopupText(), L("System/GameExit"));
     Click("NoButton");
     EXPECT_EQ(Popup(), nullptr);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QuitAsked());
     Back();
     Click("YesButton");
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(QuitAsked());
     EXPECT_TRUE(log.Contains("게임 종료"));
 }
 
@@ -114,7 +118,7 @@ TEST_F(TitleTest, AwkwardNamesAreListedAndPlayedAfterARestart) {
     ASSERT_EQ(list->_instances.size(), std::size(names));
     for (size_t i = 0; i < std::size(names); ++i) {
         SCOPED_TRACE(names[i]);
-        auto* row = list->_instances[i];
+        const auto& row = list->_instances[i];
         EXPECT_EQ(row->textName->GetText(), names[i]);
         EXPECT_EQ(row->Button->IsInteractable(), names[i] != names[std::size(names) - 1]) << "the chosen row is not";
     }
@@ -142,7 +146,7 @@ TEST_F(TitleTest, ProfileRowsShowDateAndProgressAndDeleteAsks) {
     Korvane::ProfileUI* list = &Window<TitleUI>()->objectProfileUI;
     ASSERT_EQ(list->_instances.size(), 3u);
     const std::string firstSpot = Engine::Localization::Get("Spot/Name_1");
-    for (auto* row : list->_instances) {
+    for (const auto& row : list->_instances) {
         SCOPED_TRACE(row->ProfileName());
         EXPECT_EQ(row->textProgress->GetText(), "1일차 · " + firstSpot);
         EXPECT_NE(row->textDate->GetText(), "-");
@@ -198,6 +202,23 @@ TEST_F(TitleTest, ADamagedPlayDataStopsTheStartWithThePopup) {
     EXPECT_NE(Window<TitleUI>(), nullptr);
     EXPECT_EQ(Window<VillageUI>(), nullptr);
     EXPECT_EQ(Engine::Preferences::GetString(key), "{ not json") << "the damaged record is kept";
+
+    // The list marks it, and it can be deleted; the other profile plays on.
+    Click("CreateNewButton");
+    CreateProfile("Bea");
+    Restart();
+    Click("ChangeProfileButton");
+    Korvane::ProfileUI& list = Window<TitleUI>()->objectProfileUI;
+    ASSERT_EQ(list._instances.size(), 2u);
+    EXPECT_EQ(list._instances[0]->textProgress->GetText(), L("Title/Damaged"));
+    EXPECT_NE(list._instances[1]->textProgress->GetText(), L("Title/Damaged"));
+    list._instances[0]->deleteButton->SimulateClick();
+    Frames(2);
+    Click("YesButton");
+    EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 1u);
+    EXPECT_FALSE(Engine::Preferences::HasKey(key));
+    Click("StartButton");
+    EXPECT_NE(Window<VillageUI>(), nullptr);
 }
 
 TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
@@ -209,4 +230,38 @@ TEST_F(TitleTest, ALastProfileThatIsGoneLeavesTheFirstProfileChosen) {
     EXPECT_TRUE(Visible("objectGameStart")) << "the player can still reach the profiles";
     EXPECT_EQ(TextOf("textLastPlayName"), "Aria");
     EXPECT_TRUE(Visible("ChangeProfileButton"));
+}
+
+TEST_F(TitleTest, TwoTapsInOneFrameStartOnce) {
+    Boot();
+    CreateProfile("Aria");
+    Restart();
+    int villageOpens = 0;
+    Nuvio::UIManager::Instance->OnUIOpen.Subscribe([&](const std::string& name) { villageOpens += name == "VillageUI"; });
+    auto* start = Find<Engine::Button>("StartButton");
+    ASSERT_NE(start, nullptr);
+    start->SimulateClick();
+    start->SimulateClick(); // the title is closing by now
+    Frames(3);
+    EXPECT_EQ(villageOpens, 1);
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(TitleTest, DeletingTheLastProfileLeavesTheCreateGroup) {
+    Boot();
+    CreateProfile("Aria");
+    Restart();
+    Click("ChangeProfileButton");
+    Korvane::ProfileUI& list = Window<TitleUI>()->objectProfileUI;
+    ASSERT_EQ(list._instances.size(), 1u);
+    list._instances[0]->deleteButton->SimulateClick();
+    Frames(2);
+    Click("YesButton");
+    EXPECT_TRUE(GameSave::UserProfile.lastPlayedProfile.empty());
+    EXPECT_FALSE(Visible("objectProfileUI"));
+    EXPECT_FALSE(Visible("objectGameStart"));
+    EXPECT_TRUE(Visible("objectCreateNewProfileUI"));
+    EXPECT_FALSE(Visible("CloseNewButton"));
+    Back();
+    EXPECT_EQ(PopupText(), L("System/GameExit")) << "with no profile the back key reaches the exit question";
 }

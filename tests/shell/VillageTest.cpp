@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIEventSystem.h"
 #include "framework/audio/SoundManager.h"
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
@@ -91,4 +92,31 @@ TEST_F(VillageTest, TheBackKeyAsksToQuitAndTheMenuBarSelectsOneAtATime) {
     EXPECT_EQ(village->bottomCanvas->renderLayer, "Default");
     village->SetBottomCanvasDown(false);
     EXPECT_EQ(village->bottomCanvas->renderLayer, "UI Upper");
+}
+
+TEST_F(VillageTest, APopupOrTheOptionsOverTheVillageHoldTheMenuBarsTouches) {
+    EnterVillage();
+    auto* village = Window<VillageUI>();
+    auto* bar = Find("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    const Engine::Vector2 barPoint = bar->ScreenRect().Center();
+    auto& events = Engine::UIEventSystem::Instance();
+    auto isBar = [&](Engine::Widget* hit) {
+        for (Engine::Widget* w = hit; w; w = w->ParentWidget())
+            if (w == bar) return true;
+        return false;
+    };
+    EXPECT_TRUE(isBar(events.RaycastAt(barPoint)));
+
+    Click("OptionButton");
+    EXPECT_EQ(village->bottomCanvas->renderLayer, "Default");
+    EXPECT_FALSE(isBar(events.RaycastAt(barPoint))) << "the window's dim is over the bar";
+    Back();
+    EXPECT_EQ(village->bottomCanvas->renderLayer, "UI Upper");
+    EXPECT_TRUE(isBar(events.RaycastAt(barPoint)));
+
+    Back(); // the exit question
+    EXPECT_FALSE(isBar(events.RaycastAt(barPoint)));
+    Click("NoButton");
+    EXPECT_TRUE(isBar(events.RaycastAt(barPoint)));
 }

@@ -123,3 +123,17 @@ TEST_F(LayoutTest, TabsFillTheirAnchorsAndALockedButtonDimsItsLabel) {
     left->SetInteractable(true);
     EXPECT_EQ(canvas->FindByName("Label")->tint, left->normalColor);
 }
+
+TEST_F(LayoutTest, AnEditedLayoutIsReadAgain) {
+    UseTempAssets();
+    WriteAsset("UI/BaseUI/Edited.json", R"({"children": [{"kind": "Text", "name": "A"}]})");
+    auto first = LayoutLoader::LoadDocument("UI/BaseUI/Edited");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(LayoutLoader::LoadDocument("UI/BaseUI/Edited"), first); // unchanged: the parsed one
+    WriteAsset("UI/BaseUI/Edited.json", R"({"children": [{"kind": "Text", "name": "Renamed"}]})");
+    auto second = LayoutLoader::LoadDocument("UI/BaseUI/Edited");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(LayoutLoader::FindNode(*second, "Renamed"), nullptr);
+    WriteAsset("UI/BaseUI/Edited.json", "{ broken");
+    EXPECT_EQ(LayoutLoader::LoadDocument("UI/BaseUI/Edited"), nullptr);
+}

@@ -37,6 +37,15 @@ public:
 
 class Pooled : public Poolable<Pooled> {};
 
+// A scene that makes its pool when it starts, as scenes do.
+class PoolingScene : public BaseScene {
+public:
+    PoolingScene() : BaseScene("PoolingRoot") {}
+    std::string SceneName() const override { return "Pooling"; }
+    void Start() override { source.RegistPool(10, 5); }
+    Pooled source;
+};
+
 class SceneTest : public FrameworkFixture {
 protected:
     void SetUp() override {
@@ -105,6 +114,17 @@ TEST_F(SceneTest, TheTimerPoolAndItsLiveTimersSurviveASceneChange) {
     for (int i = 0; i < 70; ++i) Frame();
     EXPECT_EQ(fired, 1);
     EXPECT_NE(timers->Spawn(0.1f), nullptr); // and the pool still hands out timers
+}
+
+TEST_F(SceneTest, TheNewScenesPoolsAreNotSweptByTheOldScenesDestruction) {
+    SceneController::RegisterScene<PoolingScene>("Pooling");
+    scenes->ChangeScene("Village");
+    FinishLoad();
+    scenes->ChangeScene("Pooling");
+    FinishLoad();
+    auto* scene = dynamic_cast<PoolingScene*>(scenes->currentScene);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(pools->IsRegistered(&scene->source)); // the village went first, then the new scene started
 }
 
 TEST_F(SceneTest, ASceneCameraSetsTheWindowsCameraUntilTheSceneGoes) {

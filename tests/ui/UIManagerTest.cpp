@@ -195,3 +195,37 @@ TEST_F(UIManagerTest, RowTemplatesAreBuiltAgainFromTheLayout) {
     EXPECT_EQ(w->InstantiateTemplate("Nothing", rows), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI ListUI has no template named Nothing"));
 }
+
+TEST_F(UIManagerTest, AWindowClosingOverItsTransitionTakesNoTouches) {
+    // A window whose close transition lasts a while: it calls the base close end later.
+    class FadingUI : public BaseUI {
+    public:
+        void OnCloseStart() override {
+            BaseUI::OnCloseStart();
+            StopAllRoutines(); // the fade replaces the base's end-of-frame close
+        }
+    };
+    WriteAsset("UI/BaseUI/FadingUI.json", R"({"children": [
+        {"kind": "Button", "name": "Under", "stretch": [0, 0, 0, 0]}]})");
+    WriteAsset("UI/BaseUI/Over.json", R"({"children": [
+        {"kind": "Button", "name": "Top", "stretch": [0, 0, 0, 0]}]})");
+    class Over : public BaseUI {};
+    BaseUI* under = ui->ShowUI<FadingUI>();
+    Over* over = ui->ShowUI<Over>();
+    int underClicks = 0, overClicks = 0;
+    Find<Engine::Button>(under, "Under")->onClick.Subscribe([&] { ++underClicks; });
+    Find<Engine::Button>(over, "Top")->onClick.Subscribe([&] { ++overClicks; });
+    auto tap = [&] {
+        Engine::Input::Instance().PushPointer({0, Engine::PointerPhase::Down, {360, 640}});
+        Engine::Input::Instance().PushPointer({0, Engine::PointerPhase::Up, {360, 640}});
+        Frame();
+    };
+    tap();
+    EXPECT_EQ(overClicks, 1);
+    ui->CloseUI(over); // an ordinary window: gone at the end of the frame
+    Frame();
+    BaseUI* fading = ui->ShowUI<FadingUI>();
+    fading->Close(); // still on screen while it fades
+    tap();
+    EXPECT_EQ(underClicks, 1); // the tap went to the window beneath the closing one
+}

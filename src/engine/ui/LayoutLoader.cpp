@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutLoader.h"
 
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -55,19 +57,35 @@ void LayoutLoader::RegisterKind(std::string kind, Factory factory) {
 
 bool LayoutLoader::HasKind(std::string_view kind) { return FindKind(kind) != nullptr; }
 
-std::optional<nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetPath) {
+std::shared_ptr<const nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetPath) {
+    struct Cached {
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        std::shared_ptr<const nlohmann::json> document;
+    };
+    static std::map<std::filesystem::path, Cached> cache;
+
+    const auto file = Assets::Resolve(assetPath, {".json"});
+    std::error_code sizeError, timeError;
+    const auto size = file ? std::filesystem::file_size(*file, sizeError) : 0;
+    const auto time = file ? std::filesystem::last_write_time(*file, timeError) : std::filesystem::file_time_type{};
+    if (file && !sizeError && !timeError)
+        if (auto it = cache.find(*file); it != cache.end() && it->second.size == size && it->second.time == time)
+            return it->second.document;
+
     auto text = Assets::LoadText(assetPath, {".json"});
-    if (!text) return std::nullopt;
+    if (!text) return nullptr;
     try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
-        if (!doc.is_object()) {
+        auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
+        if (!doc->is_object()) {
             Log::Error("Layout " + std::string(assetPath) + ".json is not a JSON object");
-            return std::nullopt;
+            return nullptr;
         }
+        if (file && !sizeError && !timeError) cache[*file] = {size, time, doc};
         return doc;
     } catch (const nlohmann::json::parse_error& e) {
         Log::Error("Layout " + std::string(assetPath) + ".json is not valid JSON: " + e.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -119,7 +137,7 @@ const nlohmann::json* LayoutLoader::FindNode(const nlohmann::json& document, std
 }
 
 bool LayoutLoader::LoadInto(std::string_view assetPath, Widget& target) {
-    std::optional<nlohmann::json> doc = LoadDocument(assetPath);
+    std::shared_ptr<const nlohmann::json> doc = LoadDocument(assetPath);
     if (!doc) return false;
     LayoutContext cx{std::string(assetPath)};
     BuildInto(*doc, target, cx);

@@ -21,9 +21,10 @@ public:
     static void RegisterKind(std::string kind, Factory factory);
     static bool HasKind(std::string_view kind);
 
-    // Reads and parses a layout asset ("UI/BaseUI/PopupUI"); nullopt, with a logged error, when
-    // the file is missing or is not a JSON object.
-    static std::optional<nlohmann::json> LoadDocument(std::string_view assetPath);
+    // Reads and parses a layout asset ("UI/BaseUI/PopupUI"); nullptr, with a logged error, when
+    // the file is missing or is not a JSON object. A file read before and unchanged since (same
+    // size and time) is not parsed again.
+    static std::shared_ptr<const nlohmann::json> LoadDocument(std::string_view assetPath);
 
     // Applies the node's properties to `target` and builds its children under it. A child of
     // an unknown kind is logged and left out with its subtree; the rest is built.

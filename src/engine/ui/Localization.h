@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/ui/ILocalizationParamsProvider.h"
 
 namespace Engine {
-
-class ILocalizationParamsProvider {
-public:
-    virtual ~ILocalizationParamsProvider() = default;
-    // The value of a "{[param]}" in a text, or nullopt to leave it to another provider.
-    virtual std::optional<std::string> GetParameterValue(std::string_view param) = 0;
-};
 
 class Localization {
 public:

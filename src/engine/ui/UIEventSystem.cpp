@@ -12,7 +12,7 @@ namespace {
 // Topmost first: later children draw over earlier ones and over their parent.
 Widget* HitIn(Widget* w, Vector2 p) {
     // A faded-out widget still catches touches (a popup's dim while it fades in).
-    if (!w->ActiveSelf() || w->IsDestroyPending()) return nullptr;
+    if (!w->ActiveSelf() || w->IsDestroyPending() || !w->acceptsInput) return nullptr;
     const Rect r = w->ScreenRect();
     if (w->ClipsChildren() && !r.Contains(p)) return nullptr;
     for (size_t i = w->ChildCount(); i-- > 0;) {

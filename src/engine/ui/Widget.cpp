@@ -34,7 +34,8 @@ Widget::Widget(const Widget& o)
       sizeDelta(o.sizeDelta),
       alpha(o.alpha),
       tint(o.tint),
-      raycastTarget(o.raycastTarget) {
+      raycastTarget(o.raycastTarget),
+      acceptsInput(o.acceptsInput) {
     LiveWidgets().insert(this);
 }
 

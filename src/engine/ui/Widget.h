@@ -37,6 +37,8 @@ public:
     float alpha = 1.0f;      // multiplies the alpha of this widget and everything under it
     Color tint{};            // multiplies this widget's own colours (buttons tint their graphics)
     bool raycastTarget = false;
+    // False: neither this widget nor anything under it takes touches (a window while it closes).
+    bool acceptsInput = true;
 
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
     // Fills the parent, inset by the margins.

@@ -49,6 +49,7 @@ void BaseUI::OnOpenEnd() {
 
 void BaseUI::OnCloseStart() {
     _nowClosing = true;
+    acceptsInput = false; // a closing window (its transition may take a while) takes no touches
     if (_uiBaseData && _uiBaseData->callBackCloseStart) _uiBaseData->callBackCloseStart(this);
     if (!ActiveInHierarchy()) OnCloseEnd();
     else StartRoutine(CloseEndAtFrameEnd());

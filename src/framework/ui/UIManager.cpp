@@ -58,7 +58,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
         uniqueId = largest + 1;
     }
     const std::string asset = "UI/BaseUI/" + name;
-    std::optional<nlohmann::json> layout = Engine::LayoutLoader::LoadDocument(asset);
+    std::shared_ptr<const nlohmann::json> layout = Engine::LayoutLoader::LoadDocument(asset);
     if (!layout) {
         Engine::Log::Error(Engine::TextFormat::Of("UI를 로드할 수 없습니다 : {0}", name));
         return nullptr;
@@ -70,7 +70,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
     uiRoot->AdoptChild(std::move(made));
     Engine::LayoutContext context{asset};
     Engine::LayoutLoader::BuildInto(*layout, *window, context);
-    window->KeepLayout(std::make_shared<const nlohmann::json>(std::move(*layout)));
+    window->KeepLayout(std::move(layout));
     window->OnLayoutLoaded();
     window->InitUI(uniqueId, std::move(ui_data));
 
