@@ -138,6 +138,12 @@ void ImageScene(IRenderer& r) {
 
 class ScreenshotTest : public SdlFixture {};
 
+// The program drawn offscreen, silent, with its saves in the test's own folder (never the user's).
+std::string ProgramEnvironment() {
+    return std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy KORVANE_DEV_SAVE='") + KORVANE_TEST_OUTPUT_DIR +
+           "/saves' '";
+}
+
 } // namespace
 
 TEST_F(ScreenshotTest, Shapes) { EXPECT_TRUE(GoldenImage::Matches(Draw(ShapesScene).get(), "Shapes")); }
@@ -153,7 +159,7 @@ TEST_F(ScreenshotTest, SvgImages) {
 TEST(ProgramScreenshotTest, FrameClockAfter120Frames) {
     const std::string file = std::string(KORVANE_TEST_OUTPUT_DIR) + "/korvane-frame120.png";
     std::remove(file.c_str());
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
+    const std::string command = ProgramEnvironment() + KORVANE_PROGRAM +
                                 "' --frame-clock --screenshot '" + file + "' --frames 120 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     SurfacePtr loaded(IMG_Load(file.c_str()));
@@ -180,7 +186,7 @@ TEST(ProgramScreenshotTest, UnworkableRequestsFailWithoutAFile) {
         {"folder that does not exist", "--screenshot '" + dir + "/no/such/folder/x.png' --frames 1", 1},
     };
     for (const Case& c : cases) {
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
+        const std::string command = ProgramEnvironment() + KORVANE_PROGRAM +
                                     "' " + c.arguments + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.what;
@@ -195,7 +201,7 @@ TEST(ProgramScreenshotTest, EveryWindowSceneRunsAndEndsCleanly) {
     for (const char* scene : {"--popup-demo", "--board"}) {
         const std::string file = std::string(KORVANE_TEST_OUTPUT_DIR) + "/scene" + std::string(scene + 1) + ".png";
         std::remove(file.c_str());
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KORVANE_PROGRAM +
+        const std::string command = ProgramEnvironment() + KORVANE_PROGRAM +
                                     "' " + scene + " --screenshot '" + file + "' --frames 30 >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_TRUE(std::filesystem::exists(file)) << scene;
