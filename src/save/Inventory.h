@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "data/ItemTableData.h"
 #include "engine/Event.h"
 #include "engine/Obscured.h"
 #include "save/SaveDictionaryCodec.h"
@@ -19,12 +20,12 @@ using ItemDictionary = Nuvio::SerializedDictionary<int, int>;
 
 class Inventory {
 public:
-    // Resource ids (the item table names them too).
-    static constexpr int Item_Empty = 0;
-    static constexpr int Item_Coin = 1;
-    static constexpr int Item_Stone = 100;
-    static constexpr int Item_Grape = 200;
-    static constexpr int Item_Pearl = 1000;
+    // Resource ids, as the item table numbers them.
+    static constexpr int Item_Empty = ItemTableData::Item_Empty;
+    static constexpr int Item_Coin = ItemTableData::Item_Coin;
+    static constexpr int Item_Stone = ItemTableData::Item_Stone;
+    static constexpr int Item_Grape = ItemTableData::Item_Grape;
+    static constexpr int Item_Pearl = ItemTableData::Item_Pearl;
 
     // The item table's answer to "is this a battle slot item?"; the data layer installs it. Slot
     // items never enter an inventory. Without it every id counts as a resource.

@@ -68,6 +68,14 @@ bool Option_Cloud::SignedIn(const char* refusal) {
 
 bool Option_Cloud::StoreReady() const { return _store.IsInitialized() || _initFailed; }
 
+bool Option_Cloud::StoreUsable() {
+    if (_store.IsInitialized()) return true;
+    // A failed initialisation has shown its popup already; a silent store gets one here.
+    if (!_initFailed) _popups.ShowOk(Keys::CloudInitFail);
+    HideSelf();
+    return false;
+}
+
 void Option_Cloud::HideSelf() {
     if (onVisibilityRequest) onVisibilityRequest(false);
 }
@@ -75,14 +83,9 @@ void Option_Cloud::HideSelf() {
 Engine::Routine Option_Cloud::SaveRoutine() {
     if (!SignedIn("GameService에 로그인 안되어 있어서 클라우드 저장 못함.")) co_return;
     Log::Info("클라우드 저장 시작");
-    const double deadline = Engine::Time::time + AnswerTimeoutSeconds;
-    co_await Engine::Until([&] { return StoreReady() || Engine::Time::time >= deadline; });
-    if (!_store.IsInitialized()) {
-        // A failed initialisation has shown its popup already; a silent store gets one here.
-        if (!_initFailed) _popups.ShowOk(Keys::CloudInitFail);
-        HideSelf();
-        co_return;
-    }
+    _storeDeadline = Engine::Time::time + AnswerTimeoutSeconds;
+    co_await Engine::Until([this] { return StoreReady() || Engine::Time::time >= _storeDeadline; });
+    if (!StoreUsable()) co_return;
     _syncAnswered = false;
     const bool requested = GameSave::SaveToCloud(_store);
     const double syncDeadline = Engine::Time::time + AnswerTimeoutSeconds;
@@ -101,13 +104,9 @@ Engine::Routine Option_Cloud::SaveRoutine() {
 Engine::Routine Option_Cloud::LoadRoutine() {
     if (!SignedIn("GameService에 로그인 안되어 있어서 클라우드 로드 못함.")) co_return;
     Log::Info("클라우드 로드 시작");
-    const double deadline = Engine::Time::time + AnswerTimeoutSeconds;
-    co_await Engine::Until([&] { return StoreReady() || Engine::Time::time >= deadline; });
-    if (!_store.IsInitialized()) {
-        if (!_initFailed) _popups.ShowOk(Keys::CloudInitFail);
-        HideSelf();
-        co_return;
-    }
+    _storeDeadline = Engine::Time::time + AnswerTimeoutSeconds;
+    co_await Engine::Until([this] { return StoreReady() || Engine::Time::time >= _storeDeadline; });
+    if (!StoreUsable()) co_return;
     switch (GameSave::LoadFromCloud(_store)) {
     case Save::CloudLoadResult::Merged:
         Log::Info("클라우드 로드 머지 됨");

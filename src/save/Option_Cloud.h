@@ -36,6 +36,8 @@ private:
     Engine::Routine LoadRoutine();
     bool SignedIn(const char* refusal);
     bool StoreReady() const;
+    // Whether the routine can go on with the store; if not, says so and hides the component.
+    bool StoreUsable();
     void Subscribe();
     void Unsubscribe();
     void HideSelf();
@@ -48,6 +50,7 @@ private:
     Save::IPopupPresenter& _popups;
     bool _shown = false;
     bool _initFailed = false;
+    double _storeDeadline = 0.0;  // game time at which a silent store is given up
     bool _syncAnswered = false;
     bool _syncSucceeded = false;
     Engine::SubscriptionId _initSub = 0, _syncSub = 0, _changeSub = 0;
