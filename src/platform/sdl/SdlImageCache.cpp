@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlImageCache.h"
 
+#include "platform/sdl/LeastRecentlyUsed.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -68,10 +70,7 @@ ImageTexture SdlImageCache::Get(std::string_view assetPath, int width, int heigh
 
 void SdlImageCache::KeepWithinBudget() {
     while (_bytes > _budget) {
-        auto oldest = _textures.end();
-        for (auto it = _textures.begin(); it != _textures.end(); ++it)
-            if (it->second.lastUsed < _frame && (oldest == _textures.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
+        const auto oldest = LeastRecentlyUsed(_textures, _frame);
         if (oldest == _textures.end()) return; // everything is on screen this frame
         _bytes -= Bytes(oldest->second.image);
         SDL_DestroyTexture(oldest->second.image.texture);

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextCache.h"
 
+#include "platform/sdl/LeastRecentlyUsed.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -90,10 +92,7 @@ void SdlTextCache::Drop(std::map<Key, Entry, std::less<>>::iterator it) {
 
 void SdlTextCache::KeepWithinBudget() {
     while (_bytes > _budget) {
-        auto oldest = _textures.end();
-        for (auto it = _textures.begin(); it != _textures.end(); ++it)
-            if (it->second.lastUsed < _frame && (oldest == _textures.end() || it->second.lastUsed < oldest->second.lastUsed))
-                oldest = it;
+        const auto oldest = LeastRecentlyUsed(_textures, _frame);
         if (oldest == _textures.end()) return; // everything is on screen this frame
         Drop(oldest);
     }
