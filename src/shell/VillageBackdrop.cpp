@@ -5,7 +5,7 @@
 namespace Korvane {
 namespace {
 
-constexpr float PictureAspect = 720.0f / 1280.0f; // width / height of the art
+constexpr float PictureAspect = 1150.0f / 1280.0f; // width / height of the art (Village.svg)
 
 } // namespace
 
