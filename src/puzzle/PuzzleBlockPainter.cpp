@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleCombo.h"
@@ -125,7 +126,10 @@ Engine::Rect PuzzleBlockPainter::BoardRect(const PuzzleBoard& board) {
 
 void PuzzleBlockPainter::DrawBackdrop(Engine::IRenderer& r, const PuzzleBoard& board) {
     const Engine::Rect area = BoardRect(board);
-    r.FillRoundRect({area.x - 10.0f, area.y - 10.0f, area.w + 20.0f, area.h + 20.0f}, 18.0f, Engine::Color{24, 20, 34, 255});
+    constexpr float margin = 10.0f;
+    r.DrawImage(PuzzleBackBoard::Asset, {area.x - margin, area.y - margin, area.w + 2.0f * margin, area.h + 2.0f * margin},
+                Engine::Color{});
+    // The cells follow the board's column and row counts, so they are drawn over the plane.
     const float cell = area.w / static_cast<float>(board.horizonCount);
     for (int h = 0; h < board.horizonCount; ++h)
         for (int v = 0; v < board.verticalCount; ++v)

@@ -14,6 +14,7 @@
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
 #include "puzzle/CurseBlockManager.h"
+#include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockData.h"
 #include "puzzle/PuzzleBlockMove.h"
@@ -40,7 +41,6 @@ bool IsReleasedOnMerge(PuzzleBlockStatus status) {
 } // namespace
 
 PuzzleBoard::PuzzleBoard(std::string name) : Engine::SceneObject(std::move(name)) {
-    AddChild<PuzzleBoardOverlay>(this, PuzzleBoardOverlay::Style::Backdrop);
     boardRoot = AddChild<Engine::SceneObject>("BoardRoot");
     boardRoot->localScale = {1.0f, -1.0f}; // rows count upwards, the canvas downwards
     comboRoot = AddChild<Engine::SceneObject>("ComboRoot");
@@ -59,6 +59,7 @@ PuzzleBoard::~PuzzleBoard() = default;
 void PuzzleBoard::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    _backBoard = AddChild<PuzzleBackBoard>(this);
     Nuvio::PoolManager* pools = Nuvio::PoolManager::CreateInstance();
     PuzzleBlockData::Get().RegistPools();
     _blockSource = std::make_unique<PuzzleBlock>("PuzzleBlock");
@@ -86,6 +87,7 @@ void PuzzleBoard::Initialize() {
 
 void PuzzleBoard::Start() {
     Initialize();
+    if (boardRoot) _backBoard->CalcPosition(*boardRoot);
     _InitBoard();
     TurnCount = 0;
 }

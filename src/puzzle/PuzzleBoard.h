@@ -23,6 +23,7 @@ class TimerBase;
 
 namespace Korvane {
 
+class PuzzleBackBoard;
 class PuzzleBlock;
 class PuzzleBlockMove;
 class PuzzleCombo;
@@ -87,6 +88,8 @@ public:
     // Geometry and grid.
     float BlockSize() const { return _blockSize; }
     void CalcBlockSize();
+    // The backdrop behind the blocks; made when the board is initialised.
+    PuzzleBackBoard* GetBackBoard() const { return _backBoard; }
     Engine::Vector2 GetBlockPosition(int h, int v) const;
     bool IsInside(int h, int v) const { return h >= 0 && v >= 0 && h < horizonCount && v < verticalCount; }
     PuzzleBlock* GetBlock(int h, int v) const;
@@ -262,6 +265,7 @@ private:
     int _stoneBombTime = 5;
     int _reservedStone = 0;     // next spawned blocks that come as stones
     std::vector<int> _spawnLaneCounter;
+    PuzzleBackBoard* _backBoard = nullptr; // a child of the board
     std::vector<PuzzleBlock*> _selectedBlockCache;
     std::vector<PuzzleBlock*> _selectedBlockCache2;
     bool _pause = false;

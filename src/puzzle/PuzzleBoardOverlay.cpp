@@ -7,17 +7,13 @@ namespace Korvane {
 
 namespace {
 const char* OverlayName(PuzzleBoardOverlay::Style style) {
-    switch (style) {
-    case PuzzleBoardOverlay::Style::Backdrop: return "BoardBackdrop";
-    case PuzzleBoardOverlay::Style::Lock: return "BoardLock";
-    default: return "BoardShuffle";
-    }
+    return style == PuzzleBoardOverlay::Style::Lock ? "BoardLock" : "BoardShuffle";
 }
 } // namespace
 
 PuzzleBoardOverlay::PuzzleBoardOverlay(PuzzleBoard* board, Style style)
     : Engine::SceneObject(OverlayName(style)), style(style), _board(board) {
-    if (style != Style::Backdrop) sortingOrder = 10; // above the blocks and their effects
+    sortingOrder = 10; // above the blocks and their effects
 }
 
 void PuzzleBoardOverlay::OnEnable() { _shownAt = Engine::Time::time; }
@@ -25,7 +21,6 @@ void PuzzleBoardOverlay::OnEnable() { _shownAt = Engine::Time::time; }
 void PuzzleBoardOverlay::Draw(Engine::IRenderer& renderer) {
     const float age = static_cast<float>(Engine::Time::time - _shownAt);
     switch (style) {
-    case Style::Backdrop: PuzzleBlockPainter::DrawBackdrop(renderer, *_board); break;
     case Style::Lock: PuzzleBlockPainter::DrawLockOverlay(renderer, *_board); break;
     case Style::Shuffle: PuzzleBlockPainter::DrawShuffleIndicator(renderer, *_board, age); break;
     }

@@ -1,4 +1,4 @@
-// A board-wide picture: the backdrop behind the blocks, the locked overlay or the shuffle indicator.
+// A board-wide picture over the blocks: the locked overlay or the shuffle indicator.
 #pragma once
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
@@ -9,7 +9,7 @@ class PuzzleBoard;
 
 class PuzzleBoardOverlay : public Engine::SceneObject, public Engine::Drawable {
 public:
-    enum class Style { Backdrop, Lock, Shuffle };
+    enum class Style { Lock, Shuffle };
 
     PuzzleBoardOverlay(PuzzleBoard* board, Style style);
 

@@ -9,6 +9,8 @@
 #include "RecordingRenderer.h"
 #include "engine/Assets.h"
 #include "engine/RenderPass.h"
+#include "puzzle/PuzzleBackBoard.h"
+#include "puzzle/PuzzleBlockPainter.h"
 #include "puzzle/PuzzleComboHud.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(DrawTest, FiveKindsAndStonesHaveTheirOwnPictures) {
     RecordingRenderer r = Draw();
     std::set<std::string> pictures;
     for (const auto& c : r.calls)
-        if (c.op == "DrawImage") pictures.insert(c.text);
+        if (c.op == "DrawImage" && c.text != Korvane::PuzzleBackBoard::Asset) pictures.insert(c.text);
     const std::set<std::string> expected = {"Art/Blocks/Attack1", "Art/Blocks/Attack2", "Art/Blocks/Shield",
                                             "Art/Blocks/Pickax", "Art/Blocks/Grape", "Art/Blocks/Stone"};
     EXPECT_EQ(pictures, expected);
@@ -56,6 +58,27 @@ TEST_F(DrawTest, FiveKindsAndStonesHaveTheirOwnPictures) {
     const DrawCall* first = r.Find("DrawImage", "Art/Blocks/Attack1");
     ASSERT_NE(first, nullptr);
     EXPECT_LT(first->rect.x, 360.0f);
+}
+
+TEST_F(DrawTest, ThePlaneIsDrawnFirstRoundTheCellsAndTheCellsOverIt) {
+    ASSERT_NE(board->GetBackBoard(), nullptr);
+    EXPECT_EQ(board->GetBackBoard()->Parent(), board);
+    EXPECT_TRUE(Engine::Assets::Exists(Korvane::PuzzleBackBoard::Asset, {".svg"}));
+    RecordingRenderer r = Draw();
+    ASSERT_FALSE(r.calls.empty());
+    const DrawCall& plane = r.calls.front();
+    EXPECT_EQ(plane.op, "DrawImage");
+    EXPECT_EQ(plane.text, Korvane::PuzzleBackBoard::Asset);
+    EXPECT_EQ(r.Count("DrawImage", Korvane::PuzzleBackBoard::Asset), 1);
+    const Engine::Rect cells = Korvane::PuzzleBlockPainter::BoardRect(*board);
+    EXPECT_LT(plane.rect.x, cells.x);
+    EXPECT_LT(plane.rect.y, cells.y);
+    EXPECT_GT(plane.rect.x + plane.rect.w, cells.x + cells.w);
+    EXPECT_GT(plane.rect.y + plane.rect.h, cells.y + cells.h);
+    // Blocks come after the plane and its 35 cells.
+    const DrawCall* block = r.Find("DrawImage", "Art/Blocks/Attack1");
+    ASSERT_NE(block, nullptr);
+    EXPECT_GT(block - r.calls.data(), 35);
 }
 
 TEST_F(DrawTest, PowerBadgeShowsTheNumberAndTheMaximumLook) {
@@ -106,6 +129,7 @@ TEST_F(DrawTest, HintComboLabelStatusAndGreyScale) {
     board->CurseBlackening(5);
     for (const auto& c : Draw().calls) {
         if (c.op != "DrawImage" || c.text.find("Badge") != std::string::npos) continue;
+        if (c.text == Korvane::PuzzleBackBoard::Asset) continue; // the plane is not a block
         EXPECT_EQ(c.color, (Engine::Color{120, 120, 120, 255})) << c.text;
     }
 }

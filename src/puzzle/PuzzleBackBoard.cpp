@@ -1,0 +1,15 @@
+#include "puzzle/PuzzleBackBoard.h"
+
+#include "puzzle/PuzzleBlockPainter.h"
+
+namespace Korvane {
+
+PuzzleBackBoard::PuzzleBackBoard(PuzzleBoard* board) : Engine::SceneObject("BlockBG_Plane"), _board(board) {
+    sortingOrder = BehindBlocks;
+}
+
+void PuzzleBackBoard::CalcPosition(const Engine::SceneObject& targetRect) { localPosition = targetRect.localPosition; }
+
+void PuzzleBackBoard::Draw(Engine::IRenderer& renderer) { PuzzleBlockPainter::DrawBackdrop(renderer, *_board); }
+
+} // namespace Korvane
