@@ -10,6 +10,7 @@
 #include "engine/Preferences.h"
 #include "engine/SqlitePreferenceBackend.h"
 #include "save/OptionSettings.h"
+#include "save/SaveStatus.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,9 @@ SaveSetup::Result SaveSetup::Install(const CommandLine& commandLine) {
     if (result.saveFolder.empty()) {
         Engine::Log::Error("no save store could be opened; this run keeps its progress in memory only");
         Engine::Preferences::SetBackend(nullptr);
+        // The title tells the player; the folder is left as it is for them to repair.
+        const auto wanted = devFolder ? devFolder : dataFolder;
+        Korvane::Save::SaveStatus::MarkStoreUnavailable(wanted ? wanted->string() : "-");
     } else {
         Engine::Log::Info("saves: " + result.saveFolder.string());
     }

@@ -6,6 +6,7 @@
 #include "engine/Preferences.h"
 #include "save/FileTime.h"
 #include "save/ProfileName.h"
+#include "save/SaveStatus.h"
 
 namespace Korvane {
 
@@ -53,8 +54,8 @@ bool GameSave::LoadProfile() {
     std::optional<std::string> text;
     if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
         // The store keeps the unreadable value aside before anything replaces it.
-        Log::Error("the profile list cannot be read; starting with no profiles");
-        UserProfile = Korvane::UserProfile();
+        Log::Error("the profile list cannot be read; listing the profiles again from their records");
+        RecoverProfiles(true);
         return false;
     }
     std::string error;
@@ -62,13 +63,43 @@ bool GameSave::LoadProfile() {
     if (!list) {
         // Keep the damaged list where nothing overwrites it; its play data records are untouched.
         Log::Error("the profile list does not parse (" + error + "); kept as " + DamagedProfileKey);
-        SaveToLocal(DamagedProfileKey, *text);
-        UserProfile = Korvane::UserProfile();
+        RecoverProfiles(SaveToLocal(DamagedProfileKey, *text));
         return false;
     }
     UserProfile = std::move(*list);
     ClearUnknownLastPlayed();
     return true;
+}
+
+// Every play data record that still reads becomes a profile again, so none is stranded; the
+// records themselves are left as they are.
+void GameSave::RecoverProfiles(bool writeList) {
+    UserProfile = Korvane::UserProfile();
+    std::vector<std::string> keys = Engine::Preferences::Backend().Keys();
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) {
+        auto info = ProfileInfo::FromPlayDataFileName(key);
+        if (!info) continue;
+        std::string error;
+        const auto playData = LoadUserPlayData(key, &error);
+        if (!playData) continue;
+        info->playDate = playData->playDate;
+        info->spotProgress = playData->spotProgress;
+        const std::string name = RecoveredProfileName();
+        UserProfile.profiles.Add(name, *info);
+        Log::Warning("recovered the profile '" + name + "' from " + key);
+    }
+    Save::SaveStatus::MarkProfileListRecovered(static_cast<int>(UserProfile.profiles.Count()));
+    // The list is written only once the damaged one is kept aside (the device store keeps an
+    // unreadable value aside itself).
+    if (writeList && UserProfile.profiles.Count() > 0) SaveProfile();
+}
+
+std::string GameSave::RecoveredProfileName() {
+    for (int n = 1;; ++n) {
+        std::string name = "복구된 프로필 " + std::to_string(n);
+        if (!UserProfile.profiles.ContainsKey(name)) return name;
+    }
 }
 
 void GameSave::ClearUnknownLastPlayed() {
@@ -109,11 +140,14 @@ bool GameSave::CreateNewProfile(std::string_view rawName) {
     playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
     playData.IncreaseItem(Inventory::Item_Stone, 600, true);
     playData.IncreaseItem(Inventory::Item_Grape, 600, true);
-    if (!SaveUserPlayData(profile, playData, true)) {
+    const bool saved = SaveUserPlayData(profile, playData, true) && SaveProfile();
+    if (!saved) {
+        // A profile the stored list does not name would be lost at exit: undo it whole.
+        Log::Error("the new profile could not be saved and is dropped");
+        DeleteLocalSave(profile.GetPlayDataFileName());
         UserProfile.profiles.Remove(*name);
-        return false;
     }
-    return SaveProfile();
+    return saved;
 }
 
 std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDataFileName, std::string* error) {

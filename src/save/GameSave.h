@@ -54,6 +54,8 @@ public:
     template <typename T>
     static std::optional<T> LoadFromJson(const std::optional<std::string>& json, std::string& error);
 
+    // False when the stored list is damaged: it is kept as DamagedProfileKey and the profiles are
+    // listed again from the play data records that still read (Save::SaveStatus says so).
     static bool LoadProfile();
     static bool SaveProfile();
     // The trimmed name, or none when it is blank, too long, not UTF-8 or has control characters.
@@ -87,6 +89,8 @@ private:
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
     static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
+    static void RecoverProfiles(bool writeList);
+    static std::string RecoveredProfileName();
     static bool IsNamedByAProfile(const std::string& key);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.

@@ -29,9 +29,10 @@ void Option_Cloud::OnShown() {
     } else {
         Log::Info("클라우드 초기화 이미 되어 있음");
     }
-    if (reserveSave) StartRoutine(SaveRoutine());
-    else if (reserveLoad) StartRoutine(LoadRoutine());
+    const bool save = reserveSave, load = reserveLoad;
     reserveSave = reserveLoad = false;
+    if (save) CloudSave();
+    else if (load) CloudLoad();
 }
 
 void Option_Cloud::OnHidden() {
@@ -41,8 +42,9 @@ void Option_Cloud::OnHidden() {
 }
 
 void Option_Cloud::CloudSave() {
+    if (Busy()) return;
     if (_shown) {
-        StartRoutine(SaveRoutine());
+        _routine = StartRoutine(SaveRoutine());
         return;
     }
     reserveSave = true;
@@ -50,12 +52,20 @@ void Option_Cloud::CloudSave() {
 }
 
 void Option_Cloud::CloudLoad() {
+    if (Busy()) return;
     if (_shown) {
-        StartRoutine(LoadRoutine());
+        _routine = StartRoutine(LoadRoutine());
         return;
     }
     reserveLoad = true;
     if (onVisibilityRequest) onVisibilityRequest(true);
+}
+
+// The routines share the store's answers and the deadline: a second press waits for the first.
+bool Option_Cloud::Busy() const {
+    if (!_routine.IsRunning()) return false;
+    Log::Info("a cloud save or load is already running; the request is ignored");
+    return true;
 }
 
 bool Option_Cloud::SignedIn(const char* refusal) {

@@ -28,12 +28,14 @@ public:
     void OnHidden();
     bool IsShown() const { return _shown; }
 
+    // Ignored while a cloud save or load is running.
     void CloudSave();
     void CloudLoad();
 
 private:
     Engine::Routine SaveRoutine();
     Engine::Routine LoadRoutine();
+    bool Busy() const;
     bool SignedIn(const char* refusal);
     bool StoreReady() const;
     // Whether the routine can go on with the store; if not, says so and hides the component.
@@ -49,6 +51,7 @@ private:
     const Save::IGameServiceStatus& _services;
     Save::IPopupPresenter& _popups;
     bool _shown = false;
+    Engine::RoutineHandle _routine; // the running save or load
     bool _initFailed = false;
     double _storeDeadline = 0.0;  // game time at which a silent store is given up
     bool _syncAnswered = false;

@@ -4,6 +4,12 @@
 namespace Korvane::Save::PopupKeys {
 
 inline constexpr const char* SaveFileError = "System/SaveFileError";
+// A new profile the store could not write (it is not kept).
+inline constexpr const char* ProfileSaveFail = "System/ProfileSaveFail";
+// The save store could not be opened: this run keeps nothing. {0}: the save folder.
+inline constexpr const char* SaveStoreError = "System/SaveStoreError";
+// The profile list did not parse and was rebuilt from the play data records.
+inline constexpr const char* ProfileListRecovered = "System/ProfileListRecovered";
 inline constexpr const char* DeleteProfile = "System/DeleteProfile"; // {0}: the profile name
 inline constexpr const char* CloudInitFail = "System/CloudInitFail";
 inline constexpr const char* CloudSaveDone = "System/Android/CloudSaveDone";

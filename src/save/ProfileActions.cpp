@@ -5,12 +5,17 @@
 #include "save/FileTime.h"
 #include "save/GameSave.h"
 #include "save/PopupKeys.h"
+#include "save/SaveStatus.h"
 
 namespace Korvane::Save {
 
 bool ProfileActions::Refresh() {
     GameSave::LoadCurrentUserPlayData();
     return GameSave::HasCurrentProfile();
+}
+
+void ProfileActions::ShowSaveNotices() {
+    for (const auto& notice : SaveStatus::TakeNotices()) _popups.ShowOk(notice.key, {notice.arg});
 }
 
 bool ProfileActions::Start() {
@@ -27,9 +32,13 @@ bool ProfileActions::Start() {
 ProfileActions::CreateResult ProfileActions::Create(const std::string& typedName, const std::string& invalidNameKey) {
     if (typedName.empty()) return CreateResult::Ignored;
     const auto name = GameSave::ValidProfileName(typedName);
-    if (!name || !GameSave::CreateNewProfile(*name)) {
+    if (!name || GameSave::UserProfile.profiles.ContainsKey(*name)) {
         _popups.ShowOk(invalidNameKey);
         return CreateResult::InvalidName;
+    }
+    if (!GameSave::CreateNewProfile(*name)) {
+        _popups.ShowOk(PopupKeys::ProfileSaveFail);
+        return CreateResult::SaveFailed;
     }
     Choose(*name);
     return CreateResult::Created;

@@ -12,7 +12,7 @@ namespace Korvane::Save {
 
 class ProfileActions {
 public:
-    enum class CreateResult { Created, Ignored, InvalidName };
+    enum class CreateResult { Created, Ignored, InvalidName, SaveFailed };
 
     // One row of the profile list.
     struct ProfileRow {
@@ -28,11 +28,15 @@ public:
     // Loads the current play data; true when a profile is chosen (the start group shows),
     // false for the create group.
     bool Refresh();
+    // The OK popups of the save store's notices not shown yet ("System/SaveStoreError",
+    // "System/ProfileListRecovered"), each once per run.
+    void ShowSaveNotices();
     // False (with the "System/SaveFileError" popup) when the current profile has no play data.
     // Otherwise a first start moves spotProgress from 0 to 1, and the progress is saved.
     bool Start();
     // Creates and chooses the profile. A blank entry is ignored; a taken or unusable name shows
-    // the OK popup with `invalidNameKey`.
+    // the OK popup with `invalidNameKey`; a profile the store cannot write is dropped and shows
+    // "System/ProfileSaveFail".
     CreateResult Create(const std::string& typedName, const std::string& invalidNameKey);
     bool Choose(const std::string& name);
     // Asks with "System/DeleteProfile"; Yes deletes. `done` runs after either answer.

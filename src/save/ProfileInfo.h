@@ -1,7 +1,9 @@
 // One profile's summary in the profile list, and the store keys of its records.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/FieldList.h"
 
@@ -20,6 +22,9 @@ public:
     // "GamePlay_{0}" and "BattleSave_{0}" with createdOrder, or createdDate when createdOrder is 0.
     std::string GetPlayDataFileName() const;
     std::string GetBattleDataFileName() const;
+
+    // The summary whose play data key is `key` (the other fields 0), or none for any other key.
+    static std::optional<ProfileInfo> FromPlayDataFileName(std::string_view key);
 
     static const Engine::FieldList<ProfileInfo>& Fields();
 

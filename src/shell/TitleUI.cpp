@@ -54,6 +54,7 @@ void TitleUI::OnOpenStart() {
 Engine::Routine TitleUI::RefreshWhenProfilesLoaded() {
     co_await Engine::Until([] { return GameManager::Instance && GameManager::Instance->ProfilesLoaded(); });
     Refresh();
+    _actions.ShowSaveNotices();
 }
 
 void TitleUI::ShowStartGroup(bool show) {

@@ -213,6 +213,25 @@ TEST_F(CloudTest, CloudSaveReportsDoneOnlyAfterTheStoreSynchronised) {
     EXPECT_TRUE(cloud->GetString(Profile("Mina").GetPlayDataFileName()).has_value());
 }
 
+TEST_F(CloudTest, APressWhileARoutineRunsIsIgnored) {
+    MakeProfile("Mina", 1);
+    ShowComponent();
+    component->OnShown();
+    component->CloudSave();
+    component->CloudSave();
+    component->CloudLoad();
+    EXPECT_EQ(component->OwnedRoutineCount(), 1);
+    Frames(5);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudSaveDone});
+    EXPECT_EQ(log.CountContaining("클라우드 저장 시작"), 1);
+    EXPECT_EQ(log.CountContaining("클라우드 로드 시작"), 0);
+    // Once it has ended, the next press runs.
+    component->OnShown();
+    component->CloudLoad();
+    Frames(3);
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::CloudSaveDone, Keys::CloudLoadDone}));
+}
+
 TEST_F(CloudTest, CloudLoadReportsMergeOverwriteOrFailure) {
     MakeProfile("Mina", 1);
     InitCloud(*cloud);

@@ -2,8 +2,11 @@
 // or migrated record from costing anyone their progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SaveFixture.h"
 #include "save/GameSave.h"
+#include "save/PopupKeys.h"
 
 using namespace Korvane;
 
@@ -169,6 +172,53 @@ TEST_F(GameSaveTest, ADamagedProfileListIsKeptAside) {
     EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 0u);
     EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["A"],)");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "profile list"));
+}
+
+TEST_F(GameSaveTest, ADamagedProfileListIsRebuiltFromTheRecordsThatRead) {
+    ASSERT_TRUE(GameSave::CreateNewProfile("Mina"));
+    ASSERT_TRUE(GameSave::CreateNewProfile("Joon"));
+    ASSERT_TRUE(GameSave::ChooseProfile("Mina"));
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    GameSave::CurrentPlayData->IncreaseItem(1, 7, true);
+    ASSERT_TRUE(GameSave::SaveCurrentUserPlayData());
+    const std::string minaKey = Profile("Mina").GetPlayDataFileName();
+    const std::string joonKey = Profile("Joon").GetPlayDataFileName();
+    // Beside them: an older-named record, a damaged one, and keys that only look alike.
+    Store().Set("GamePlay_3", R"({"cannonLevel":4})");
+    Store().Set("GamePlay_9", "{ broken");
+    Store().Set(GameSave::CloudBackupPrefix + minaKey, "{}");
+    Store().Set("GamePlay_007", "{}");
+    Store().Set("GamePlay_x", "{}");
+    Store().Set("GameProfile", R"({"profiles":{"keyData":["Mina",)");
+
+    GameSave::Reset();
+    EXPECT_FALSE(GameSave::LoadProfile());
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["Mina",)");
+    std::vector<std::string> keys;
+    for (const auto& [name, info] : GameSave::UserProfile.profiles) keys.push_back(info.GetPlayDataFileName());
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> expected{minaKey, joonKey, "GamePlay_3"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(keys, expected);
+    EXPECT_TRUE(GameSave::UserProfile.profiles.ContainsKey("복구된 프로필 1"));
+    EXPECT_TRUE(GameSave::UserProfile.profiles.ContainsKey("복구된 프로필 3"));
+    EXPECT_EQ(Stored("GamePlay_9"), "{ broken") << "nothing is deleted";
+    const auto notices = Save::SaveStatus::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_STREQ(notices[0].key, Save::PopupKeys::ProfileListRecovered);
+    EXPECT_EQ(notices[0].arg, "3");
+
+    // The rebuilt list is stored, and a recovered profile plays its own record.
+    GameSave::Reset();
+    ASSERT_TRUE(GameSave::LoadProfile());
+    EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 3u);
+    std::string recoveredMina;
+    for (const auto& [name, info] : GameSave::UserProfile.profiles)
+        if (info.GetPlayDataFileName() == minaKey) recoveredMina = name;
+    ASSERT_TRUE(GameSave::ChooseProfile(recoveredMina));
+    ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
+    EXPECT_EQ(GameSave::CurrentPlayData->GetItemCount(1), 20007);
+    EXPECT_TRUE(Save::SaveStatus::TakeNotices().empty());
 }
 
 TEST_F(GameSaveTest, AnUnknownLastPlayedProfileMeansNoneIsChosen) {

@@ -36,6 +36,33 @@ TEST_F(ProfileActionsTest, AFirstRunShowsCreateThenStartsTheNewProfile) {
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"UI/InvalidName", "UI/InvalidName"}));
 }
 
+TEST_F(ProfileActionsTest, AProfileTheStoreCannotWriteIsDroppedAndReportedAsASaveFailure) {
+    // A store that takes the play data but refuses the profile list (a full disk, say).
+    struct RefusesTheList : Engine::MemoryPreferenceBackend {
+        bool Set(std::string_view key, std::string_view value) override {
+            return key != UserProfile::SaveFileName && MemoryPreferenceBackend::Set(key, value);
+        }
+    };
+    Engine::Preferences::SetBackend(std::make_unique<RefusesTheList>());
+    EXPECT_EQ(actions.Create("Mina", "UI/InvalidName"), ProfileActions::CreateResult::SaveFailed);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::ProfileSaveFail});
+    EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 0u);
+    EXPECT_TRUE(GameSave::UserProfile.lastPlayedProfile.empty());
+    EXPECT_TRUE(Store().Keys().empty()); // no play data left behind
+}
+
+TEST_F(ProfileActionsTest, TheStoresNoticesShowOnceInOrder) {
+    Save::SaveStatus::MarkStoreUnavailable("/data/korvane");
+    Save::SaveStatus::MarkProfileListRecovered(2);
+    actions.ShowSaveNotices();
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::SaveStoreError, Keys::ProfileListRecovered}));
+    EXPECT_EQ(popups.lastArgs, std::vector<std::string>{"2"});
+    actions.ShowSaveNotices();
+    EXPECT_EQ(popups.shown.size(), 2u);
+    EXPECT_TRUE(Save::SaveStatus::StoreUnavailable()) << "the state itself stays readable";
+    EXPECT_EQ(Save::SaveStatus::StoreFolder(), "/data/korvane");
+}
+
 TEST_F(ProfileActionsTest, StartingWithADamagedRecordAsksForTheSaveFileErrorAndHarmsNoOneElse) {
     ASSERT_EQ(actions.Create("Good", "x"), ProfileActions::CreateResult::Created);
     ASSERT_EQ(actions.Create("Broken", "x"), ProfileActions::CreateResult::Created);

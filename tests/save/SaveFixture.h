@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "save/FileTime.h"
 #include "save/GameSave.h"
+#include "save/SaveStatus.h"
 
 class SaveFixture : public ::testing::Test {
 protected:
@@ -19,9 +20,11 @@ protected:
         Korvane::Save::FileTime::SetClock([this] { return now += 10000000; });
         Engine::Preferences::SetBackend(nullptr);
         Korvane::GameSave::Reset();
+        Korvane::Save::SaveStatus::Reset();
     }
     void TearDown() override {
         Korvane::GameSave::Reset();
+        Korvane::Save::SaveStatus::Reset();
         Engine::Preferences::SetBackend(nullptr);
         Korvane::Save::FileTime::SetClock(nullptr);
     }

@@ -25,6 +25,7 @@
 #include "framework/ui/UIProbe.h"
 #include "save/FileTime.h"
 #include "save/GameSave.h"
+#include "save/SaveStatus.h"
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 
@@ -42,6 +43,7 @@ protected:
         Engine::Localization::SetLanguage("Korean");
         Engine::Localization::SetLargeText(false);
         Engine::Application::Reset();
+        Korvane::Save::SaveStatus::Reset();
         Korvane::Save::FileTime::SetClock([this] { return _now += 10000000; });
     }
     void TearDown() override {
@@ -50,6 +52,7 @@ protected:
         Engine::Localization::SetLanguage("Korean");
         Engine::Localization::SetLargeText(false);
         Korvane::Save::FileTime::SetClock(nullptr);
+        Korvane::Save::SaveStatus::Reset();
         Engine::Application::Reset();
         std::filesystem::remove_all(_folder);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "shell/ProfileUI.h"
 #include "shell/ProfileUIElement.h"
@@ -271,4 +272,36 @@ TEST_F(TitleTest, DeletingTheLastProfileLeavesTheCreateGroup) {
     EXPECT_FALSE(Visible("CloseNewButton"));
     Back();
     EXPECT_EQ(PopupText(), L("System/GameExit")) << "with no profile the back key reaches the exit question";
+}
+
+TEST_F(TitleTest, AStoreThatCouldNotBeOpenedIsToldOnceAtTheTitle) {
+    Korvane::Save::SaveStatus::MarkStoreUnavailable("/home/player/.local/share/korvane");
+    Boot();
+    const std::string text = PopupText();
+    EXPECT_EQ(text, Engine::TextFormat::Of(L("System/SaveStoreError"), std::string("/home/player/.local/share/korvane")));
+    EXPECT_NE(text.find("/home/player/.local/share/korvane"), std::string::npos);
+    Click("OKButton");
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(Visible("objectCreateNewProfileUI")) << "the run can still be played";
+    // The title refreshes again after the options; the notice is not repeated.
+    Click("OptionButton");
+    Back();
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(TitleTest, ADamagedProfileListIsToldAndItsProfilesStayReachable) {
+    Boot();
+    CreateProfile("Aria");
+    const std::string key = GameSave::CurrentUserProfile()->GetPlayDataFileName();
+    ShutDown();
+    Engine::Preferences::SetString("GameProfile", "{\"profiles\":");
+    Boot();
+    EXPECT_EQ(PopupText(), Engine::TextFormat::Of(L("System/ProfileListRecovered"), std::string("1")));
+    Click("OKButton");
+    EXPECT_TRUE(Visible("objectGameStart")) << "not a first-run screen";
+    EXPECT_EQ(TextOf("textLastPlayName"), "복구된 프로필 1");
+    Click("StartButton");
+    ASSERT_NE(Window<VillageUI>(), nullptr);
+    EXPECT_EQ(GameSave::CurrentUserProfile()->GetPlayDataFileName(), key);
+    EXPECT_EQ(GameSave::CurrentPlayData->GetItemCount(1), 20000);
 }
