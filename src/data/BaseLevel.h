@@ -1,5 +1,8 @@
 // The common part of a level row: the level and the three items that raising it costs.
 #pragma once
+#include <array>
+#include <functional>
+
 #include "engine/FieldList.h"
 
 namespace Korvane {
@@ -12,6 +15,13 @@ struct BaseLevel {
     int itemCount_02 = 0;
     int itemId_03 = 0;
     int itemCount_03 = 0;
+
+    // The three cost slots; a slot whose id is 0 or less is empty.
+    std::array<int, 3> LevelUpItems() const { return {itemId_01, itemId_02, itemId_03}; }
+    std::array<int, 3> LevelUpItemCounts() const { return {itemCount_01, itemCount_02, itemCount_03}; }
+    // True when `heldCount` covers every filled slot; at the first short slot it shows the
+    // "UI/NotEnoughItem" popup and answers false.
+    bool CheckEnoughItems(const std::function<int(int itemID)>& heldCount) const;
 
     // Adds these columns to the field list of a derived row.
     template <typename R>

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/EnumNames.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
+#include "save/GameSave.h"
+
 namespace Korvane {
 
 int UserPlayData::PlaySpot() const {
@@ -49,6 +54,42 @@ bool UserPlayData::RaiseBlockLevel(PuzzleBlockType blockType) {
     auto* level = BlockLevelField(blockType);
     if (!level) return false;
     ++*level;
+    return true;
+}
+
+bool UserPlayData::SpendLevelUpItems(const BaseLevel& levelInfo) {
+    if (!levelInfo.CheckEnoughItems([this](int itemID) { return GetItemCount(itemID); })) return false;
+    const auto ids = levelInfo.LevelUpItems();
+    const auto counts = levelInfo.LevelUpItemCounts();
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] > 0) DecreaseItem(ids[i], counts[i]);
+    return true;
+}
+
+bool UserPlayData::BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blockLevelInfo) {
+    // The type is checked before anything is spent: a type without a level must not cost items.
+    if (!BlockLevelField(blockType)) {
+        Engine::Log::Error(Engine::TextFormat::Of("잘못된 블럭 레벨업 정보입니다. {0}", Engine::EnumToString(blockType)));
+        return false;
+    }
+    if (!SpendLevelUpItems(blockLevelInfo)) return false;
+    RaiseBlockLevel(blockType);
+    GameSave::SaveCurrentUserPlayData();
+    if (reportBlockLevel) reportBlockLevel(blockLevelInfo.level + 1, blockType);
+    return true;
+}
+
+bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) {
+    if (!SpendLevelUpItems(hpLevelInfo)) return false;
+    ++obscuredMaxHpLevel;
+    GameSave::SaveCurrentUserPlayData();
+    return true;
+}
+
+bool UserPlayData::MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo) {
+    if (!SpendLevelUpItems(shieldLevelInfo)) return false;
+    ++obscuredMaxShieldLevel;
+    GameSave::SaveCurrentUserPlayData();
     return true;
 }
 

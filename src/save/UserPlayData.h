@@ -1,8 +1,12 @@
 // One profile's persistent progress: day count, spot progress, levels, inventory and the sub-stores.
 #pragma once
 #include <cstdint>
+#include <functional>
 
+#include "data/BlockLevel.h"
 #include "data/BlockTypes.h"
+#include "data/HPLevel.h"
+#include "data/ShieldLevel.h"
 #include "engine/Obscured.h"
 #include "save/Inventory.h"
 #include "save/Mastery.h"
@@ -20,6 +24,9 @@ class UserPlayData {
 public:
     static inline int openingSpot = 0;
     static inline int endingSpot = 6;
+    // Reports a block level reached (the level after the raise) to the achievements; installed by
+    // the achievements manager while it exists.
+    static inline std::function<void(int level, PuzzleBlockType blockType)> reportBlockLevel;
 
     Save::SaveUInt playDate{1};
     // A new play data has not started yet; the first start sets 1.
@@ -67,9 +74,17 @@ public:
     int GetMaxHPLevel() const { return obscuredMaxHpLevel; }
     int GetMaxShieldLevel() const { return obscuredMaxShieldLevel; }
 
+    // Level-ups: when the items of the current level's row are held, spend them, raise the level
+    // by one and save the current play data. False when nothing changed.
+    bool BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blockLevelInfo);
+    bool MaxHpLevelUp(const HPLevel& hpLevelInfo);
+    bool MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo);
+
     static const Engine::FieldList<UserPlayData>& Fields();
 
 private:
+    // Checks the row's costs against the inventory (popup when short) and spends them.
+    bool SpendLevelUpItems(const BaseLevel& levelInfo);
     Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType);
     const Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType) const {
         return const_cast<UserPlayData*>(this)->BlockLevelField(blockType);
