@@ -4,6 +4,7 @@
 
 #include "engine/CloudStore.h"
 #include "engine/Preferences.h"
+#include "save/DamagedProfileList.h"
 #include "save/FileTime.h"
 #include "save/ProfileName.h"
 #include "save/SaveStatus.h"
@@ -55,7 +56,7 @@ bool GameSave::LoadProfile() {
     if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
         // The store keeps the unreadable value aside before anything replaces it.
         Log::Error("the profile list cannot be read; listing the profiles again from their records");
-        RecoverProfiles(true);
+        RecoverProfiles({}, true);
         return false;
     }
     std::string error;
@@ -63,7 +64,7 @@ bool GameSave::LoadProfile() {
     if (!list) {
         // Keep the damaged list where nothing overwrites it; its play data records are untouched.
         Log::Error("the profile list does not parse (" + error + "); kept as " + DamagedProfileKey);
-        RecoverProfiles(SaveToLocal(DamagedProfileKey, *text));
+        RecoverProfiles(*text, SaveToLocal(DamagedProfileKey, *text));
         return false;
     }
     UserProfile = std::move(*list);
@@ -73,8 +74,9 @@ bool GameSave::LoadProfile() {
 
 // Every play data record that still reads becomes a profile again, so none is stranded; the
 // records themselves are left as they are.
-void GameSave::RecoverProfiles(bool writeList) {
+void GameSave::RecoverProfiles(std::string_view damagedList, bool writeList) {
     UserProfile = Korvane::UserProfile();
+    const auto knownNames = Save::DamagedProfileList::NamesByPlayDataKey(damagedList);
     std::vector<std::string> keys = Engine::Preferences::Backend().Keys();
     std::sort(keys.begin(), keys.end());
     for (const std::string& key : keys) {
@@ -85,7 +87,10 @@ void GameSave::RecoverProfiles(bool writeList) {
         if (!playData) continue;
         info->playDate = playData->playDate;
         info->spotProgress = playData->spotProgress;
-        const std::string name = RecoveredProfileName();
+        const auto known = knownNames.find(key);
+        const bool keepsName = known != knownNames.end() && ValidProfileName(known->second) == known->second &&
+                               !UserProfile.profiles.ContainsKey(known->second);
+        const std::string name = keepsName ? known->second : RecoveredProfileName();
         UserProfile.profiles.Add(name, *info);
         Log::Warning("recovered the profile '" + name + "' from " + key);
     }

@@ -89,7 +89,7 @@ private:
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
     static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
-    static void RecoverProfiles(bool writeList);
+    static void RecoverProfiles(std::string_view damagedList, bool writeList);
     static std::string RecoveredProfileName();
     static bool IsNamedByAProfile(const std::string& key);
 
