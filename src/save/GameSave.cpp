@@ -63,8 +63,8 @@ bool GameSave::LoadProfile() {
     auto list = LoadFromJson<Korvane::UserProfile>(text, error);
     if (!list) {
         // Keep the damaged list where nothing overwrites it; its play data records are untouched.
-        Log::Error("the profile list does not parse (" + error + "); kept as " + DamagedProfileKey);
-        RecoverProfiles(*text, SaveToLocal(DamagedProfileKey, *text));
+        Log::Error("the profile list does not parse (" + error + ")");
+        RecoverProfiles(*text, KeepDamagedList(*text));
         return false;
     }
     UserProfile = std::move(*list);
@@ -98,6 +98,18 @@ void GameSave::RecoverProfiles(std::string_view damagedList, bool writeList) {
     // The list is written only once the damaged one is kept aside (the device store keeps an
     // unreadable value aside itself).
     if (writeList && UserProfile.profiles.Count() > 0) SaveProfile();
+}
+
+// An older damaged copy may still hold names nobody has read yet: it is never written over.
+bool GameSave::KeepDamagedList(const std::string& text) {
+    std::string key = DamagedProfileKey;
+    for (int n = 2;; ++n) {
+        const auto kept = LoadLocalString(key);
+        if (!kept || kept->empty() || *kept == text) break;
+        key = DamagedProfileKey + "_" + std::to_string(n);
+    }
+    Log::Error("the damaged profile list is kept as " + key);
+    return SaveToLocal(key, text);
 }
 
 std::string GameSave::RecoveredProfileName() {

@@ -174,6 +174,13 @@ TEST_F(GameSaveTest, ADamagedProfileListIsKeptAside) {
     EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 0u);
     EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["A"],)");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "profile list"));
+    // The same damage again keeps one copy; another damage later never replaces the first.
+    EXPECT_FALSE(GameSave::LoadProfile());
+    Store().Set("GameProfile", "{ other");
+    EXPECT_FALSE(GameSave::LoadProfile());
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["A"],)");
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey + "_2"), "{ other");
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey + "_3"), "<absent>");
 }
 
 TEST_F(GameSaveTest, ADamagedProfileListIsRebuiltFromTheRecordsThatRead) {
