@@ -4,6 +4,7 @@
 
 #include "engine/CloudStore.h"
 #include "engine/Preferences.h"
+#include "save/DamagedProfileList.h"
 #include "save/FileTime.h"
 #include "save/ProfileName.h"
 #include "save/SaveStatus.h"
@@ -55,15 +56,15 @@ bool GameSave::LoadProfile() {
     if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
         // The store keeps the unreadable value aside before anything replaces it.
         Log::Error("the profile list cannot be read; listing the profiles again from their records");
-        RecoverProfiles(true);
+        RecoverProfiles({}, true);
         return false;
     }
     std::string error;
     auto list = LoadFromJson<Korvane::UserProfile>(text, error);
     if (!list) {
         // Keep the damaged list where nothing overwrites it; its play data records are untouched.
-        Log::Error("the profile list does not parse (" + error + "); kept as " + DamagedProfileKey);
-        RecoverProfiles(SaveToLocal(DamagedProfileKey, *text));
+        Log::Error("the profile list does not parse (" + error + ")");
+        RecoverProfiles(*text, KeepDamagedList(*text));
         return false;
     }
     UserProfile = std::move(*list);
@@ -73,8 +74,9 @@ bool GameSave::LoadProfile() {
 
 // Every play data record that still reads becomes a profile again, so none is stranded; the
 // records themselves are left as they are.
-void GameSave::RecoverProfiles(bool writeList) {
+void GameSave::RecoverProfiles(std::string_view damagedList, bool writeList) {
     UserProfile = Korvane::UserProfile();
+    const auto knownNames = Save::DamagedProfileList::NamesByPlayDataKey(damagedList);
     std::vector<std::string> keys = Engine::Preferences::Backend().Keys();
     std::sort(keys.begin(), keys.end());
     for (const std::string& key : keys) {
@@ -85,7 +87,10 @@ void GameSave::RecoverProfiles(bool writeList) {
         if (!playData) continue;
         info->playDate = playData->playDate;
         info->spotProgress = playData->spotProgress;
-        const std::string name = RecoveredProfileName();
+        const auto known = knownNames.find(key);
+        const bool keepsName = known != knownNames.end() && ValidProfileName(known->second) == known->second &&
+                               !UserProfile.profiles.ContainsKey(known->second);
+        const std::string name = keepsName ? known->second : RecoveredProfileName();
         UserProfile.profiles.Add(name, *info);
         Log::Warning("recovered the profile '" + name + "' from " + key);
     }
@@ -93,6 +98,18 @@ void GameSave::RecoverProfiles(bool writeList) {
     // The list is written only once the damaged one is kept aside (the device store keeps an
     // unreadable value aside itself).
     if (writeList && UserProfile.profiles.Count() > 0) SaveProfile();
+}
+
+// An older damaged copy may still hold names nobody has read yet: it is never written over.
+bool GameSave::KeepDamagedList(const std::string& text) {
+    std::string key = DamagedProfileKey;
+    for (int n = 2;; ++n) {
+        const auto kept = LoadLocalString(key);
+        if (!kept || kept->empty() || *kept == text) break;
+        key = DamagedProfileKey + "_" + std::to_string(n);
+    }
+    Log::Error("the damaged profile list is kept as " + key);
+    return SaveToLocal(key, text);
 }
 
 std::string GameSave::RecoveredProfileName() {

@@ -26,7 +26,7 @@ public:
     static constexpr size_t MaxProfileNameLength = 24;
     // Prefix of the keys that keep a local record a cloud load replaced.
     static inline const std::string CloudBackupPrefix = "CloudBackup_";
-    // Prefix of the key that keeps a profile list that did not parse.
+    // Key that keeps a profile list that did not parse ("_2", "_3"... for later ones).
     static inline const std::string DamagedProfileKey = "GameProfile_Damaged";
 
     static inline Korvane::UserProfile UserProfile;
@@ -89,8 +89,9 @@ private:
     static bool BackUpReplacedRecords(const std::vector<CloudRecord>& records);
     static void GiveOwnRecordName(CloudRecord& record);
     static void ClearUnknownLastPlayed();
-    static void RecoverProfiles(bool writeList);
+    static void RecoverProfiles(std::string_view damagedList, bool writeList);
     static std::string RecoveredProfileName();
+    static bool KeepDamagedList(const std::string& text);
     static bool IsNamedByAProfile(const std::string& key);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "SaveFixture.h"
 #include "save/GameSave.h"
+#include "save/DamagedProfileList.h"
 #include "save/PopupKeys.h"
 
 using namespace Korvane;
@@ -172,6 +174,13 @@ TEST_F(GameSaveTest, ADamagedProfileListIsKeptAside) {
     EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 0u);
     EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["A"],)");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "profile list"));
+    // The same damage again keeps one copy; another damage later never replaces the first.
+    EXPECT_FALSE(GameSave::LoadProfile());
+    Store().Set("GameProfile", "{ other");
+    EXPECT_FALSE(GameSave::LoadProfile());
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey), R"({"profiles":{"keyData":["A"],)");
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey + "_2"), "{ other");
+    EXPECT_EQ(Stored(GameSave::DamagedProfileKey + "_3"), "<absent>");
 }
 
 TEST_F(GameSaveTest, ADamagedProfileListIsRebuiltFromTheRecordsThatRead) {
@@ -219,6 +228,32 @@ TEST_F(GameSaveTest, ADamagedProfileListIsRebuiltFromTheRecordsThatRead) {
     ASSERT_TRUE(GameSave::LoadCurrentUserPlayData());
     EXPECT_EQ(GameSave::CurrentPlayData->GetItemCount(1), 20007);
     EXPECT_TRUE(Save::SaveStatus::TakeNotices().empty());
+}
+
+TEST_F(GameSaveTest, ADamagedListStillGivesTheNamesItPairsWithARecord) {
+    using Save::DamagedProfileList;
+    using Names = std::map<std::string, std::string>;
+    const struct {
+        const char* text;
+        Names expected;
+    } cases[] = {
+        {R"({"profiles":{"keyData":["A","B"],"valueData":[{"createdOrder":0,"createdDate":5},{"createdOrder":3,)", {{"GamePlay_5", "A"}}},
+        {R"({"profiles":{"keyData":["A","B"],"valueData":[{"createdDate":5},{"createdOrder":3}]},"lastPlayedProfile":"A"} trailing)",
+         {{"GamePlay_5", "A"}, {"GamePlay_3", "B"}}},
+        {R"({"profiles":{"keyData":["A",)", {}},
+        {R"({"lastPlayedProfile":"A","other":{"keyData":["X"],"valueData":[{"createdDate":5}]},"profiles":{"keyData":["B"],"valueData":[{"createdDate":6}]})",
+         {{"GamePlay_6", "B"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DamagedProfileList::NamesByPlayDataKey(c.text), c.expected) << c.text;
+
+    // The list is rebuilt with the names it still gives; the rest get new ones.
+    Store().Set("GamePlay_5", "{}");
+    Store().Set("GamePlay_7", "{}");
+    Store().Set("GameProfile", cases[0].text);
+    EXPECT_FALSE(GameSave::LoadProfile());
+    EXPECT_EQ(Profile("A").GetPlayDataFileName(), "GamePlay_5");
+    EXPECT_EQ(Profile("복구된 프로필 1").GetPlayDataFileName(), "GamePlay_7");
 }
 
 TEST_F(GameSaveTest, AnUnknownLastPlayedProfileMeansNoneIsChosen) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -85,4 +87,18 @@ TEST_F(ProgramTest, ASecondRunFindsTheProfileTheFirstOneMadeAndQuitsWhenAsked) {
     const Summary summary = LastSummary(second.out);
     EXPECT_GT(summary.frames, 0) << second.out;
     EXPECT_LT(summary.frames, 600) << "the run ended when the player quit";
+}
+
+TEST_F(ProgramTest, ASaveFolderThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
+    std::filesystem::create_directories(saves.parent_path());
+    { std::ofstream(saves) << "not a folder"; }
+    const ProgramRun run = Korvane(saves, "--frames 60 --script 'click OKButton; click OKButton'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("no save store could be opened"), std::string::npos) << run.out;
+    // The first press closes the notice; there is no second one.
+    EXPECT_EQ(run.out.find("cannot click OKButton"), run.out.rfind("cannot click OKButton")) << run.out;
+    EXPECT_NE(run.out.find("cannot click OKButton"), std::string::npos) << run.out;
+    std::ifstream in(saves);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "not a folder");
 }
