@@ -120,3 +120,15 @@ TEST_F(VillageTest, APopupOrTheOptionsOverTheVillageHoldTheMenuBarsTouches) {
     Click("NoButton");
     EXPECT_TRUE(isBar(events.RaycastAt(barPoint)));
 }
+
+TEST_F(VillageTest, TheHeaderHearsTheInventoryAndShowsTheDayInTheLanguage) {
+    EnterVillage();
+    auto& data = *Korvane::GameSave::CurrentPlayData;
+    data.DecreaseItem(Korvane::Inventory::Item_Grape, 150);
+    data.IncreaseItem(Korvane::Inventory::Item_Stone, 2400, true);
+    EXPECT_EQ(TextOf("textFood"), "x450") << "heard at once, before any frame";
+    EXPECT_EQ(TextOf("textOre"), "x3.00K");
+    ASSERT_TRUE(Engine::Localization::SetLanguage("English"));
+    Frames(1);
+    EXPECT_EQ(TextOf("textDay"), "Day 1");
+}
