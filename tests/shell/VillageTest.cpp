@@ -132,3 +132,21 @@ TEST_F(VillageTest, TheHeaderHearsTheInventoryAndShowsTheDayInTheLanguage) {
     Frames(1);
     EXPECT_EQ(TextOf("textDay"), "Day 1");
 }
+
+TEST_F(VillageTest, ALevelUpShortOfItemsShowsTheNotEnoughPopup) {
+    EnterVillage();
+    Korvane::HPLevel row;
+    row.level = 1;
+    row.itemId_01 = Korvane::Inventory::Item_Coin;
+    row.itemCount_01 = 20001;
+    EXPECT_FALSE(Korvane::GameSave::CurrentPlayData->MaxHpLevelUp(row));
+    Frames(3);
+    EXPECT_EQ(PopupText(), L("UI/NotEnoughItem"));
+    EXPECT_EQ(TextOf("textCoin"), "x20.00K");
+    Click("OKButton");
+    EXPECT_EQ(Popup(), nullptr);
+
+    row.itemCount_01 = 20000;
+    EXPECT_TRUE(Korvane::GameSave::CurrentPlayData->MaxHpLevelUp(row));
+    EXPECT_EQ(TextOf("textCoin"), "x0");
+}
