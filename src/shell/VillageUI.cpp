@@ -1,9 +1,7 @@
 #include "shell/VillageUI.h"
 
 #include "engine/Log.h"
-#include "engine/TextFormat.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Localization.h"
 #include "engine/AudioClipLibrary.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/Korvane_Layer.h"
@@ -13,6 +11,10 @@
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
 #include "shell/VillageTouchSurface.h"
+#include "shell/views/PlayDateInfo.h"
+#include "shell/views/UserCoin.h"
+#include "shell/views/UserIron.h"
+#include "shell/views/UserWood.h"
 
 namespace Korvane {
 
@@ -25,10 +27,14 @@ void VillageUI::OnLayoutLoaded() {
         _touchObject->Stretch();
     }
     _textName = FindByName<Engine::Text>("textProfileName");
-    _textDay = FindByName<Engine::Text>("textDay");
-    _textCoin = FindByName<Engine::Text>("textCoin");
-    _textOre = FindByName<Engine::Text>("textOre");
-    _textFood = FindByName<Engine::Text>("textFood");
+    // The day and the counters show themselves while the screen is shown.
+    // Each is attached on its own: one missing text leaves the others working.
+    const bool day = PlayDateInfo::Attach<PlayDateInfo>(FindByName<Engine::Text>("textDay"));
+    const bool coin = UserCoin::Attach<UserCoin>(FindByName<Engine::Text>("textCoin"));
+    const bool ore = UserIron::Attach<UserIron>(FindByName<Engine::Text>("textOre"));
+    const bool food = UserWood::Attach<UserWood>(FindByName<Engine::Text>("textFood"));
+    if (!_textName || !day || !coin || !ore || !food)
+        Engine::Log::Error("VillageUI layout lacks a text of its header (name, day or counters)");
     villageBGM = Engine::AudioClipLibrary::Instance().Find("Music/Village");
     if (!bottomCanvas || !villageButtons || !FindByName("MenuButtons") || !_touchObject)
         Engine::Log::Error("VillageUI layout lacks its bottom canvas, village buttons, menu bar or touch surface");
@@ -65,7 +71,7 @@ void VillageUI::OnMenuSelected(int index, bool selected) {
 void VillageUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart();
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
-    RefreshStatus();
+    RefreshName();
     FollowCoveringWindows();
     // A pending village tutorial starts here once the tutorials are built.
 }
@@ -95,23 +101,13 @@ void VillageUI::OnDestroy() {
 
 void VillageUI::Update() {
     Nuvio::BaseUI::Update();
-    RefreshStatus();
+    // A cloud load over the village may change the chosen profile.
+    RefreshName();
 }
 
-void VillageUI::SetIfChanged(Engine::Text* text, const std::string& value) {
-    if (text && text->GetText() != value) text->SetText(value);
-}
-
-void VillageUI::RefreshStatus() {
-    SetIfChanged(_textName, GameSave::UserProfile.lastPlayedProfile);
-    const auto& playData = GameSave::CurrentPlayData;
-    if (!playData) return;
-    const unsigned day = playData->playDate;
-    SetIfChanged(_textDay, Engine::TextFormat::Of(Engine::Localization::Get("Village/Day"), day));
-    const Inventory& inventory = playData->inventory;
-    SetIfChanged(_textCoin, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Coin]));
-    SetIfChanged(_textOre, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Stone]));
-    SetIfChanged(_textFood, Engine::TextFormat::Of("{0:N0}", inventory[Inventory::Item_Grape]));
+void VillageUI::RefreshName() {
+    if (_textName && _textName->GetText() != GameSave::UserProfile.lastPlayedProfile)
+        _textName->SetText(GameSave::UserProfile.lastPlayedProfile);
 }
 
 void VillageUI::OnClickOption() {

@@ -61,14 +61,9 @@ private:
     void FollowCoveringWindows();
     void RefreshBottomCanvas();
     void OnMenuSelected(int index, bool selected);
-    void RefreshStatus();
-    void SetIfChanged(Engine::Text* text, const std::string& value);
+    void RefreshName();
 
     Engine::Text* _textName = nullptr;
-    Engine::Text* _textDay = nullptr;
-    Engine::Text* _textCoin = nullptr;
-    Engine::Text* _textOre = nullptr;
-    Engine::Text* _textFood = nullptr;
     Engine::SubscriptionId _openSub = 0, _closeSub = 0;
 };
 

@@ -52,7 +52,8 @@ TEST_F(TitleTest, CreatingAProfileStartsItAndTheVillageOpens) {
     EXPECT_EQ(GameSave::CurrentPlayData->spotProgress.Value(), 1) << "the first start moves to spot 1";
     EXPECT_EQ(TextOf("textProfileName"), "Aria");
     EXPECT_EQ(TextOf("textDay"), "1일차");
-    EXPECT_EQ(TextOf("textCoin"), "20,000");
+    EXPECT_EQ(TextOf("textCoin"), "x20.00K");
+    EXPECT_EQ(TextOf("textOre"), "x600");
     EXPECT_EQ(Engine::CrashReporter::Instance().UserId(), "Aria");
     EXPECT_EQ(Engine::CrashReporter::Instance().CustomKeys().count("create_date"), 1u);
 

@@ -120,3 +120,33 @@ TEST_F(VillageTest, APopupOrTheOptionsOverTheVillageHoldTheMenuBarsTouches) {
     Click("NoButton");
     EXPECT_TRUE(isBar(events.RaycastAt(barPoint)));
 }
+
+TEST_F(VillageTest, TheHeaderHearsTheInventoryAndShowsTheDayInTheLanguage) {
+    EnterVillage();
+    auto& data = *Korvane::GameSave::CurrentPlayData;
+    data.DecreaseItem(Korvane::Inventory::Item_Grape, 150);
+    data.IncreaseItem(Korvane::Inventory::Item_Stone, 2400, true);
+    EXPECT_EQ(TextOf("textFood"), "x450") << "heard at once, before any frame";
+    EXPECT_EQ(TextOf("textOre"), "x3.00K");
+    ASSERT_TRUE(Engine::Localization::SetLanguage("English"));
+    Frames(1);
+    EXPECT_EQ(TextOf("textDay"), "Day 1");
+}
+
+TEST_F(VillageTest, ALevelUpShortOfItemsShowsTheNotEnoughPopup) {
+    EnterVillage();
+    Korvane::HPLevel row;
+    row.level = 1;
+    row.itemId_01 = Korvane::Inventory::Item_Coin;
+    row.itemCount_01 = 20001;
+    EXPECT_FALSE(Korvane::GameSave::CurrentPlayData->MaxHpLevelUp(row));
+    Frames(3);
+    EXPECT_EQ(PopupText(), L("UI/NotEnoughItem"));
+    EXPECT_EQ(TextOf("textCoin"), "x20.00K");
+    Click("OKButton");
+    EXPECT_EQ(Popup(), nullptr);
+
+    row.itemCount_01 = 20000;
+    EXPECT_TRUE(Korvane::GameSave::CurrentPlayData->MaxHpLevelUp(row));
+    EXPECT_EQ(TextOf("textCoin"), "x0");
+}
