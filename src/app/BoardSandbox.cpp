@@ -7,14 +7,17 @@
 #include "battle/BattleController.h"
 #include "battle/BattleRecorder.h"
 #include "engine/GameLoop.h"
+#include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleBoardInput.h"
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleUI.h"
 
 BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     using Korvane::BattleController;
@@ -33,7 +36,15 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
     board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
-    battle->isPuzzleBusy = [board] { return board->IsBusy(); };
+    // The board lives in the puzzle window, which answers the battle whether it is busy.
+    Nuvio::UIManager::Load();
+    auto* puzzleUI = Nuvio::UIManager::Instance->ShowUI<Korvane::PuzzleUI>(
+        [board](Nuvio::BaseUI* window) { board->SetParent(window); });
+    if (!puzzleUI) Engine::Log::Error("BoardSandbox: the puzzle window did not open; battle time stands still");
+    battle->isPuzzleBusy = [] {
+        const auto* ui = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::PuzzleUI>() : nullptr;
+        return !ui || ui->IsBusy();
+    };
     board->Start();
     board->AddChild<Korvane::PuzzleBoardInput>(board);
     board->OnMatch.Subscribe([sandbox](Korvane::PuzzleMatch* match) {

@@ -19,8 +19,9 @@ public:
     // Stands in for the mastery value a battle would set, so the maximum-power look shows.
     static constexpr int SandboxMaxPower = 5;
 
-    // Builds the scene: the battle state clock in play, the recorder, the board with combo labels,
-    // started, and pointer input routed to it. Needs the pool and timer managers.
+    // Builds the scene: the battle state clock in play, the recorder, the puzzle window holding the
+    // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
+    // managers; opens the window manager when there is none.
     static BoardSandbox* BuildScene(bool autoplay);
     // Builds the scene, plays `frames` fixed steps and returns the summary line.
     static std::string PlayHeadless(std::int64_t frames, bool autoplay);

@@ -8,8 +8,6 @@ PuzzleBackBoard::PuzzleBackBoard(PuzzleBoard* board) : Engine::SceneObject("Bloc
     sortingOrder = BehindBlocks;
 }
 
-void PuzzleBackBoard::CalcPosition(const Engine::SceneObject& targetRect) { localPosition = targetRect.localPosition; }
-
 void PuzzleBackBoard::Draw(Engine::IRenderer& renderer) { PuzzleBlockPainter::DrawBackdrop(renderer, *_board); }
 
 } // namespace Korvane

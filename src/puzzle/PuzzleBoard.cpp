@@ -87,7 +87,6 @@ void PuzzleBoard::Initialize() {
 
 void PuzzleBoard::Start() {
     Initialize();
-    if (boardRoot) _backBoard->CalcPosition(*boardRoot);
     _InitBoard();
     TurnCount = 0;
 }

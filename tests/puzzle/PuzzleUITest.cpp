@@ -1,0 +1,85 @@
+// The puzzle window: it finds the board put into it while it opens and answers for the board's lock;
+// without a board it is busy. The sandbox's battle asks the window, so battle time follows it.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "BoardSandbox.h"
+#include "framework/ui/UIManager.h"
+#include "puzzle/PuzzleUI.h"
+
+namespace {
+
+using Korvane::PuzzleUI;
+
+class PuzzleUITest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Nuvio::UIManager::Load();
+        Make({"ABSPG", "BSPGA", "SPGAB"});
+    }
+    PuzzleUI* OpenWith(Board* content) {
+        return Nuvio::UIManager::Instance->ShowUI<PuzzleUI>([content](Nuvio::BaseUI* window) {
+            if (content) content->SetParent(window);
+        });
+    }
+};
+
+TEST_F(PuzzleUITest, AWindowWithoutABoardIsBusy) {
+    PuzzleUI* ui = OpenWith(nullptr);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Board(), nullptr);
+    EXPECT_TRUE(ui->IsBusy());
+}
+
+TEST_F(PuzzleUITest, TheBoardPutInWhileOpeningIsFoundAndItsLockIsTheWindowsBusy) {
+    PuzzleUI* ui = OpenWith(board);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Board(), board);
+    EXPECT_EQ(board->Parent(), ui);
+    EXPECT_FALSE(ui->IsBusy());
+    board->Lock(true);
+    EXPECT_TRUE(ui->IsBusy());
+    board->Lock(false);
+    EXPECT_FALSE(ui->IsBusy());
+}
+
+TEST_F(PuzzleUITest, ABoardDestroyedOnItsOwnLeavesTheWindowBusyNotDangling) {
+    PuzzleUI* ui = OpenWith(board);
+    ASSERT_NE(ui, nullptr);
+    Engine::SceneObject::DestroyImmediate(board);
+    board = nullptr;
+    EXPECT_EQ(ui->Board(), nullptr);
+    EXPECT_TRUE(ui->IsBusy());
+}
+
+class SandboxWindowTest : public FrameworkFixture {
+protected:
+    void TearDown() override {
+        Korvane::PuzzleBlock::MaxPower = -1;
+        FrameworkFixture::TearDown();
+    }
+};
+
+TEST_F(SandboxWindowTest, BattleTimeRunsOnlyWhileThePuzzleWindowsBoardIsFree) {
+    BoardSandbox* sandbox = BoardSandbox::BuildScene(false);
+    auto* ui = Nuvio::UIManager::Instance->GetUI<PuzzleUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->Board(), sandbox->Board());
+    int ticks = 0;
+    Korvane::BattleController::Instance->OnBattleTimeUpdate.Subscribe([&ticks](float) { ++ticks; });
+    Frame();
+    EXPECT_EQ(ticks, 1);
+    sandbox->Board()->Lock(true);
+    Frame();
+    EXPECT_EQ(ticks, 1) << "a locked board stops battle time";
+    sandbox->Board()->Lock(false);
+    Frame();
+    EXPECT_EQ(ticks, 2);
+    Nuvio::UIManager::Instance->CloseUI(ui);
+    Frame();
+    Frame();
+    EXPECT_EQ(ticks, 2) << "no puzzle window, no battle time";
+}
+
+} // namespace
