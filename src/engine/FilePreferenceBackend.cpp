@@ -10,10 +10,14 @@
 namespace Engine {
 
 FilePreferenceBackend::FilePreferenceBackend(std::filesystem::path folder) : _folder(std::move(folder)) {
-    std::error_code ec;
-    std::filesystem::create_directories(_folder, ec);
-    _open = std::filesystem::is_directory(_folder, ec);
-    if (!_open) Log::Error("cannot use the save folder " + _folder.string() + ": " + ec.message());
+    std::error_code created, checked;
+    std::filesystem::create_directories(_folder, created);
+    _open = std::filesystem::is_directory(_folder, checked);
+    if (!_open) {
+        // The creation's error says why; with none, something that is not a folder is in the way.
+        const std::string why = created ? created.message() : checked ? checked.message() : "it is not a folder";
+        Log::Error("cannot use the save folder " + _folder.string() + ": " + why);
+    }
 }
 
 std::optional<std::filesystem::path> FilePreferenceBackend::PathOf(std::string_view key) const {
