@@ -66,7 +66,10 @@ void PoolManager::RemovePool(BasePool* poolInstance) {
 }
 
 void PoolManager::DespawnAll() {
-    for (auto& [key, pool] : _poolDictionary) pool->DespawnAll();
+    // Pools kept across scenes belong to long-lived owners that still hold their copies.
+    for (auto& [key, pool] : _poolDictionary)
+        if (std::find(_keptAcrossScenes.begin(), _keptAcrossScenes.end(), key) == _keptAcrossScenes.end())
+            pool->DespawnAll();
 }
 
 void PoolManager::RemoveAll() {

@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "framework/IRandomRatio.h"
+#include "framework/SerializedDictionary.h"
 
 namespace Nuvio {
 
@@ -25,6 +26,12 @@ public:
             if (r <= 0.0f) return &item;
         }
         return last;
+    }
+
+    // Weighted choice over a saved dictionary's values; returns the chosen entry.
+    template <typename TKey, typename T>
+    static auto Select(SerializedDictionary<TKey, T>& dictionary) {
+        return SelectEntry(dictionary);
     }
 
     // Weighted choice from any sequence: falls back to the last element with a positive ratio.

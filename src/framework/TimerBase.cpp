@@ -17,6 +17,8 @@ int TimerBase::objectID() {
 }
 
 void TimerBase::StartTimer(float duration, TimerEnd onEndCallback, TimerUpdate onUpdateCallback) {
+    ++_generation;
+    _ended = false;
     _isTickUpdateMode = false;
     _duration = duration;
     _playTime = 0.0f;
@@ -25,6 +27,8 @@ void TimerBase::StartTimer(float duration, TimerEnd onEndCallback, TimerUpdate o
 }
 
 void TimerBase::StartTickUpdater(float tick, TimerEnd onTickCallback, TimerUpdate onUpdateCallback) {
+    ++_generation;
+    _ended = false;
     _isTickUpdateMode = true;
     _duration = tick;
     _playTime = 0.0f;
@@ -33,31 +37,46 @@ void TimerBase::StartTickUpdater(float tick, TimerEnd onTickCallback, TimerUpdat
 }
 
 bool TimerBase::AddTime(float addTime) {
+    if (_ended) return true; // an ended timer stays ended; its end callback has run
     _duration += addTime;
     return _isTickUpdateMode ? CheckTickUpdate() : CheckTimer();
 }
 
 bool TimerBase::OnUpdate(float deltaTime) {
+    // Ended by AddTime in the middle of a frame: it only waits to go back to its pool.
+    if (_ended) return true;
     if (_isStop) return false;
     _playTime += deltaTime;
     return _isTickUpdateMode ? CheckTickUpdate() : CheckTimer();
 }
 
+template <typename Callback, typename... Args>
+void TimerBase::Call(Callback& slot, Args... args) {
+    if (!slot) return;
+    // The callback may restart or release this timer, replacing the very function that runs:
+    // run a moved-out copy, and put it back only when nothing started the timer anew.
+    const unsigned generation = _generation;
+    Callback running = std::move(slot);
+    running(args...);
+    if (generation == _generation && !slot) slot = std::move(running);
+}
+
 bool TimerBase::CheckTimer() {
-    if (_onUpdate) _onUpdate(_duration - _playTime, _playTime);
+    Call(_onUpdate, _duration - _playTime, _playTime);
     if (_duration <= _playTime) {
         _duration = -1.0f;
-        if (_onEnd) _onEnd();
+        _ended = true;
+        Call(_onEnd);
         return true;
     }
     return false;
 }
 
 bool TimerBase::CheckTickUpdate() {
-    if (_onUpdate) _onUpdate(_duration - _playTime, _playTime);
+    Call(_onUpdate, _duration - _playTime, _playTime);
     if (_duration <= _playTime) {
         _playTime = 0.0f;
-        if (_onEnd) _onEnd();
+        Call(_onEnd);
     }
     return false;
 }
@@ -75,6 +94,8 @@ void TimerBase::OnSpawn(BasePool&) {
 }
 
 void TimerBase::OnDespawn(BasePool&) {
+    ++_generation;
+    _ended = false;
     _isActivated = false;
     _onEnd = nullptr;
     _onUpdate = nullptr;

@@ -46,11 +46,15 @@ private:
     friend class TimerManager;
     bool CheckTimer();
     bool CheckTickUpdate();
+    template <typename Callback, typename... Args>
+    void Call(Callback& slot, Args... args);
 
     float _duration = -1.0f;
     float _playTime = 0.0f;
     bool _isTickUpdateMode = false;
     bool _isActivated = false;
+    bool _ended = false;        // a timer-mode timer that has run its end
+    unsigned _generation = 0;   // counts starts and releases, so a callback can tell it was replaced
     TimerEnd _onEnd;
     TimerUpdate _onUpdate;
     // Book-keeping of the manager: in its live list, and already queued for removal.

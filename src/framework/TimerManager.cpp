@@ -71,6 +71,8 @@ void TimerManager::UpdateTimers(float deltaTime) {
     // The length is read again each step: a timer spawned by a callback runs in this same pass.
     for (size_t i = 0; i < _spawnedTimers.size(); ++i) {
         TimerBase* timer = _spawnedTimers[i];
+        // A timer already released waits for its pool: its owner may be gone, so no callback runs.
+        if (timer->_inRemoveList) continue;
         if (timer->_isActivated && !timer->OnUpdate(deltaTime)) continue;
         if (!timer->_inRemoveList) {
             timer->_inRemoveList = true;

@@ -62,7 +62,7 @@ TEST(RandomRatio, DictionaryChoiceReturnsKeyAndValue) {
     d.Add(10, Weighted(0, 0));
     d.Add(20, Weighted(2, 1));
     Engine::Random::Rules().Seed(3);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Nuvio::RandomRatio::SelectEntry(d)->first, 20);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Nuvio::RandomRatio::Select(d)->first, 20);
 }
 
 TEST(SerializedDictionary, RoundTripsThroughItsLists) {

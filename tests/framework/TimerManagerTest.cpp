@@ -43,7 +43,8 @@ TEST_F(TimerTest, AddTimeCanEndOrExtendATimer) {
     EXPECT_TRUE(t->AddTime(-1.5f)); // duration 1.0 <= played 1.0
     EXPECT_EQ(ended, 1);
     EXPECT_FLOAT_EQ(t->RemainTime(), -1.0f);
-    Frame(0.1f); // the ended timer goes back to the pool in the next pass
+    Frame(0.1f); // the ended timer goes back to the pool in the next pass, without ending again
+    EXPECT_EQ(ended, 1);
     EXPECT_TRUE(timers->SpawnedTimers().empty());
 }
 
@@ -143,4 +144,41 @@ TEST_F(TimerTest, TimerPoolAndLiveTimersSurviveASceneChange) {
     Frame(0.6f);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(pools->IsRegistered(Nuvio::TimerBase::objectID()));
+}
+
+TEST_F(TimerTest, AReleasedTimerRunsNoCallbackBeforeItGoesBack) {
+    // Its owner may be gone by the pass (a board releases its timers as it is destroyed).
+    int updates = 0, ended = 0;
+    Nuvio::TimerBase* t = timers->Spawn(0.1f, [&] { ++ended; }, [&](float, float) { ++updates; });
+    timers->Despawn(t);
+    Frame(0.2f);
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(t->IsActivated());
+    EXPECT_TRUE(timers->SpawnedTimers().empty());
+}
+
+TEST_F(TimerTest, ACallbackMayRestartItsOwnTimer) {
+    int first = 0, second = 0;
+    Nuvio::TimerBase* t = nullptr;
+    t = timers->SpawnTickUpdater(0.1f, [&] {
+        ++first;
+        t->StartTickUpdater(0.1f, [&] { ++second; }, {});
+    });
+    Frame(0.1f);
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(TimerTest, ReturningEveryPoolLeavesTheLongLivedTimerPool) {
+    int ended = 0;
+    timers->Spawn(0.5f, [&] { ++ended; });
+    pools->DespawnAll();
+    Nuvio::TimerBase* fresh = timers->Spawn(1.0f);
+    Frame(0.6f);
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(timers->SpawnedTimers().size(), 1u);
+    EXPECT_EQ(timers->SpawnedTimers()[0], fresh);
 }
