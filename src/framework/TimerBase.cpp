@@ -22,8 +22,7 @@ void TimerBase::StartTimer(float duration, TimerEnd onEndCallback, TimerUpdate o
     _isTickUpdateMode = false;
     _duration = duration;
     _playTime = 0.0f;
-    _onEnd = std::move(onEndCallback);
-    _onUpdate = std::move(onUpdateCallback);
+    SetCallbacks(std::move(onEndCallback), std::move(onUpdateCallback));
 }
 
 void TimerBase::StartTickUpdater(float tick, TimerEnd onTickCallback, TimerUpdate onUpdateCallback) {
@@ -32,8 +31,7 @@ void TimerBase::StartTickUpdater(float tick, TimerEnd onTickCallback, TimerUpdat
     _isTickUpdateMode = true;
     _duration = tick;
     _playTime = 0.0f;
-    _onEnd = std::move(onTickCallback);
-    _onUpdate = std::move(onUpdateCallback);
+    SetCallbacks(std::move(onTickCallback), std::move(onUpdateCallback));
 }
 
 bool TimerBase::AddTime(float addTime) {
@@ -53,12 +51,27 @@ bool TimerBase::OnUpdate(float deltaTime) {
 template <typename Callback, typename... Args>
 void TimerBase::Call(Callback& slot, Args... args) {
     if (!slot) return;
-    // The callback may restart or release this timer, replacing the very function that runs:
-    // run a moved-out copy, and put it back only when nothing started the timer anew.
-    const unsigned generation = _generation;
-    Callback running = std::move(slot);
-    running(args...);
-    if (generation == _generation && !slot) slot = std::move(running);
+    _inCallback = true;
+    slot(args...);
+    _inCallback = false;
+    if (_callbacksPending) {
+        _callbacksPending = false;
+        _onEnd = std::move(_nextEnd);
+        _onUpdate = std::move(_nextUpdate);
+    }
+}
+
+void TimerBase::SetCallbacks(TimerEnd onEnd, TimerUpdate onUpdate) {
+    // A callback that restarts or releases its own timer must not destroy the function that is
+    // running: the new pair takes over when it returns.
+    if (_inCallback) {
+        _nextEnd = std::move(onEnd);
+        _nextUpdate = std::move(onUpdate);
+        _callbacksPending = true;
+        return;
+    }
+    _onEnd = std::move(onEnd);
+    _onUpdate = std::move(onUpdate);
 }
 
 bool TimerBase::CheckTimer() {
@@ -66,8 +79,9 @@ bool TimerBase::CheckTimer() {
     if (_duration <= _playTime) {
         _duration = -1.0f;
         _ended = true;
+        const unsigned generation = _generation;
         Call(_onEnd);
-        return true;
+        return generation == _generation; // restarted by its own end: it runs on
     }
     return false;
 }
@@ -97,8 +111,7 @@ void TimerBase::OnDespawn(BasePool&) {
     ++_generation;
     _ended = false;
     _isActivated = false;
-    _onEnd = nullptr;
-    _onUpdate = nullptr;
+    SetCallbacks(nullptr, nullptr);
     _duration = -1.0f;
     _playTime = 0.0f;
 }

@@ -48,15 +48,21 @@ private:
     bool CheckTickUpdate();
     template <typename Callback, typename... Args>
     void Call(Callback& slot, Args... args);
+    void SetCallbacks(TimerEnd onEnd, TimerUpdate onUpdate);
 
     float _duration = -1.0f;
     float _playTime = 0.0f;
     bool _isTickUpdateMode = false;
     bool _isActivated = false;
     bool _ended = false;        // a timer-mode timer that has run its end
-    unsigned _generation = 0;   // counts starts and releases, so a callback can tell it was replaced
+    unsigned _generation = 0;   // counts starts and releases: an end callback may restart its timer
     TimerEnd _onEnd;
     TimerUpdate _onUpdate;
+    // Callbacks given while one of ours runs, taking over when it returns.
+    bool _inCallback = false;
+    bool _callbacksPending = false;
+    TimerEnd _nextEnd;
+    TimerUpdate _nextUpdate;
     // Book-keeping of the manager: in its live list, and already queued for removal.
     bool _inSpawnedList = false;
     bool _inRemoveList = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "harness/FrameworkFixture.h"
@@ -170,6 +171,17 @@ TEST_F(TimerTest, ACallbackMayRestartItsOwnTimer) {
     Frame(0.1f);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
+
+    // A countdown restarted by its own end runs on instead of going back to the pool.
+    int rounds = 0;
+    Nuvio::TimerBase* countdown = nullptr;
+    std::function<void()> again = [&] {
+        if (++rounds < 3) countdown->StartTimer(0.1f, again, {});
+    };
+    countdown = timers->Spawn(0.1f, again);
+    for (int i = 0; i < 4; ++i) Frame(0.1f);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FALSE(countdown->IsActivated());
 }
 
 TEST_F(TimerTest, ReturningEveryPoolLeavesTheLongLivedTimerPool) {
