@@ -19,6 +19,11 @@ struct Tween::State {
     RoutineHandle routine;
 };
 
+Tween Tween::Started(Tween tween) {
+    tween.Restart();
+    return tween;
+}
+
 Tween Tween::Build(SceneObject* owner, float duration, Ease ease, Begin begin) {
     Tween t;
     if (!owner) return t;
@@ -31,34 +36,28 @@ Tween Tween::Build(SceneObject* owner, float duration, Ease ease, Begin begin) {
 }
 
 Tween Tween::Move(SceneObject* target, Vector2 to, float duration, Ease ease) {
-    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+    return Started(Build(target, duration, ease, [target, to]() -> Apply {
         const Vector2 from = target->localPosition;
         return [target, from, to](float e) { target->localPosition = Vector2::Lerp(from, to, e); };
-    });
-    t.Restart();
-    return t;
+    }));
 }
 
 Tween Tween::Scale(SceneObject* target, Vector2 to, float duration, Ease ease) {
-    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+    return Started(Build(target, duration, ease, [target, to]() -> Apply {
         const Vector2 from = target->localScale;
         return [target, from, to](float e) { target->localScale = Vector2::Lerp(from, to, e); };
-    });
-    t.Restart();
-    return t;
+    }));
 }
 
 Tween Tween::Fade(Widget* target, float toAlpha, float duration, Ease ease) {
-    Tween t = Build(target, duration, ease, [target, toAlpha]() -> Apply {
+    return Started(Build(target, duration, ease, [target, toAlpha]() -> Apply {
         const float from = target->alpha;
         return [target, from, toAlpha](float e) { target->alpha = from + (toAlpha - from) * e; };
-    });
-    t.Restart();
-    return t;
+    }));
 }
 
 Tween Tween::Tint(Widget* target, Color to, float duration, Ease ease) {
-    Tween t = Build(target, duration, ease, [target, to]() -> Apply {
+    return Started(Build(target, duration, ease, [target, to]() -> Apply {
         const Color from = target->tint;
         return [target, from, to](float e) {
             auto mix = [e](std::uint8_t a, std::uint8_t b) {
@@ -66,18 +65,14 @@ Tween Tween::Tint(Widget* target, Color to, float duration, Ease ease) {
             };
             target->tint = {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
         };
-    });
-    t.Restart();
-    return t;
+    }));
 }
 
 Tween Tween::Value(SceneObject* owner, float from, float to, float duration, Ease ease,
                    std::function<void(float)> apply) {
-    Tween t = Build(owner, duration, ease, [from, to, apply]() -> Apply {
+    return Started(Build(owner, duration, ease, [from, to, apply]() -> Apply {
         return [from, to, apply](float e) { apply(from + (to - from) * e); };
-    });
-    t.Restart();
-    return t;
+    }));
 }
 
 Tween& Tween::SetDelay(float seconds) {

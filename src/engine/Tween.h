@@ -49,6 +49,7 @@ public:
     bool IsValid() const { return static_cast<bool>(_state); }
 
 private:
+    static Tween Started(Tween tween);
     struct State;
     static Routine Run(std::shared_ptr<State> state);
     std::shared_ptr<State> _state;
