@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
-    SaveSetup::Result saves = SaveSetup::Install(cl);
+    // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
