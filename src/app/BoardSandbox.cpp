@@ -1,11 +1,14 @@
 #include "BoardSandbox.h"
 
+#include "engine/Application.h"
+
 #include "BoardSandboxHud.h"
 
 #include <algorithm>
 
 #include "battle/BattleController.h"
 #include "battle/BattleRecorder.h"
+#include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -58,9 +61,12 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     return sandbox;
 }
 
-std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay) {
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::function<void()>& afterBuild,
+                                       const std::function<bool()>& stop) {
     BoardSandbox* sandbox = BuildScene(autoplay);
-    for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+    if (afterBuild) afterBuild();
+    for (std::int64_t i = 0; i < frames && !(stop ? stop() : Engine::Application::QuitRequested()); ++i)
+        Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
     return sandbox->Summary();
 }
 

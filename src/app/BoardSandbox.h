@@ -1,6 +1,7 @@
 // The board alone: a battle in play around one board, to try it in a window or let it play itself
 // headless and report what happened in one line.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,8 +24,10 @@ public:
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
     static BoardSandbox* BuildScene(bool autoplay);
-    // Builds the scene, plays `frames` fixed steps and returns the summary line.
-    static std::string PlayHeadless(std::int64_t frames, bool autoplay);
+    // Builds the scene, runs `afterBuild` (a script over its window), plays `frames` fixed steps,
+    // fewer when `stop` says so (default: when the program is asked to end), and returns the summary line.
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::function<void()>& afterBuild = {},
+                                    const std::function<bool()>& stop = {});
 
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 

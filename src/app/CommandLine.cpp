@@ -11,15 +11,22 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// "--x" or "-x": what the shell handed us is another option, not a value (a negative number is
+// no value of ours either).
+bool LooksLikeOption(std::string_view text) { return text.size() > 1 && text.front() == '-'; }
+
 } // namespace
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // `--screenshot --headless` once wrote a file called "--headless": the next word is the
+        // value only when it is not an option itself.
         auto value = [&](std::string_view name) -> std::optional<std::string_view> {
-            if (i + 1 >= argc) {
-                cl.errors.push_back(std::string(name) + " needs a value");
+            if (i + 1 >= argc || LooksLikeOption(argv[i + 1])) {
+                cl.errors.push_back(std::string(name) + " needs a value" +
+                                    (i + 1 < argc ? " (found the option '" + std::string(argv[i + 1]) + "' instead)" : ""));
                 return std::nullopt;
             }
             return std::string_view(argv[++i]);
@@ -46,33 +53,56 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
+        } else if (arg == "--script-file") {
+            if (auto v = value(arg)) cl.scriptFile = std::string(*v);
         } else if (arg == "--screenshot") {
             if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
-    if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
+    cl.RefuseWhatDoesNotCombine();
     return cl;
+}
+
+void CommandLine::RefuseWhatDoesNotCombine() {
+    auto refuse = [this](bool both, const char* message) {
+        if (both) errors.emplace_back(message);
+    };
+    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock and --check-data each run on their own: choose one");
+    refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
+    refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
+    refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
+    refuse(autoplay && !board, "--autoplay works with --board only");
+    refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
+    refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
+    refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
+    refuse(screenshot && checkData, "--check-data opens no window: it takes no --screenshot");
 }
 
 std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
-           "  --help          show this text\n"
-           "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
-           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
-           "                  exit status 1 when anything is broken\n"
-           "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
-           "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
-           "                  draws offscreen when there is no display\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
-           "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
-           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
-           "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
-           "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
-           "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
-           "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
-           "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
+           "  --help           show this text\n"
+           "  --headless       run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --check-data     report every broken reference in the tables, graphs and layouts under\n"
+           "                   assets/ (warnings too); exit status 1 when anything is wrong\n"
+           "  --frames N       stop after N frames (headless default: 600; window: until closed)\n"
+           "  --screenshot F   write the canvas as a PNG file F after the last frame (default: frame 1);\n"
+           "                   draws offscreen when there is no display\n"
+           "  --seed N         seed the game's random streams with N, so a run can be replayed\n"
+           "  --dev-save       keep saves as plain files in the GameSave folder beside assets/\n"
+           "                   (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
+           "  --popup-demo     show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
+           "                   works with the game, --board and --popup-demo, in the window and headless.\n"
+           "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"
+           "                   wait FRAMES, quit, and the checks expect text W TEXT, expect shown|hidden W,\n"
+           "                   expect enabled|disabled W, expect log TEXT, expect window NAME.\n"
+           "                   A step that fails ends the run with exit status 1 (tests/scripts/README.md)\n"
+           "  --script-file F  the same steps read from a file, one a line ('#' starts a comment)\n"
+           "  --frame-clock    the window's stand-in scene: a backdrop and the frame clock\n"
+           "  --board          the match-3 board alone, in play, with hints, combos and shuffles\n"
+           "  --autoplay       with --board: the board's auto mode plays\n"
+           "Options that do not combine are refused with exit status 2.\n";
 }
