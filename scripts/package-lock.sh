@@ -5,15 +5,16 @@
 #   KORVANE_LOCK_POLL   seconds between two tries (default 5)
 
 run_waiting_for_lock() {
-  local waited=0 limit="${KORVANE_LOCK_WAIT:-1200}" poll="${KORVANE_LOCK_POLL:-5}" log status told=0
+  local waited=0 limit="${KORVANE_LOCK_WAIT:-1200}" poll="${KORVANE_LOCK_POLL:-5}" log status told=0 errexit=0
+  [[ $- == *e* ]] && errexit=1
   log="$(mktemp)"
   while true; do
     # DPkg::Lock::Timeout makes the install itself wait for dpkg; the lists lock of an update
     # does not honour it, so a lock message is also retried here.
     set +e
-    "$@" -o DPkg::Lock::Timeout="$poll" 2>&1 | tee "$log"
+    "$@" -o DPkg::Lock::Timeout=60 2>&1 | tee "$log"
     status=${PIPESTATUS[0]}
-    set -e
+    [ "$errexit" -eq 1 ] && set -e
     if [ "$status" -eq 0 ]; then rm -f "$log"; return 0; fi
     if ! grep -q -E 'Could not get lock|Unable to lock|Unable to acquire the dpkg frontend lock|is another process using it' "$log"; then
       rm -f "$log"
