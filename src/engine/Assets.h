@@ -32,7 +32,7 @@ public:
 
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-private:
+    // A relative path that stays inside the assets folder.
     static bool IsSafeAssetPath(std::string_view assetPath);
 };
 

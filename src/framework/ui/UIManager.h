@@ -15,6 +15,7 @@
 #include "engine/ui/ViewCamera.h"
 #include "framework/StaticInstance.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/WindowLayoutNeeds.h"
 
 namespace Nuvio {
 
@@ -40,6 +41,8 @@ public:
     template <typename T>
     static void RegisterWindow() {
         RegisterWindow(Engine::TypeName<T>(), [] { return std::make_unique<T>(); });
+        if constexpr (requires { T::LayoutWidgets; })
+            WindowLayoutNeeds::Declare(Engine::TypeName<T>(), {std::begin(T::LayoutWidgets), std::end(T::LayoutWidgets)});
     }
     static void RegisterWindow(const std::string& name, WindowFactory factory);
 
