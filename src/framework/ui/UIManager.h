@@ -19,6 +19,8 @@
 
 namespace Nuvio {
 
+class LayoutErrorUI;
+
 class UIManager : public StaticInstance<UIManager> {
 public:
     using WindowFactory = std::function<std::unique_ptr<BaseUI>()>;
@@ -58,8 +60,11 @@ public:
         data->callBackCloseEnd = std::move(closeEnd);
         return dynamic_cast<T*>(ShowUI(std::move(data)));
     }
-    // Opens a window; nullptr when its layout could not be loaded (the call stops there).
+    // Opens a window; nullptr when its layout could not be loaded (the call stops there, and the
+    // layout error screen names the file and offers to quit).
     BaseUI* ShowUI(std::unique_ptr<UIData> ui_data);
+    // The layout error screen, opened (or told one more file) for a layout that cannot be read.
+    LayoutErrorUI* ShowLayoutError(const std::string& file);
 
     template <typename T>
     T* GetUI() const {
