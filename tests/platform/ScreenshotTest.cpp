@@ -136,6 +136,28 @@ void ImageScene(IRenderer& r) {
     r.DrawImage("Art/Icons/Korvane", {570, 1116, 32, 32}, Color{});
 }
 
+// Profile names as players type them: Hangul with accented Latin (from a Latin font) and emoji
+// (from the emoji font, scaled to the line), in sizes, bold, on light and dark; the last line has
+// a letter no installed font has, which alone shows as a box.
+void NamesScene(IRenderer& r) {
+    r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Paper);
+    r.DrawText("용사 Äné Åsa Ão 🐉", {0, 40, CanvasWidth, 90}, 56, Ink, TextAlign::Center, true);
+    float y = 170;
+    for (float size : {20.0f, 28.0f, 40.0f}) {
+        r.DrawText("루나 Ångström Ørjan Łukasz 👍🏽🎉", {40, y, 640, size * 1.5f}, size, Ink, TextAlign::Left, false);
+        y += size * 1.7f;
+    }
+    r.FillRect({40, 420, 640, 90}, Ink);
+    r.DrawText("밤의 기사 Çağrı ⚔️🛡️", {40, 420, 640, 90}, 40, Color{255, 255, 255, 255}, TextAlign::Center, true);
+    r.DrawText("가족 👨‍👩‍👧 깃발 🇰🇷", {40, 540, 640, 70}, 40, Blue, TextAlign::Center, false);
+    const std::string message = "Añasco 님, 환영합니다!\n🌙 Välkommen 🌙";
+    const Vector2 size = r.MeasureText(message, 36, false);
+    const Rect box{(CanvasWidth - size.x) / 2, 650, size.x, size.y};
+    r.DrawRect(box, Guide, 2);
+    r.DrawText(message, box, 36, Ink, TextAlign::Center, false);
+    r.DrawText("없는 글자 \U0010FFFD 끝", {40, 800, 640, 70}, 36, Red, TextAlign::Center, false);
+}
+
 class ScreenshotTest : public SdlFixture {};
 
 // The program drawn offscreen, silent, with its saves in the test's own folder (never the user's).
@@ -149,6 +171,10 @@ std::string ProgramEnvironment() {
 TEST_F(ScreenshotTest, Shapes) { EXPECT_TRUE(GoldenImage::Matches(Draw(ShapesScene).get(), "Shapes")); }
 
 TEST_F(ScreenshotTest, KoreanAndEnglishText) { EXPECT_TRUE(GoldenImage::Matches(Draw(TextScene).get(), "Text")); }
+
+TEST_F(ScreenshotTest, NamesWithHangulAccentedLatinAndEmoji) {
+    EXPECT_TRUE(GoldenImage::Matches(Draw(NamesScene).get(), "Names"));
+}
 
 TEST_F(ScreenshotTest, SvgImages) {
     EXPECT_TRUE(GoldenImage::Matches(Draw(ImageScene).get(), "Images"));
