@@ -128,14 +128,19 @@ std::vector<SdlTextCache::Run> SdlTextCache::Runs(std::string_view line) {
                                              (codepoint >= 0x1F3FB && codepoint <= 0x1F3FF) ||
                                              (!runs.back().text.empty() && EndsWithJoiner(runs.back().text)));
         const std::string* file = joins ? runs.back().file : &FileFor(codepoint);
-        if (!runs.empty() && runs.back().file == file) runs.back().text += bytes;
+        if (!runs.empty() && *runs.back().file == *file) runs.back().text += bytes;
         else runs.push_back({std::string(bytes), file});
     }
     return runs;
 }
 
+TTF_Font* SdlTextCache::FontOfRun(const Run& run, int pixelSize, bool bold) {
+    if (*run.file == _regularFile) return Font(pixelSize, bold); // with its own bold face
+    return FontFile(bold ? BoldFaceOf(*run.file) : *run.file, pixelSize, bold);
+}
+
 std::pair<int, int> SdlTextCache::RunSize(const Run& run, int pixelSize, bool bold) {
-    TTF_Font* font = FontFile(*run.file, pixelSize, bold);
+    TTF_Font* font = FontOfRun(run, pixelSize, bold);
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) return {0, 0};
     const int lineHeight = FontHeight(pixelSize, bold);
@@ -164,8 +169,7 @@ TextTexture SdlTextCache::MixedLine(const std::vector<Run>& runs, int pixelSize,
     int width = 0, top = TTF_FontAscent(regular);
     bool anyColour = false;
     for (const Run& run : runs) {
-        const std::string& file = bold && *run.file != _regularFile ? BoldFaceOf(*run.file) : *run.file;
-        TTF_Font* font = FontFile(file, pixelSize, bold);
+        TTF_Font* font = FontOfRun(run, pixelSize, bold);
         SDL_Surface* glyphs = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         SDL_Surface* surface = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (glyphs) SDL_FreeSurface(glyphs);

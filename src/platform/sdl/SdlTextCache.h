@@ -67,6 +67,8 @@ private:
     };
     std::vector<Run> Runs(std::string_view line);
     TTF_Font* FontFile(const std::string& file, int pixelSize, bool bold);
+    // The font a run is drawn with: the regular (or bold) face, or its fallback file's face.
+    TTF_Font* FontOfRun(const Run& run, int pixelSize, bool bold);
     // The size of a run as drawn: a run taller than the line (a bitmap emoji) is scaled to it.
     std::pair<int, int> RunSize(const Run& run, int pixelSize, bool bold);
     // The file of the bold face fontconfig gives for a fallback file, or the file itself.
