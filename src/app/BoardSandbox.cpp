@@ -38,6 +38,12 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    // No party stands below the board here (the help panel does): the trails fly up into the
+    // counters' band instead of across the help text. Targets are in rows-up board units.
+    constexpr float counterBand = BoardCentreY - 150.0f;
+    board->trailTargets = {Engine::Vector2{-250.0f, counterBand}, Engine::Vector2{-125.0f, counterBand},
+                           Engine::Vector2{0.0f, counterBand}, Engine::Vector2{125.0f, counterBand},
+                           Engine::Vector2{250.0f, counterBand}};
     board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
     // The board lives in the puzzle window, which answers the battle whether it is busy.
     Nuvio::UIManager::Load();
