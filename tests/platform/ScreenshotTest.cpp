@@ -196,6 +196,36 @@ TEST(ProgramScreenshotTest, FrameClockAfter120Frames) {
     EXPECT_TRUE(GoldenImage::Matches(frame.get(), "FrameClock"));
 }
 
+// The first screens a player meets, from the program: the title of a first start (English: the
+// system speaks neither language) and the village of a new profile whose name needs every font.
+// Their art keeps stars off the title's letters and button, no hill above the panel, no visible
+// dark side of the moon, trees on trunks and lamp posts clear of the menu bar.
+TEST(ProgramScreenshotTest, TitleAndVillageOfAFirstStart) {
+    struct Case {
+        const char* golden;
+        const char* script;
+        int frames;
+    };
+    const Case cases[] = {
+        {"Title", "wait 5", 40},
+        {"Village", "type inputField 용사 Äné 🐉; click CreateButton; wait 30", 120},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = KORVANE_TEST_OUTPUT_DIR;
+        std::filesystem::remove_all(dir + "/saves");
+        const std::string file = dir + "/first-" + c.golden + ".png";
+        std::remove(file.c_str());
+        const std::string command = "LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= XDG_DATA_HOME='" + dir + "/saves/xdg' " +
+                                    ProgramEnvironment() + KORVANE_PROGRAM + "' --script '" + c.script +
+                                    "' --screenshot '" + file + "' --frames " + std::to_string(c.frames) + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        SurfacePtr loaded(IMG_Load(file.c_str()));
+        ASSERT_TRUE(loaded) << "no PNG at " << file;
+        SurfacePtr frame(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        EXPECT_TRUE(GoldenImage::Matches(frame.get(), c.golden));
+    }
+}
+
 // What the program does with screenshot options that cannot work: a clear refusal, never a
 // silent success without a file.
 TEST(ProgramScreenshotTest, UnworkableRequestsFailWithoutAFile) {
