@@ -2,6 +2,7 @@
 
 #include "battle/IBattleAreaMap.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 
@@ -14,10 +15,14 @@ const std::vector<BlockSave>* BattleController::ResumeBlocks() const {
 }
 
 void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shared_ptr<BattleSave> save) {
+    // Every expedition draws its rules from a seed of its own, kept with its record.
+    const std::uint64_t seed = Engine::Random::ExpeditionSeed();
+    Engine::Random::Rules().Seed(seed);
     CurrentRoomNumber = 0;
     battleInfo = std::move(battle);
     IsLoadedBattle = save != nullptr;
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
+    battleSave->seed = seed;
     SetNowPlaying(true);
     SetGameState(BattleState::WaitLoad);
     if (battleInfo) battleInfo->InitBattle();
