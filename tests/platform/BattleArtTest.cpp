@@ -85,42 +85,86 @@ std::vector<std::filesystem::path> SvgFilesOf(const std::string& folder) {
 
 const char* const BattleFolders[] = {"Party", "Enemies", "Objects", "Items", "Battle"};
 
-// Draws the asset into `sheet`, `side` pixels square, its bottom centre at (x, bottom).
-void Place(SDL_Surface* sheet, const std::string& asset, int x, int bottom, int side) {
-    Surface picture(SdlImageCache::Rasterise(asset, side, side));
+constexpr int SheetPad = 8;
+
+Surface NewSheet(int columns, int rows, int cellW, int cellH) {
+    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, columns * (cellW + SheetPad) + SheetPad,
+                                                 rows * (cellH + SheetPad) + SheetPad, 32, SDL_PIXELFORMAT_RGBA32));
+    if (sheet) SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0x14, 0x12, 0x1C, 0xFF));
+    return sheet;
+}
+
+bool SavePng(SDL_Surface* sheet, const std::filesystem::path& png) {
+    if (IMG_SavePNG(sheet, png.string().c_str()) != 0) return false;
+    std::printf("wrote %s\n", png.c_str());
+    return true;
+}
+
+// Draws the asset into `sheet` to fit `w` x `h`, its bottom centre at (x, bottom).
+void Place(SDL_Surface* sheet, const std::string& asset, int x, int bottom, int w, int h) {
+    Surface picture(SdlImageCache::Rasterise(asset, w, h));
     if (!picture) return;
     SDL_Rect at{x - picture->w / 2, bottom - picture->h, picture->w, picture->h};
     SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(picture.get(), nullptr, sheet, &at);
 }
 
-// One row a spot: its backdrop with the party on the left and, in turn, its first normal enemy,
-// its elite and its boss on the right, at the sizes the battle draws them relative to each other.
-void WriteScenes(const std::filesystem::path& out) {
-    constexpr int W = 288, H = 512, Pad = 8, Ground = 232;
-    const auto spots = FirstColumn("SpotList");
-    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, 3 * (W + Pad) + Pad, static_cast<int>(spots.size()) * (H + Pad) + Pad,
-                                                 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0x14, 0x12, 0x1C, 0xFF));
-    for (size_t s = 0; s < spots.size(); ++s) {
-        const char* const enemies[] = {"01", "11", "21"};
-        for (int e = 0; e < 3; ++e) {
-            const int x0 = Pad + e * (W + Pad), y0 = Pad + static_cast<int>(s) * (H + Pad);
-            Surface backdrop(SdlImageCache::Rasterise("Art/Battle/Spot_" + spots[s], W, H));
-            if (!backdrop) continue;
-            SDL_Rect at{x0, y0, backdrop->w, backdrop->h};
-            SDL_BlitSurface(backdrop.get(), nullptr, sheet.get(), &at);
-            Place(sheet.get(), "Art/Party/Pickax", x0 + 62, y0 + Ground - 16, 48);
-            Place(sheet.get(), "Art/Party/Grape", x0 + 30, y0 + Ground - 16, 48);
-            Place(sheet.get(), "Art/Party/Attack2", x0 + 36, y0 + Ground, 58);
-            Place(sheet.get(), "Art/Party/Attack1", x0 + 72, y0 + Ground, 58);
-            Place(sheet.get(), "Art/Party/Shield", x0 + 108, y0 + Ground, 58);
-            Place(sheet.get(), "Art/Enemies/Npc_" + spots[s] + enemies[e], x0 + 210, y0 + Ground + 4, 150);
+// The folder's pictures in rows: enemies one spot a row (ids are 100 * spot + n), the rest six a row.
+std::vector<std::vector<std::string>> SheetRows(const std::string& folder) {
+    std::vector<std::vector<std::string>> rows;
+    std::string lastGroup;
+    for (const auto& file : SvgFilesOf(folder)) {
+        const std::string stem = file.stem().string();
+        const std::string group = folder == "Enemies" ? stem.substr(0, 5) : "";
+        if (rows.empty() || group != lastGroup || rows.back().size() == 6) rows.emplace_back();
+        rows.back().push_back(stem);
+        lastGroup = group;
+    }
+    return rows;
+}
+
+bool WriteFolderSheet(const std::filesystem::path& out, const std::string& folder) {
+    const bool backdrop = folder == "Battle";
+    const int cellW = backdrop ? 288 : 200, cellH = backdrop ? 512 : 200;
+    const auto rows = SheetRows(folder);
+    size_t columns = 0;
+    for (const auto& row : rows) columns = std::max(columns, row.size());
+    Surface sheet = NewSheet(static_cast<int>(columns), static_cast<int>(rows.size()), cellW, cellH);
+    if (!sheet) return false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            SDL_Rect cell{SheetPad + static_cast<int>(c) * (cellW + SheetPad),
+                          SheetPad + static_cast<int>(r) * (cellH + SheetPad), cellW, cellH};
+            // A mid tone behind each picture, so the dark outline shows as it does on a backdrop.
+            SDL_FillRect(sheet.get(), &cell, SDL_MapRGBA(sheet->format, 0x6E, 0x68, 0x80, 0xFF));
+            Place(sheet.get(), "Art/" + folder + "/" + rows[r][c], cell.x + cellW / 2, cell.y + cellH, cellW, cellH);
+            std::printf("%s: row %zu, column %zu: %s\n", folder.c_str(), r + 1, c + 1, rows[r][c].c_str());
         }
     }
-    const auto png = out / "Scenes.png";
-    EXPECT_EQ(IMG_SavePNG(sheet.get(), png.string().c_str()), 0) << IMG_GetError();
-    std::printf("wrote %s\n", png.c_str());
+    return SavePng(sheet.get(), out / (folder + ".png"));
+}
+
+// One row a spot: its backdrop with the party on the left and, in turn, its first normal enemy,
+// its elite and its boss on the right, at the sizes the battle draws them relative to each other.
+bool WriteScenes(const std::filesystem::path& out) {
+    constexpr int W = 288, H = 512, Ground = 232;
+    const auto spots = FirstColumn("SpotList");
+    Surface sheet = NewSheet(3, static_cast<int>(spots.size()), W, H);
+    if (!sheet) return false;
+    const char* const tiers[] = {"01", "11", "21"};
+    for (size_t s = 0; s < spots.size(); ++s) {
+        for (int e = 0; e < 3; ++e) {
+            const int x0 = SheetPad + e * (W + SheetPad), ground = SheetPad + static_cast<int>(s) * (H + SheetPad) + Ground;
+            Place(sheet.get(), "Art/Battle/Spot_" + spots[s], x0 + W / 2, ground - Ground + H, W, H);
+            Place(sheet.get(), "Art/Party/Pickax", x0 + 62, ground - 16, 48, 48);
+            Place(sheet.get(), "Art/Party/Grape", x0 + 30, ground - 16, 48, 48);
+            Place(sheet.get(), "Art/Party/Attack2", x0 + 36, ground, 58, 58);
+            Place(sheet.get(), "Art/Party/Attack1", x0 + 72, ground, 58, 58);
+            Place(sheet.get(), "Art/Party/Shield", x0 + 108, ground, 58, 58);
+            Place(sheet.get(), "Art/Enemies/Npc_" + spots[s] + tiers[e], x0 + 210, ground + 4, 150, 150);
+        }
+    }
+    return SavePng(sheet.get(), out / "Scenes.png");
 }
 
 class BattleArtTest : public ::testing::Test {
@@ -174,46 +218,6 @@ TEST_F(BattleArtTest, ContactSheets) {
     const char* out = std::getenv("KORVANE_ART_SHEETS");
     if (!out || !*out) GTEST_SKIP() << "set KORVANE_ART_SHEETS=<folder> to write the contact sheets";
     std::filesystem::create_directories(out);
-    for (const char* folder : BattleFolders) {
-        const auto files = SvgFilesOf(folder);
-        const bool backdrop = std::string(folder) == "Battle";
-        const int cellW = backdrop ? 288 : 200, cellH = backdrop ? 512 : 200;
-        // Enemies one spot a row (ids are 100 * spot + n); the rest six a row.
-        std::vector<std::vector<std::filesystem::path>> rows;
-        std::string lastGroup;
-        for (const auto& file : files) {
-            const std::string stem = file.stem().string();
-            const std::string group = std::string(folder) == "Enemies" ? stem.substr(0, 5) : "";
-            if (rows.empty() || group != lastGroup || rows.back().size() == 6) rows.emplace_back();
-            rows.back().push_back(file);
-            lastGroup = group;
-        }
-        size_t columns = 0;
-        for (const auto& row : rows) columns = std::max(columns, row.size());
-        const int pad = 8;
-        Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(columns) * (cellW + pad) + pad,
-                                                     static_cast<int>(rows.size()) * (cellH + pad) + pad, 32,
-                                                     SDL_PIXELFORMAT_RGBA32));
-        ASSERT_TRUE(sheet);
-        SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0x14, 0x12, 0x1C, 0xFF));
-        for (size_t r = 0; r < rows.size(); ++r) {
-            for (size_t c = 0; c < rows[r].size(); ++c) {
-                SDL_Rect cell{pad + static_cast<int>(c) * (cellW + pad), pad + static_cast<int>(r) * (cellH + pad), cellW,
-                              cellH};
-                // A mid tone behind each picture, so the dark outline shows as it does on a backdrop.
-                SDL_FillRect(sheet.get(), &cell, SDL_MapRGBA(sheet->format, 0x6E, 0x68, 0x80, 0xFF));
-                const std::string asset = std::string("Art/") + folder + "/" + rows[r][c].stem().string();
-                Surface picture(SdlImageCache::Rasterise(asset, cellW, cellH));
-                ASSERT_TRUE(picture) << asset;
-                SDL_Rect at{cell.x + (cellW - picture->w) / 2, cell.y + (cellH - picture->h), picture->w, picture->h};
-                SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(picture.get(), nullptr, sheet.get(), &at);
-                std::printf("%s: row %zu, column %zu: %s\n", folder, r + 1, c + 1, rows[r][c].filename().c_str());
-            }
-        }
-        const auto png = std::filesystem::path(out) / (std::string(folder) + ".png");
-        EXPECT_EQ(IMG_SavePNG(sheet.get(), png.string().c_str()), 0) << IMG_GetError();
-        std::printf("wrote %s\n", png.c_str());
-    }
-    WriteScenes(out);
+    for (const char* folder : BattleFolders) EXPECT_TRUE(WriteFolderSheet(out, folder)) << folder;
+    EXPECT_TRUE(WriteScenes(out));
 }
