@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the battle's art through the game's own SDL_image path into contact sheets, one PNG per
-# folder of assets/Art (Party, Enemies, Objects, Items, Battle) plus Scenes.png (each spot's
+# folder of assets/Art (Party, Enemies, Objects, Items, Battle, Effects) plus Scenes.png (each spot's
 # backdrop with the party and its normal, elite and boss). Usage: scripts/art-sheets.sh [folder]
 # (default /tmp/korvane-art). Open the PNGs and judge them as a player would.
 set -euo pipefail

@@ -83,7 +83,7 @@ std::vector<std::filesystem::path> SvgFilesOf(const std::string& folder) {
     return files;
 }
 
-const char* const BattleFolders[] = {"Party", "Enemies", "Objects", "Items", "Battle"};
+const char* const BattleFolders[] = {"Party", "Enemies", "Objects", "Items", "Battle", "Effects"};
 
 constexpr int SheetPad = 8;
 
