@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,19 @@ TEST_F(BattleArtTest, ThePartyTheRoomObjectsAndABackdropPerSpot) {
     const auto spots = FirstColumn("SpotList");
     ASSERT_FALSE(spots.empty());
     for (const auto& spot : spots) EXPECT_TRUE(Draws("Art/Battle/Spot_" + spot));
+}
+
+// The item tables name the icons the slots, the board's item blocks and the shop draw.
+TEST_F(BattleArtTest, EveryIconTheItemTablesNameExists) {
+    const std::regex artPath("\"(Art/[^\"]+)\"");
+    for (const char* table : {"ItemBlocks", "IngameShopData"}) {
+        const auto text = Assets::ReadFile(Assets::Root() / "Data" / (std::string(table) + ".json"));
+        ASSERT_TRUE(text) << table;
+        int named = 0;
+        for (std::sregex_iterator it(text->begin(), text->end(), artPath), end; it != end; ++it, ++named)
+            EXPECT_TRUE(Draws((*it)[1].str())) << "named by Data/" << table;
+        EXPECT_GT(named, 0) << table;
+    }
 }
 
 // What nanosvg would drop without a word, and what makes a file heavy or unclean.
