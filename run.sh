@@ -8,7 +8,8 @@ cmake --build --preset release
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/korvane "$@"
 elif [ $# -gt 0 ]; then
-  exec ./build/release/korvane --headless "$@"
+  # The program goes headless by itself without a display (and still draws --screenshot offscreen).
+  exec ./build/release/korvane "$@"
 else
   # No display: the game boots headless, then the board plays itself for a minute of game time.
   echo "No display: starting the headless self-playing run."
