@@ -169,11 +169,21 @@ std::string ScreenScript::Expect(const std::string& what) {
     Engine::Widget* widget = Nuvio::UIProbe::Find(name);
     if (check == "text") {
         if (!widget) return "no open window has " + name;
+        // "\n" in the expected text stands for a line break (a script line cannot hold one).
+        std::string expected;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+                expected += '\n';
+                ++i;
+            } else {
+                expected += text[i];
+            }
+        }
         std::optional<std::string> shown;
         if (auto* field = dynamic_cast<Engine::InputField*>(widget)) shown = field->GetText();
         else shown = Nuvio::UIProbe::TextOf(name);
         if (!shown) return name + " shows no text";
-        return *shown == text ? std::string() : name + " shows '" + *shown + "'";
+        return *shown == expected ? std::string() : name + " shows '" + *shown + "'";
     }
     if (check == "shown" || check == "hidden" || check == "enabled" || check == "disabled") {
         if (!widget) return check == "hidden" ? std::string() : "no open window has " + name;

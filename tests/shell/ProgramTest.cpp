@@ -19,8 +19,9 @@ struct ProgramRun {
 };
 
 // The program with exactly these arguments, its saves in `saves`.
-ProgramRun KorvaneWith(const std::filesystem::path& saves, const std::string& arguments) {
-    const std::string command = "KORVANE_DEV_SAVE='" + saves.string() + "' XDG_DATA_HOME='" +
+ProgramRun KorvaneWith(const std::filesystem::path& saves, const std::string& arguments,
+                       const std::string& environment = {}) {
+    const std::string command = environment + " KORVANE_DEV_SAVE='" + saves.string() + "' XDG_DATA_HOME='" +
                                 (saves / "xdg").string() + "' '" KORVANE_PROGRAM "' " + arguments + " 2>&1";
     ProgramRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -182,4 +183,20 @@ TEST_F(ProgramTest, AGivenSeedReplaysTheBoardAndNoSeedDrawsAFreshRun) {
     const std::string unseeded = "--board --autoplay --frames 1200";
     EXPECT_NE(lastLine(Korvane(saves, unseeded).out), lastLine(Korvane(saves, unseeded).out))
         << "two runs without a seed draw different boards";
+}
+
+TEST_F(ProgramTest, AnUnreadableLayoutShowsTheErrorScreenWhoseQuitEndsTheRun) {
+    // A copy of the assets whose title layout was cut short.
+    const std::filesystem::path assets = saves / "assets";
+    std::filesystem::create_directories(saves);
+    std::filesystem::copy(KORVANE_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "UI/BaseUI/TitleUI.json", std::ios::trunc) << "{\"children\": [";
+    const ProgramRun run = KorvaneWith(saves,
+                                       "--headless --frames 600 --script 'lang English; expect window LayoutErrorUI; "
+                                       "expect text textDesc A game file is damaged or missing:\\nUI/BaseUI/TitleUI.json\\n"
+                                       "Please reinstall the game.; click QuitButton'",
+                                       "KORVANE_ASSETS='" + assets.string() + "'");
+    EXPECT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("UI를 로드할 수 없습니다 : TitleUI"), std::string::npos) << run.out;
+    EXPECT_LT(LastSummary(run.out).frames, 600) << "the screen's quit ended the run";
 }
