@@ -200,3 +200,16 @@ TEST_F(ProgramTest, AnUnreadableLayoutShowsTheErrorScreenWhoseQuitEndsTheRun) {
     EXPECT_NE(run.out.find("UI를 로드할 수 없습니다 : TitleUI"), std::string::npos) << run.out;
     EXPECT_LT(LastSummary(run.out).frames, 600) << "the screen's quit ended the run";
 }
+
+TEST_F(ProgramTest, TheFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWinsLater) {
+    const std::string korean = "LANG=ko_KR.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=";
+    const std::string french = "LANG=fr_FR.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=";
+    // Korean system: Korean. A system in neither language: English, until the player chooses.
+    EXPECT_EQ(ExitStatus(KorvaneWith(saves, "--headless --frames 100 --script 'expect text CreateTitle 새 프로필 만들기'", korean)), 0);
+    std::filesystem::remove_all(saves);
+    const ProgramRun first = KorvaneWith(
+        saves, "--headless --frames 100 --script 'expect text CreateTitle Create a Profile; lang Korean'", french);
+    EXPECT_EQ(ExitStatus(first), 0) << first.out;
+    const ProgramRun second = KorvaneWith(saves, "--headless --frames 100 --script 'expect text CreateTitle 새 프로필 만들기'", french);
+    EXPECT_EQ(ExitStatus(second), 0) << "the stored choice wins over the system\n" << second.out;
+}
