@@ -126,10 +126,12 @@ std::string ScreenScript::RunStep(const std::string& step) {
     if (verb == "click") {
         return Nuvio::UIProbe::Click(arg) ? std::string() : "cannot click " + arg;
     } else if (verb == "type") {
-        const auto [name, text] = FirstWord(arg);
+        // The text is the rest of the step as written, its own leading spaces kept.
+        const size_t space = arg.find(' ');
+        const std::string name = arg.substr(0, space);
         auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(name));
         if (!field) return "no input field " + name;
-        field->SetText(text);
+        field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
     } else if (verb == "lang") {
         if (!Engine::Localization::SetLanguage(arg)) return "no language '" + arg + "' in the text tables";
     } else if (verb == "large") {
