@@ -84,8 +84,8 @@ void MasteryGraph::ReadNodes(const JsonText::Json& list, const std::vector<int>&
         const std::string column = StringOr(item, "column", "Column1");
         if (auto c = Engine::EnumFromName<MasteryPositionColumn>(column)) node.column = *c;
         else Problem(line, name + ": unknown column \"" + column + "\" (Column1, Column2 or Column3)");
-        if (auto row = item.find("row"); row != item.end() && row->is_number_integer() && row->get<int>() >= 0)
-            node.row = row->get<int>();
+        if (auto row = item.find("row"); row == item.end()) node.row = 0;
+        else if (row->is_number_integer() && row->get<int>() >= 0) node.row = row->get<int>();
         else Problem(line, name + ": \"row\" must be a whole number from 0");
         nodes.push_back(std::move(node));
     }
