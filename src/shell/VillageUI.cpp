@@ -11,6 +11,8 @@
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
 #include "shell/VillageTouchSurface.h"
+#include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/mastery/MasteryUI.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -108,6 +110,22 @@ void VillageUI::Update() {
 void VillageUI::RefreshName() {
     if (_textName && _textName->GetText() != GameSave::UserProfile.lastPlayedProfile)
         _textName->SetText(GameSave::UserProfile.lastPlayedProfile);
+}
+
+void VillageUI::OnSelectLevelUpUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BlockLevelUpUI>();
+}
+
+void VillageUI::OnDeselectLevelUpUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI<BlockLevelUpUI>();
+}
+
+void VillageUI::OnSelectMastery() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<MasteryUI>();
+}
+
+void VillageUI::OnDeselectMastery() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI<MasteryUI>();
 }
 
 void VillageUI::OnClickOption() {

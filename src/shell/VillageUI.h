@@ -33,12 +33,12 @@ public:
     void OnOpenStart() override;
     void Update() override;
 
-    // Each menu window opens while its button is selected and closes when it is released; the
-    // windows come with their own parts of the game, and their buttons stay disabled until then.
-    void OnSelectLevelUpUI() {}
-    void OnDeselectLevelUpUI() {}
-    void OnSelectMastery() {}
-    void OnDeselectMastery() {}
+    // Each menu window opens while its button is selected and closes when it is released. The
+    // level-up and mastery windows are built; the other buttons stay disabled until theirs are.
+    void OnSelectLevelUpUI();
+    void OnDeselectLevelUpUI();
+    void OnSelectMastery();
+    void OnDeselectMastery();
     void OnSelectOutgameShop() {}
     void OnDeselectOutgameShop() {}
     void OnSelectWorldMap() {}
