@@ -1,5 +1,6 @@
 #include "shell/views/CostSlotView.h"
 
+#include "engine/Assets.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Localization.h"
 
@@ -18,6 +19,8 @@ bool CostSlotView::Show(int itemID, int itemCount) {
     }
     _count.HideIcon(false);
     const bool enough = _count.SetAndCheckItemInfo(itemID, itemCount);
+    // An item whose picture is not drawn yet shows its name alone, not the placeholder block.
+    if (_count.imageIcon && !Engine::Assets::Exists(_count.imageIcon->image, {".svg", ".png"})) _count.imageIcon->Show(false);
     if (_name) {
         const ItemInfo* info = ItemCount::FindItemInfo(itemID);
         _name->SetText(info ? Engine::Localization::Get(info->name)

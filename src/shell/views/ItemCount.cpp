@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/ItemTableData.h"
-#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "framework/localization/Korvane_String.h"
@@ -34,11 +33,9 @@ void ItemCount::SetItemInfo(int itemID, int itemCount) {
     const ItemInfo* info = FindItemInfo(itemID);
     if (!info) Engine::Log::Warning(Engine::TextFormat::Of("아이템 테이블에 없는 아이템입니다: {0}", itemID));
     if (imageIcon) {
-        // Without a picture (none named, or no file behind the name) an image draws a plain
-        // block of colour: hide it instead.
-        const bool drawn = info && !info->icon.empty() && Engine::Assets::Exists(info->icon, {".svg", ".png"});
-        imageIcon->image = drawn ? info->icon : "";
-        imageIcon->Show(drawn);
+        // Without a picture an image draws a plain block of colour: hide it instead.
+        imageIcon->image = info ? info->icon : "";
+        imageIcon->Show(info && !info->icon.empty());
     }
     if (textCount) textCount->SetText(Nuvio::Korvane_String::ToCountString(itemCount));
 }
