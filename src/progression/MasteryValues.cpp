@@ -1,6 +1,7 @@
 #include "progression/MasteryValues.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "data/DataManager.h"
@@ -71,8 +72,17 @@ int MasteryValues::DecreasedCancelCount(int n) const {
     return n - static_cast<int>(ScaledPart(DecimalValue(MasteryType::DecreaseCancelCount), n));
 }
 
-int MasteryValues::IncreasedCoinDrop(int n) const { return static_cast<int>(Increased(MasteryType::IncreaseCoin, n)); }
+namespace {
 
-int MasteryValues::IncreasedCoinSell(int s) const { return static_cast<int>(Increased(MasteryType::IncreaseCoinSell, s)); }
+// A count never wraps round: a bonus past the largest int stops there.
+int ToCount(double amount) {
+    return static_cast<int>(std::clamp(amount, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+} // namespace
+
+int MasteryValues::IncreasedCoinDrop(int n) const { return ToCount(Increased(MasteryType::IncreaseCoin, n)); }
+
+int MasteryValues::IncreasedCoinSell(int s) const { return ToCount(Increased(MasteryType::IncreaseCoinSell, s)); }
 
 } // namespace Korvane
