@@ -11,7 +11,10 @@
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
 #include "shell/VillageTouchSurface.h"
+#include "shell/inventory/InventoryUI.h"
+#include "shell/inventory/ItemInfoUI.h"
 #include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
@@ -44,6 +47,13 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
+    // The header's counters open the information window of what the player holds; any item count
+    // of the village's windows opens it through the views' hook.
+    for (auto [chip, id] : {std::pair{"CoinChip", Inventory::Item_Coin}, std::pair{"OreChip", Inventory::Item_Stone},
+                            std::pair{"FoodChip", Inventory::Item_Grape}})
+        if (auto* button = FindByName<Engine::Button>(chip)) button->onClick.Subscribe([id] { ItemInfoUI::OpenMine(id); });
+    ItemCount::openItemInfo = [](int itemID, int itemCount) { ItemInfoUI::Open(itemID, itemCount); };
     HookMenu();
 }
 
@@ -94,6 +104,7 @@ void VillageUI::RefreshBottomCanvas() {
 }
 
 void VillageUI::OnDestroy() {
+    ItemCount::openItemInfo = nullptr;
     if (auto* ui = Nuvio::UIManager::Instance) {
         ui->OnUIOpen.Unsubscribe(_openSub);
         ui->OnUIClose.Unsubscribe(_closeSub);
@@ -126,6 +137,10 @@ void VillageUI::OnSelectMastery() {
 
 void VillageUI::OnDeselectMastery() {
     if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI<MasteryUI>();
+}
+
+void VillageUI::OnClickInventory() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<InventoryUI>();
 }
 
 void VillageUI::OnClickOption() {

@@ -27,7 +27,7 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -47,6 +47,7 @@ public:
     void OnDeselectEncyclopedia() {}
     void OnClickMissionUI() {}
     void OnClickOption();
+    void OnClickInventory();
 
     void SetBottomCanvasDown(bool down);
     void SetVillageDragEnable(bool enable);
