@@ -4,6 +4,7 @@
 
 #include "ProgressionFixture.h"
 #include "data/DataManager.h"
+#include "progression/InventoryRules.h"
 #include "progression/ItemSale.h"
 
 using namespace Korvane;
@@ -80,4 +81,18 @@ TEST_F(ItemSaleTest, AHugeSaleStopsAtTheLargestCountInsteadOfWrapping) {
     const auto result = ItemSale::SellItem(Data(), Inventory::Item_Pearl, 3, mastery.get());
     EXPECT_EQ(result.coins, INT_MAX);
     EXPECT_EQ(Data().GetItemCount(Inventory::Item_Coin), INT_MAX);
+}
+
+TEST_F(ItemSaleTest, SlotItemsNeverEnterAndUnlistedItemsAreKeptWithAWarning) {
+    assets.Write("Data/ItemTableData.json", R"({"items": {"1": {}, "500": {"itemType": "ItemSlotItem"}}})");
+    Nuvio::StaticInstanceRegistry::DestroyAll();
+    DataManager::CreateInstance();
+    InventoryRules::Install();
+    log.Clear();
+    Data().IncreaseItem(500, 2, true);
+    Data().IncreaseItem(4242, 3, true);
+    EXPECT_EQ(Data().GetItemCount(500), 0);
+    EXPECT_EQ(Data().GetItemCount(4242), 3);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "4242"));
+    InventoryRules::Uninstall();
 }
