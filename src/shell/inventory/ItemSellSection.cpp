@@ -50,8 +50,7 @@ void ItemSellSection::OnSliderChanged(float value) {
     if (!textSellCount) return;
     textSellCount->SetText(Nuvio::Korvane_String::ToCountString(_sellCount));
     textPrice->SetText(Engine::TextFormat::Of(Engine::Localization::Get("Village/SellUI/Price"),
-                                              Nuvio::Korvane_String::ToCountString(
-                                                  ItemSale::Coins(_sellCount, ItemSale::SellPrice(_itemID)))));
+                                              ItemSale::Coins(_sellCount, ItemSale::SellPrice(_itemID))));
     sellButton->SetInteractable(_sellCount != 0);
 }
 
