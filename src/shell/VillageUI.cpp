@@ -121,29 +121,25 @@ void VillageUI::RefreshName() {
         _textName->SetText(GameSave::UserProfile.lastPlayedProfile);
 }
 
-void VillageUI::OnSelectLevelUpUI() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BlockLevelUpUI>();
+namespace {
+
+// A menu window opens with its button's selection and closes with its release.
+template <typename T>
+void ShowWindow(bool shown) {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return;
+    if (shown) ui->ShowUI<T>();
+    else ui->CloseUI<T>();
 }
 
-void VillageUI::OnDeselectLevelUpUI() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI<BlockLevelUpUI>();
-}
+} // namespace
 
-void VillageUI::OnSelectMastery() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<MasteryUI>();
-}
-
-void VillageUI::OnDeselectMastery() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI<MasteryUI>();
-}
-
-void VillageUI::OnClickInventory() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<InventoryUI>();
-}
-
-void VillageUI::OnClickOption() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<OptionUI>();
-}
+void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
+void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
+void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
+void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
+void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
     using Nuvio::Korvane_Layer;

@@ -31,18 +31,6 @@ ItemInfoUI* ItemInfoUI::OpenMine(int itemID) {
     return window;
 }
 
-void ItemInfoUI::OnLayoutLoaded() {
-    if (!_section.Bind(FindByName("InfoFrame"), [this](int count) { OnClickSellItem(count); }))
-        Engine::Log::Error("ItemInfoUI layout lacks a part");
-    for (const char* name : {"CloseButton", "Dim"})
-        if (auto* button = FindByName<Engine::Button>(name)) button->onClick.Subscribe([this] { Close(); });
-}
-
-bool ItemInfoUI::OnBackButton() {
-    Close();
-    return true;
-}
-
 void ItemInfoUI::ShowItemInfo(int itemID, int count) { _section.ShowItem(itemID, count, false); }
 
 void ItemInfoUI::ShowMyItemInfo(int itemID) { _section.ShowItem(itemID, ItemCount::HeldCount(itemID), true); }

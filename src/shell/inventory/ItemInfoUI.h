@@ -2,28 +2,21 @@
 // item count anywhere (the village header's counters open it for what the player holds, with a
 // sell part). Selling here pays the plain price; the dim and the close button close it.
 #pragma once
-#include "framework/ui/BaseUI.h"
-#include "shell/inventory/ItemSellSection.h"
+#include "shell/inventory/ItemSectionWindow.h"
 
 namespace Korvane {
 
-class ItemInfoUI : public Nuvio::BaseUI {
+class ItemInfoUI : public ItemSectionWindow {
 public:
-    ItemInfoUI() : Nuvio::BaseUI("ItemInfoUI") {}
+    ItemInfoUI() : ItemSectionWindow("ItemInfoUI", "InfoFrame") {}
 
     // Opens the window (or the one open) for an id and a count / for what the player holds.
     static ItemInfoUI* Open(int itemID, int itemCount);
     static ItemInfoUI* OpenMine(int itemID);
 
-    void OnLayoutLoaded() override;
-    bool OnBackButton() override;
     void ShowItemInfo(int itemID, int count);
     void ShowMyItemInfo(int itemID);
-    void OnClickSellItem(int count);
-    ItemSellSection& Section() { return _section; }
-
-private:
-    ItemSellSection _section;
+    void OnClickSellItem(int count) override;
 };
 
 } // namespace Korvane

@@ -19,18 +19,6 @@ ItemSellUI* ItemSellUI::Open(int itemID) {
     return window;
 }
 
-void ItemSellUI::OnLayoutLoaded() {
-    if (!_section.Bind(FindByName("SellFrame"), [this](int count) { OnClickSellItem(count); }))
-        Engine::Log::Error("ItemSellUI layout lacks a part");
-    for (const char* name : {"CloseButton", "Dim"})
-        if (auto* button = FindByName<Engine::Button>(name)) button->onClick.Subscribe([this] { Close(); });
-}
-
-bool ItemSellUI::OnBackButton() {
-    Close();
-    return true;
-}
-
 void ItemSellUI::SellItem(int itemID) { _section.ShowItem(itemID, ItemCount::HeldCount(itemID), true); }
 
 void ItemSellUI::OnClickSellItem(int count) {

@@ -1,25 +1,18 @@
 // The sale window of the inventory: a slider from 0 to the count held, the coins it brings (the
 // IncreaseCoinSell mastery adds its bonus when the sale is made), and the sell button.
 #pragma once
-#include "framework/ui/BaseUI.h"
-#include "shell/inventory/ItemSellSection.h"
+#include "shell/inventory/ItemSectionWindow.h"
 
 namespace Korvane {
 
-class ItemSellUI : public Nuvio::BaseUI {
+class ItemSellUI : public ItemSectionWindow {
 public:
-    ItemSellUI() : Nuvio::BaseUI("ItemSellUI") {}
+    ItemSellUI() : ItemSectionWindow("ItemSellUI", "SellFrame") {}
 
     static ItemSellUI* Open(int itemID);
 
-    void OnLayoutLoaded() override;
-    bool OnBackButton() override;
     void SellItem(int itemID);
-    void OnClickSellItem(int count);
-    ItemSellSection& Section() { return _section; }
-
-private:
-    ItemSellSection _section;
+    void OnClickSellItem(int count) override;
 };
 
 } // namespace Korvane
