@@ -26,11 +26,13 @@
 
 namespace {
 
+#if KORVANE_WINDOW
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+#endif
 
 // The script's steps from --script or --script-file; nullopt when the file cannot be read.
 std::optional<std::string> ScriptText(const CommandLine& cl) {
@@ -56,6 +58,13 @@ int main(int argc, char** argv) {
         std::fputs("korvane --help lists the options\n", stderr);
         return CommandLine::UsageError;
     }
+#if !KORVANE_WINDOW
+    // This build links no window library: say so rather than run something else.
+    if (cl.screenshot || cl.frameClock) {
+        std::fputs("korvane-headless: --screenshot and --frame-clock draw a window: run korvane instead\n", stderr);
+        return CommandLine::UsageError;
+    }
+#endif
     Engine::Assets::FindRootBesideProgram(argv[0]);
     if (cl.checkData) return DataCheck::Run();
     const std::optional<std::string> script = ScriptText(cl);
@@ -71,10 +80,8 @@ int main(int argc, char** argv) {
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
-#else
-    const bool window = false;
-#endif
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+#endif
 
     int code = 0;
     bool shown = false;

@@ -1,8 +1,6 @@
 #include "data/ContentFileChecker.h"
 
 #include <algorithm>
-#include <charconv>
-#include <map>
 
 #include "data/CsvReader.h"
 #include "data/JsonText.h"
@@ -23,13 +21,6 @@ bool EndsWithLineBreak(std::string_view text) {
     return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
-std::optional<int> WholeNumber(std::string_view cell) {
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (cell.empty() || ec != std::errc() || ptr != cell.data() + cell.size()) return std::nullopt;
-    return value;
-}
-
 bool NamesAnAsset(std::string_view text) {
     for (std::string_view prefix : {"Art/", "Sound/", "Music/"})
         if (text.substr(0, prefix.size()) == prefix) return true;
@@ -47,14 +38,13 @@ void CollectNames(const JsonText::Json& node, std::vector<std::string>& names) {
 
 } // namespace
 
-void ContentFileChecker::Check(std::vector<DataProblem>& problems, const std::vector<LevelTable>& levelTables) {
+void ContentFileChecker::Check(std::vector<DataProblem>& problems) {
     _problems = &problems;
     _root = Engine::Assets::Root();
     _synthesised.clear();
     for (const auto& recipe : Engine::SoundSynth::GameRecipes()) _synthesised.push_back(recipe.name);
     for (const char* folder : {"Data", "Localization"})
         for (const std::string& file : FilesUnder(folder, ".csv")) CheckTableShape(file);
-    for (const LevelTable& table : levelTables) CheckLevelRun(table.file, table.groupColumn);
     for (const std::string& file : FilesUnder("Data", ".json")) CheckJsonPaths(file, /*layout=*/false);
     CheckLayouts();
     _problems = nullptr;
@@ -101,47 +91,6 @@ void ContentFileChecker::CheckTableShape(const std::string& file) {
                     TextFormat::Of("this row has {0} cells, the header {1}: the missing cells read as empty", cells.size(),
                                    columns),
                     /*warning=*/true);
-    }
-}
-
-void ContentFileChecker::CheckLevelRun(const std::string& file, const std::string& groupColumn) {
-    const auto text = Engine::Assets::ReadFile(_root / file);
-    if (!text || text->empty()) return;
-    const auto lines = Nuvio::CsvReader::SplitLines(*text);
-    std::vector<std::string_view> cells;
-    Nuvio::CsvReader::SplitCells(lines.front(), cells);
-    auto columnOf = [&](std::string_view name) {
-        for (size_t c = 0; c < cells.size(); ++c)
-            if (Nuvio::CsvReader::CleanCell(cells[c]) == name) return static_cast<int>(c);
-        return -1;
-    };
-    const int levelColumn = columnOf("level");
-    const int group = groupColumn.empty() ? -1 : columnOf(groupColumn);
-    if (levelColumn < 0) {
-        Problem(file, 1, 0, "a level table without a \"level\" column");
-        return;
-    }
-    std::map<std::string, int> previous; // group -> the level of its last row
-    for (size_t i = 1; i < lines.size(); ++i) {
-        if (Blank(lines[i])) continue;
-        Nuvio::CsvReader::SplitCells(lines[i], cells);
-        if (static_cast<int>(cells.size()) <= std::max(levelColumn, group)) continue; // a short row, reported above
-        const auto level = WholeNumber(Nuvio::CsvReader::CleanCell(cells[static_cast<size_t>(levelColumn)]));
-        if (!level) continue; // the reader reports a cell that is not a number
-        const std::string key = group < 0 ? std::string() : Nuvio::CsvReader::CleanCell(cells[static_cast<size_t>(group)]);
-        const std::string what = key.empty() ? std::string() : key + " ";
-        const int line = static_cast<int>(i + 1), column = levelColumn + 1;
-        auto seen = previous.find(key);
-        if (seen == previous.end()) {
-            if (*level > 1) Problem(file, line, column, TextFormat::Of("{0}levels start at {1}: the levels below it are missing", what, *level));
-        } else if (*level <= seen->second) {
-            Problem(file, line, column, TextFormat::Of("{0}level {1} comes after level {2}: levels go up one a row", what, *level, seen->second));
-        } else if (*level > seen->second + 1) {
-            Problem(file, line, column,
-                    TextFormat::Of("{0}level {1} follows level {2}: levels {3} to {4} are missing", what, *level,
-                                   seen->second, seen->second + 1, *level - 1));
-        }
-        previous[key] = *level;
     }
 }
 

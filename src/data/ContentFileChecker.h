@@ -1,6 +1,6 @@
 // The checks of the content's files as files, beside ContentChecker's checks of what the tables
-// mean: every table's rows have the cells its header names and the file does not stop inside a
-// row; level tables climb one level a row up to their last; every art and sound path that a table
+// mean (level runs among them): every table's rows have the cells its header names and the file
+// does not stop inside a row; every art and sound path that a table
 // or a layout names exists; every window layout parses and holds the widgets its window's code
 // looks up (Nuvio::WindowLayoutNeeds). Together they catch a table or layout cut in half.
 #pragma once
@@ -21,18 +21,11 @@ public:
     static constexpr std::string_view ArtExtensions[] = {".svg", ".png"};
     static constexpr std::string_view SoundExtensions[] = {".wav", ".ogg"};
 
-    // A level table ("Data/LevelData_MaxHP.csv"); with a group column, each group climbs on its own.
-    struct LevelTable {
-        std::string file;
-        std::string groupColumn;
-    };
-
     // Appends what it finds in the folder that Engine::Assets reads from.
-    void Check(std::vector<DataProblem>& problems, const std::vector<LevelTable>& levelTables);
+    void Check(std::vector<DataProblem>& problems);
 
 private:
     void CheckTableShape(const std::string& file);
-    void CheckLevelRun(const std::string& file, const std::string& groupColumn);
     void CheckLayouts();
     void CheckLayoutFile(const std::string& file, const std::vector<std::string>* needed);
     void CheckJsonPaths(const std::string& file, bool layout);

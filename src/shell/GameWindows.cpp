@@ -4,6 +4,12 @@
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleUI.h"
 #include "shell/OptionUI.h"
+#include "shell/inventory/InventoryUI.h"
+#include "shell/inventory/ItemInfoUI.h"
+#include "shell/inventory/ItemSellUI.h"
+#include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/mastery/MasteryInfoUI.h"
+#include "shell/mastery/MasteryUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
 
@@ -15,6 +21,12 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<TitleUI>();
     Nuvio::UIManager::RegisterWindow<VillageUI>();
     Nuvio::UIManager::RegisterWindow<OptionUI>();
+    Nuvio::UIManager::RegisterWindow<BlockLevelUpUI>();
+    Nuvio::UIManager::RegisterWindow<MasteryUI>();
+    Nuvio::UIManager::RegisterWindow<MasteryInfoUI>();
+    Nuvio::UIManager::RegisterWindow<InventoryUI>();
+    Nuvio::UIManager::RegisterWindow<ItemInfoUI>();
+    Nuvio::UIManager::RegisterWindow<ItemSellUI>();
 }
 
 } // namespace Korvane

@@ -1,4 +1,4 @@
-// The checks of the content's files: table shapes, level runs, art and sound paths, layouts and
+// The checks of the content's files: table shapes, art and sound paths, layouts and
 // the widgets their windows look up; and the shipped content with any one file cut in half.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,6 @@ TEST_F(ContentFileCheckerTest, EachFaultOfAFileIsReportedWithItsWeight) {
         DataProblem expected; // file, line, column (unchecked), part of the message, warning or not
     };
     const std::string levelHeader = "level,itemId_01,itemCount_01,itemId_02,itemCount_02,itemId_03,itemCount_03,MaxHP\n";
-    const std::string masteryHeader = "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n";
     const Case cases[] = {
         // A short row inside the table: the reader accepts it, the checker still says so.
         {"Data/LevelData_MaxHP.csv", levelHeader + "1,1,10,0,0,0,0,100\n2,1,20\n3,1,30,0,0,0,0,120\n",
@@ -78,15 +77,11 @@ TEST_F(ContentFileCheckerTest, EachFaultOfAFileIsReportedWithItsWeight) {
          {"Data/LevelData_MaxHP.csv", 3, 0, "the file ends inside this row (8 of 8 cells, no line break)", false}},
         {"Data/LevelData_MaxHP.csv", "level,itemId_01,item",
          {"Data/LevelData_MaxHP.csv", 1, 0, "the file ends inside its header", false}},
-        // Level runs: a gap, a step back, a late start; mastery climbs per type from 0.
+        // Level runs are the table checks' (ContentChecker); reported once, at the row.
         {"Data/LevelData_MaxHP.csv", levelHeader + "1,1,10,0,0,0,0,100\n2,1,20,0,0,0,0,110\n5,1,30,0,0,0,0,120\n",
-         {"Data/LevelData_MaxHP.csv", 4, 1, "level 5 follows level 2: levels 3 to 4 are missing", false}},
-        {"Data/LevelData_MaxHP.csv", levelHeader + "1,1,10,0,0,0,0,100\n2,1,20,0,0,0,0,110\n2,1,30,0,0,0,0,120\n",
-         {"Data/LevelData_MaxHP.csv", 4, 1, "level 2 comes after level 2", false}},
+         {"Data/LevelData_MaxHP.csv", 4, 1, "level 5 where level 3 was expected", false}},
         {"Data/LevelData_MaxHP.csv", levelHeader + "3,1,10,0,0,0,0,100\n4,1,20,0,0,0,0,110\n",
-         {"Data/LevelData_MaxHP.csv", 2, 1, "levels start at 3", false}},
-        {"Data/MasteryData.csv", masteryHeader + "ItemSlot,0,0,1,1,1,1,0\nItemSlot,1,1,1,1,1,1,0\nIncreaseOre,0,0,1,1,1,1,0\nIncreaseOre,2,1,1,1,1,1,0\n",
-         {"Data/MasteryData.csv", 5, 2, "IncreaseOre level 2 follows level 0", false}},
+         {"Data/LevelData_MaxHP.csv", 2, 1, "level 3 where level 1 was expected", false}},
         // Art and sounds: a table's missing picture is a warning (a placeholder is drawn), a
         // layout's is a problem; a synthesised sound needs no file.
         {"Data/EnemyStateInfo.json", R"({"datas": {"Stun": {"image": "Art/EnemyState/Nowhere", "sound": "Sound/Click"}}})" "\n",
