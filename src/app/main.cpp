@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     if (cl.seed) {
         Engine::Random::Rules().Seed(*cl.seed);
         Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);

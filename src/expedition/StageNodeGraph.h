@@ -18,6 +18,8 @@ public:
     StageNode_Base* FindNode(int nodeId) const;
     // The first start node, or nullptr.
     StageNode_Base* StartNode() const;
+    // A deep copy, links resolved within the copy: one graph file can feed many expeditions.
+    std::unique_ptr<StageNodeGraph> Clone() const;
 };
 
 } // namespace Korvane

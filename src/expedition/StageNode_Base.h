@@ -1,6 +1,7 @@
 // One node of a stage graph: its id within the graph, its place in the designer's coordinates and
 // the nodes its `next` port leads to, in connection order.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/Vector2.h"
@@ -23,6 +24,8 @@ public:
     virtual bool IsRoom() const { return false; }
     // The node class name of the graph file ("StageNode_Start", ...).
     virtual const char* ClassName() const = 0;
+    // A copy with the same fields; its `next` still points into the original graph.
+    virtual std::unique_ptr<StageNode_Base> Clone() const = 0;
 };
 
 } // namespace Korvane

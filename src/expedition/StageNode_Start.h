@@ -8,6 +8,7 @@ class StageNode_Start : public StageNode_Base {
 public:
     bool IsStart() const override { return true; }
     const char* ClassName() const override { return "StageNode_Start"; }
+    std::unique_ptr<StageNode_Base> Clone() const override { return std::make_unique<StageNode_Start>(*this); }
 };
 
 } // namespace Korvane
