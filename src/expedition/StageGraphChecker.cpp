@@ -162,7 +162,8 @@ std::vector<StageGraphProblem> StageGraphChecker::CheckAllAreas() {
         auto roomTable = DataManager::Load<SpotRoomData>(table);
         const std::vector<SpotRoom> rooms = roomTable ? roomTable->datas : std::vector<SpotRoom>();
         const auto files = StageGraphLoader::SpotGraphFiles(spot);
-        if (files.empty())
+        // A content folder without any stage graph (a table-only fixture) is not asked for them.
+        if (files.empty() && fs::exists(Engine::Assets::Root() / "Area"))
             problems.push_back({TextFormat::Of(StageGraphLoader::areaPath, spot), -1,
                                 TextFormat::Of("spot {0} has no stage graph", spot)});
         for (const std::string& file : files) {
