@@ -210,6 +210,10 @@ void AreaMap::SetLoadedClearArea() {
     if (!CurrentSpot) return;
     CurrentSpot->SetLastClearedSpot();
     OnChanged.Raise(true);
+}
+
+void AreaMap::EnterLastSelected() {
+    if (!CurrentSpot) return;
     const int selected = _context.record.lastSelectedArea ? *_context.record.lastSelectedArea : -1;
     if (selected == -1) return;
     AreaSpot* spot = FindSpot(selected);

@@ -45,8 +45,11 @@ public:
     bool SpotStart(AreaSpot& spot);
     // Back on the map after a room (isInit: the first showing after loading, nothing recorded).
     void SetSpotClear(bool resetPosition, bool isInit);
-    // A resumed expedition: cleared nodes from the record, then re-enters the node being played.
+    // A resumed expedition: the cleared nodes of the record; the last one cleared becomes current.
     void SetLoadedClearArea();
+    // A resumed save written while a room was played: enters that node again, when it follows the
+    // current one.
+    void EnterLastSelected();
     // Leaving the expedition: the spot's graph choice and kept kinds go, so the next one draws anew.
     void ForgetArea();
 

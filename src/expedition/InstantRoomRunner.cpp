@@ -12,7 +12,8 @@ bool InstantRoomRunner::EndRoom(AreaMap& map) {
     battle->SetGameState(State::PlayRoom);
     battle->SetGameState(State::ClearRoom);
     battle->SetGameState(State::Map);
-    map.SetSpotClear(true, false);
+    // The battle shows its own map window on Map; a bare model is told here.
+    if (!battle->AreaMap()) map.SetSpotClear(true, false);
     return true;
 }
 

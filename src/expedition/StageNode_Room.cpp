@@ -6,12 +6,8 @@
 namespace Korvane {
 
 void StageNode_Room::EnterNode() {
-    auto* battle = BattleController::Instance;
-    if (!battle) return;
-    // Until the battle's own room entry lands: the next room number, its kind, then Ready.
-    battle->CurrentRoomNumber += 1;
-    battle->CurrentRoomType = _spotRoomType;
-    battle->SetGameState(BattleController::BattleState::Ready);
+    // The battle takes the next room number and that number's room row.
+    if (auto* battle = BattleController::Instance) battle->StartRoom(_spotRoomType);
 }
 
 void StageNode_Room::SetRoomType(RoomType type) {

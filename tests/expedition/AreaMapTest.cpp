@@ -112,6 +112,7 @@ TEST_F(AreaMapTest, ResumingRestoresClearedNodesAndReentersTheInterruptedRoomOnl
     ASSERT_TRUE(map.LoadArea(9));
     map.SetSpotClear(true, true); // the first showing marks the start's successors
     map.SetLoadedClearArea();
+    map.EnterLastSelected();
     EXPECT_EQ(map.CurrentSpot->NodeId(), 3);
     EXPECT_EQ(roomsStarted, 1);
     EXPECT_EQ(battle->CurrentRoomNumber, 2);
@@ -128,6 +129,7 @@ TEST_F(AreaMapTest, ResumingSkipsUnknownIdsAndASavedNodeThatDoesNotFollow) {
     AreaMap map(Context());
     ASSERT_TRUE(map.LoadArea(9));
     map.SetLoadedClearArea();
+    map.EnterLastSelected();
     EXPECT_EQ(map.CurrentSpot->NodeId(), 1);
     EXPECT_EQ(roomsStarted, 0);
     EXPECT_EQ(Ids(map.SelectableSpots()), (std::vector<int>{3}));
