@@ -55,6 +55,8 @@ public:
 
     bool HasNextSpot() const { return CurrentSpot && !CurrentSpot->NextSpots().empty(); }
     bool IsLoaded() const { return _graph != nullptr; }
+    // A node's room is being started (SpotStart or EnterLastSelected is under way).
+    bool IsEntering() const { return _entering; }
     AreaSpot* CurrentSpot = nullptr;
     AreaSpot* FindSpot(int nodeId) const;
     const std::vector<std::unique_ptr<AreaSpot>>& Spots() const { return _spots; }

@@ -6,6 +6,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/Korvane_Layer.h"
 #include "framework/ui/UIManager.h"
+#include "expedition/WorldMapUI.h"
 #include "save/GameSave.h"
 #include "shell/HorizontalButtonController.h"
 #include "shell/OptionUI.h"
@@ -112,6 +113,20 @@ void VillageUI::RefreshName() {
 
 void VillageUI::OnClickOption() {
     if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<OptionUI>();
+}
+
+void VillageUI::OnSelectWorldMap() {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui || ui->GetUI<WorldMapUI>()) return;
+    WorldMapUI::setVillageTouch = [this](bool enable) { SetVillageDragEnable(enable); };
+    WorldMapUI::deselectVillageMenu = [this] { HorizontalButtonDeselect(); };
+    // The village window is this one, under the map: going back to it releases the menu bar.
+    WorldMapUI::openVillage = [this] { HorizontalButtonDeselect(); };
+    ui->ShowUI<WorldMapUI>();
+}
+
+void VillageUI::OnDeselectWorldMap() {
+    if (auto* ui = Nuvio::UIManager::Instance) ui->CloseUI<WorldMapUI>();
 }
 
 void VillageUI::SetBottomCanvasDown(bool down) {

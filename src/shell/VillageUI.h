@@ -41,8 +41,8 @@ public:
     void OnDeselectMastery() {}
     void OnSelectOutgameShop() {}
     void OnDeselectOutgameShop() {}
-    void OnSelectWorldMap() {}
-    void OnDeselectWorldMap() {}
+    void OnSelectWorldMap();
+    void OnDeselectWorldMap();
     void OnSelectEncyclopedia() {}
     void OnDeselectEncyclopedia() {}
     void OnClickMissionUI() {}
