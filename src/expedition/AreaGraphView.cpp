@@ -13,7 +13,7 @@ using Engine::Color;
 constexpr Color Outline{20, 18, 28, 255};
 constexpr Color Gold{232, 201, 135, 255};
 constexpr Color Travelled{200, 161, 90, 255};
-constexpr Color Dim{75, 69, 96, 255};
+constexpr Color Dim{106, 99, 128, 255};
 constexpr Color ClearedFill{47, 107, 79, 255};
 constexpr Color NormalFill{58, 53, 72, 255};
 constexpr Color CurrentFill{122, 36, 49, 255};
@@ -38,7 +38,7 @@ Engine::Vector2 AreaGraphView::ScreenPosition(const AreaSpot& spot) const {
     const Engine::Vector2 p = spot.Position();
     // The graph's room axis runs up the screen; its lanes run across it.
     return {r.x + r.w * 0.5f + (p.y - AreaSpot::_nodeDefaultY) * laneScale,
-            r.y + r.h - Margin - (p.x - c[0]) / rooms * (r.h - 2.0f * Margin)};
+            r.y + r.h - Margin - (p.x - c[0]) / rooms * (r.h - Margin - TopMargin)};
 }
 
 AreaSpot* AreaGraphView::SpotAt(Engine::Vector2 point) const {
@@ -98,7 +98,7 @@ void AreaGraphView::RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot
     }
     if (current) {
         // The party's banner over the room it stands in.
-        const Engine::Vector2 top{c.x, c.y - r - 40.0f};
+        const Engine::Vector2 top{c.x - r - 14.0f, c.y - r - 22.0f};
         renderer.FillRect({top.x - 3.0f, top.y - 2.0f, 6.0f, 34.0f}, Fade(Outline, alpha));
         const Engine::Vector2 flag[] = {{top.x + 2, top.y}, {top.x + 30, top.y + 9}, {top.x + 2, top.y + 19}};
         const Engine::Vector2 flagOutline[] = {{top.x, top.y - 3}, {top.x + 35, top.y + 9}, {top.x, top.y + 22}};

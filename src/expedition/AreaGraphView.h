@@ -11,6 +11,8 @@ class AreaGraphView : public Engine::Widget {
 public:
     static constexpr float SpotRadius = 34.0f;
     static constexpr float Margin = 64.0f;
+    // Room for the boss, drawn at twice the size, at the top.
+    static constexpr float TopMargin = 2.0f * SpotRadius + 24.0f;
     static constexpr float MaxLaneScale = 1.2f;
 
     explicit AreaGraphView(std::string name = "AreaGraphView") : Engine::Widget(std::move(name)) {}

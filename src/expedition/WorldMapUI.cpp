@@ -106,7 +106,10 @@ void WorldMapUI::OnDeselect() { ShowLabels(false); }
 void WorldMapUI::OnTap(WorldMapSpotButton* button) {
     PlayClick(button->clickSoundClip);
     if (button->spotType == WorldMapButtonType::Linuas) return;
-    if (WorldMapSpotEntry::Enter(static_cast<int>(button->spotType))) Close();
+    if (!WorldMapSpotEntry::Enter(static_cast<int>(button->spotType))) return;
+    // The expedition takes the screen: the map and the menu bar's choice go.
+    Close();
+    if (deselectVillageMenu) deselectVillageMenu();
 }
 
 void WorldMapUI::OnClickVillage() {

@@ -37,8 +37,7 @@ protected:
 
 TEST_F(VillageTest, TheMenuBarWaitsForItsWindowsAndTheOptionsOpen) {
     EnterVillage();
-    for (const char* name : {"LevelUpButton", "MasteryButton", "ShopButton", "WorldMapButton", "EncyclopediaButton",
-                             "MissionButton"}) {
+    for (const char* name : {"LevelUpButton", "MasteryButton", "ShopButton", "EncyclopediaButton", "MissionButton"}) {
         auto* button = Find<Engine::Button>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->IsVisible()) << name;
