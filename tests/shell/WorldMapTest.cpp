@@ -2,8 +2,11 @@
 // taps, setting out, walking an area with rooms that end at once, leaving, and refused spots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "ShellFixture.h"
 #include "battle/BattleController.h"
@@ -165,7 +168,10 @@ protected:
     void SetUp() override {
         WorldMapTest::SetUp();
         _previous = Engine::Assets::Root();
-        _copy = std::filesystem::temp_directory_path() / "korvane_broken_spot_assets";
+        // Tests run side by side: each its own copy.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        _copy = std::filesystem::temp_directory_path() / ("korvane_broken_spot_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(_copy);
         std::filesystem::copy(_previous, _copy, std::filesystem::copy_options::recursive);
         Engine::Assets::SetRoot(_copy);
