@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "expedition/LineUI.h"
 
@@ -55,7 +56,43 @@ void AreaGraphView::OnPointerClick(const Engine::PointerEvent& e) {
     if (AreaSpot* spot = SpotAt(e.position)) spot->OnSelectSpot();
 }
 
-void AreaGraphView::Update() { _pulse += Engine::Time::deltaTime; }
+namespace {
+// The touch target of one spot: a click enters it.
+class AreaSpotTarget : public Engine::Widget {
+public:
+    AreaSpotTarget(std::string name, AreaSpot* spot) : Engine::Widget(std::move(name)), _spot(spot) { raycastTarget = true; }
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const Engine::PointerEvent&) override { _spot->OnSelectSpot(); }
+
+private:
+    AreaSpot* _spot;
+};
+} // namespace
+
+void AreaGraphView::Update() {
+    _pulse += Engine::Time::deltaTime;
+    SyncTargets();
+}
+
+void AreaGraphView::SyncTargets() {
+    const StageNodeGraph* graph = map ? map->Graph() : nullptr;
+    if (graph != _targetsFor) {
+        for (auto& [spot, target] : _targets) target->Destroy();
+        _targets.clear();
+        _targetsFor = graph;
+        if (graph)
+            for (const auto& spot : map->Spots())
+                _targets.emplace_back(spot.get(), AddChild<AreaSpotTarget>(
+                                                      Engine::TextFormat::Of("AreaSpot{0}", spot->NodeId()), spot.get()));
+    }
+    const Engine::Rect r = ScreenRect();
+    for (auto& [spot, target] : _targets) {
+        const Engine::Vector2 p = ScreenPosition(*spot);
+        const float size = 2.0f * SpotRadius * spot->Scale() * 1.2f;
+        target->Place({0.0f, 0.0f}, {p.x - r.x, p.y - r.y}, {size, size});
+        target->Show(spot->State() == AreaSpot::SpotState::Seletable);
+    }
+}
 
 void AreaGraphView::RenderLines(Engine::IRenderer& renderer, float alpha) const {
     LineUI line;

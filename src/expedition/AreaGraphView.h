@@ -26,6 +26,8 @@ public:
 
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const Engine::PointerEvent& e) override;
+    // Keeps one touch target per spot ("AreaSpot{node id}"), shown while the spot may be chosen,
+    // so a tap (or a script's click) lands on the room by name.
     void Update() override;
     void Render(Engine::IRenderer& renderer, const Engine::Rect& rect, float alpha) override;
 
@@ -34,7 +36,10 @@ public:
 private:
     void RenderLines(Engine::IRenderer& renderer, float alpha) const;
     void RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot, float alpha) const;
+    void SyncTargets();
     float _pulse = 0.0f;
+    const StageNodeGraph* _targetsFor = nullptr;
+    std::vector<std::pair<AreaSpot*, Engine::Widget*>> _targets;
 };
 
 } // namespace Korvane
