@@ -4,6 +4,7 @@
 
 #include "AreaFixture.h"
 #include "expedition/InstantRoomRunner.h"
+#include "expedition/StageGraphLoader.h"
 #include "expedition/StageNode_Room.h"
 
 using namespace Korvane;
@@ -83,6 +84,17 @@ TEST_F(AreaMapTest, TheGraphChoiceAndTheRandomKindsAreRecordedAsSoonAsTheMapIsBu
         EXPECT_EQ(again.AreaIndex(), map.AreaIndex());
         EXPECT_EQ(again.FindSpot(2)->Icon(), static_cast<int>(*kept));
     }
+}
+
+TEST_F(AreaMapTest, AStoredIndexNamesTheGraphByFileNameOrder) {
+    assets.Write("Area/Area9/B.json", Diamond("Chest"));
+    assets.Write("Area/Area9/A.json", Diamond("Ore"));
+    EXPECT_EQ(StageGraphLoader::SpotGraphFiles(9), (std::vector<std::string>{"Area/Area9/A.json", "Area/Area9/B.json"}));
+    playData.spotArea.SaveArea(9, 1);
+    AreaMap map(Context());
+    ASSERT_TRUE(map.LoadArea(9));
+    EXPECT_EQ(map.Graph()->file, "Area/Area9/B.json");
+    EXPECT_EQ(map.FindSpot(2)->Icon(), static_cast<int>(RoomType::Chest));
 }
 
 TEST_F(AreaMapTest, AStoredIndexOutOfRangeIsReplacedByAFreshDraw) {
