@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DataManager.h"
 #include "data/RoomTypeUtil.h"
+#include "engine/AudioClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
@@ -11,6 +13,7 @@
 #include "framework/BasePool.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
+#include "framework/audio/SoundManager.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
@@ -75,6 +78,7 @@ void PuzzleBoard::Initialize() {
     Lock(false);
     if (boardShuffle) boardShuffle->SetActive(false);
     _curseManager = std::make_unique<CurseBlockManager>(this);
+    if (DataManager::Instance) usePowerBlockSpawn = DataManager::Instance->CommonValue().usePowerBlockSpawn;
     if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
         _host = host;
         _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
@@ -943,8 +947,21 @@ PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 
     return number;
 }
 
+void PuzzleBoard::UseStandardSounds() {
+    blockBreakSound.clear();
+    for (int i = 1; i <= 6; ++i) blockBreakSound.push_back(Engine::TextFormat::Of("Sound/Puzzle/Break{0}", i));
+    blockMoveDoneSound = "Sound/Puzzle/MoveDone";
+    blockPowerUp = "Sound/Puzzle/PowerUp";
+}
+
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {
-    if (!sound.empty() && playSound) playSound(sound);
+    if (sound.empty()) return;
+    if (playSound) {
+        playSound(sound);
+        return;
+    }
+    if (Nuvio::SoundManager::Instance)
+        if (auto clip = Engine::AudioClipLibrary::Instance().Find(sound)) Nuvio::SoundManager::Instance->PlaySfxOneShot(clip);
 }
 
 } // namespace Korvane
