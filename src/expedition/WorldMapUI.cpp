@@ -55,6 +55,7 @@ void WorldMapUI::ShowLabels(bool show) {
     if (auto* name = FindByName("SpotNameButton")) name->Show(show);
     if (textSpotResources) textSpotResources->Show(show);
     if (resourceInfo) resourceInfo->Show(show);
+    if (auto* hint = FindByName("textHint")) hint->Show(show);
 }
 
 void WorldMapUI::OnOpenStart() {
@@ -98,6 +99,8 @@ void WorldMapUI::OnSelect(WorldMapSpotButton* button, bool withSound) {
         if (SpotListData* list = DataManager::Instance->GetSpotListData())
             spot = list->GetSpotData(static_cast<int>(button->spotType));
     if (resourceInfo) resourceInfo->SetSpot(spot);
+    // "Tap again to set out" only where a tap can set out.
+    if (auto* hint = FindByName("textHint")) hint->Show(!locked && button->spotType != WorldMapButtonType::Linuas);
     if (withSound) PlayClick(button->clickSoundClip);
 }
 

@@ -93,6 +93,10 @@ void VillageUI::RefreshBottomCanvas() {
 }
 
 void VillageUI::OnDestroy() {
+    // The world map's hooks point at this screen.
+    WorldMapUI::setVillageTouch = nullptr;
+    WorldMapUI::deselectVillageMenu = nullptr;
+    WorldMapUI::openVillage = nullptr;
     _openSub.Reset();
     _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();

@@ -61,6 +61,7 @@ TEST_F(WorldMapTest, OpensWithTheNextTargetSelectedItsNameAndItsResources) {
     EXPECT_EQ(first->SelectionColor(), WorldMapSpotButton::_nextAreaSelect);
     EXPECT_EQ(TextOf("textSpotName"), "솔방울 둔덕");
     EXPECT_EQ(TextOf("textSpotResources"), "솔방울 둔덕에서 얻을 수 있는 자원");
+    EXPECT_TRUE(Visible("textHint"));
     // The others keep their default looks: the village completed, spots 2 to 5 locked.
     EXPECT_EQ(Map()->Button(WorldMapButtonType::Linuas)->SelectionColor(), WorldMapSpotButton::_clearArea);
     EXPECT_EQ(Map()->Button(WorldMapButtonType::Spot3)->Selection(), 0.0f);
@@ -74,6 +75,7 @@ TEST_F(WorldMapTest, ALockedSpotShowsAQuestionMarkInRedAndATapDoesNothing) {
     EXPECT_TRUE(locked->IsSelected());
     EXPECT_FALSE(Map()->Button(WorldMapButtonType::Spot1)->IsSelected());
     EXPECT_EQ(TextOf("textSpotName"), "???");
+    EXPECT_FALSE(Visible("textHint"));
     EXPECT_EQ(locked->SelectionColor(), WorldMapSpotButton::_lockedSelect);
     TouchButton(WorldMapButtonType::Spot4);
     TouchButton(WorldMapButtonType::Spot4);
