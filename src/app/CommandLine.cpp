@@ -83,7 +83,7 @@ std::string CommandLine::Usage() {
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES,\n"
-           "                  endroom: the room entered from the area map ends at once)\n"
+           "                  endroom: the room entered from the area map ends at once, ending: the ending)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";

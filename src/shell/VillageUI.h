@@ -27,7 +27,7 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "AreaUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "AreaUI", "EndingUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
