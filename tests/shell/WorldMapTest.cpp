@@ -111,6 +111,41 @@ TEST_F(WorldMapTest, TheSecondTapOnTheSelectedSpotEntersOnce) {
     EXPECT_TRUE(Window<AreaUI>()->IsShowing());
 }
 
+TEST_F(WorldMapTest, ATouchEndingOnAnotherButtonDeselectsAndTheBackKeyClosesTheMap) {
+    OpenWorldMap();
+    auto* first = Map()->Button(WorldMapButtonType::Spot1);
+    auto* second = Map()->Button(WorldMapButtonType::Spot2);
+    Engine::PointerEvent e;
+    e.position = second->ScreenRect().Center();
+    first->OnPointerUp(e); // the touch that began on the selected button ends on another
+    EXPECT_EQ(Map()->_beginHittedButton, nullptr);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_EQ(first->_clickCount, 0);
+    EXPECT_TRUE(first->IsBlinking()); // back to the next target's default look
+    EXPECT_FALSE(Visible("textSpotName"));
+    Back();
+    Frames(3);
+    EXPECT_EQ(Window<WorldMapUI>(), nullptr);
+    EXPECT_FALSE(Find<Engine::Widget>("WorldMapButton")->FindByName("Selected")->IsVisible());
+}
+
+TEST_F(WorldMapTest, TheAreaMapsBackKeyShowsThePauseWindowOnlyOnTheMap) {
+    int pauses = 0;
+    AreaUI::showPauseWindow = [&pauses] { ++pauses; };
+    OpenWorldMap();
+    Click("SpotNameButton");
+    auto* area = Window<AreaUI>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->OnBackButton());
+    EXPECT_EQ(pauses, 1);
+    TapAreaSpot(area, area->Map().SelectableSpots().front());
+    EXPECT_FALSE(area->OnBackButton()); // a room is being played
+    EXPECT_EQ(pauses, 1);
+    AreaUI::showPauseWindow = nullptr;
+    ASSERT_TRUE(InstantRoomRunner::EndRoom(area->Map()));
+    EXPECT_FALSE(area->OnBackButton()); // no pause window to show
+}
+
 TEST_F(WorldMapTest, TheAreaIsWalkedToItsBossThroughTheBattleAndLeavingForgetsIt) {
     OpenWorldMap();
     ASSERT_TRUE(Click("SpotNameButton")); // the name label's tap is the selected button's
