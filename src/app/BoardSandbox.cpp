@@ -1,5 +1,6 @@
 #include "BoardSandbox.h"
 
+#include "BoardSandboxCurses.h"
 #include "BoardSandboxHud.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 #include "puzzle/PuzzleMatch.h"
 #include "puzzle/PuzzleUI.h"
 
-BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
+BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse) {
     using Korvane::BattleController;
     auto* battle = BattleController::CreateInstance();
     Korvane::BattleRecorder::CreateInstance();
@@ -52,16 +53,22 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
             if (!group->isEmpty) ++sandbox->_matchesByGrade[static_cast<int>(group->grade)];
     });
 
+    if (!curse.empty()) {
+        if (auto kinds = BoardSandboxCurses::Parse(curse)) sandbox->_curses = board->AddChild<BoardSandboxCurses>(board, *kinds);
+        else Engine::Log::Error("BoardSandbox: unknown curse '" + curse + "'");
+    }
+
     battle->SetGameState(BattleController::BattleState::Ready);
     battle->SetGameState(BattleController::BattleState::PlayRoom);
     if (autoplay) board->AutoPlay();
     return sandbox;
 }
 
-std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay) {
-    BoardSandbox* sandbox = BuildScene(autoplay);
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse) {
+    BoardSandbox* sandbox = BuildScene(autoplay, curse);
     for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
-    return sandbox->Summary();
+    if (!sandbox->_curses) return sandbox->Summary();
+    return sandbox->Summary() + ", " + sandbox->_curses->Summary();
 }
 
 int BoardSandbox::MatchesOfGrade(int grade) const {

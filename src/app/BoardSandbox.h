@@ -11,6 +11,8 @@ namespace Korvane {
 class PuzzleBoard;
 }
 
+class BoardSandboxCurses;
+
 class BoardSandbox : public Engine::SceneObject {
 public:
     // Canvas point where the board's centre sits.
@@ -22,13 +24,17 @@ public:
     // Builds the scene: the battle state clock in play, the recorder, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
-    static BoardSandbox* BuildScene(bool autoplay);
-    // Builds the scene, plays `frames` fixed steps and returns the summary line.
-    static std::string PlayHeadless(std::int64_t frames, bool autoplay);
+    // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns.
+    static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {});
+    // Builds the scene, plays `frames` fixed steps and returns the summary line (with a curse, its
+    // counts follow the usual figures).
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {});
 
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 
     Korvane::PuzzleBoard* Board() const { return _board; }
+    // The curse caster; none without --curse.
+    BoardSandboxCurses* Curses() const { return _curses; }
 
     // The run so far, as the window shows it.
     struct Figures {
@@ -42,5 +48,6 @@ private:
     int MatchesOfGrade(int grade) const;
 
     Korvane::PuzzleBoard* _board = nullptr;
+    BoardSandboxCurses* _curses = nullptr;
     std::map<int, int> _matchesByGrade;
 };

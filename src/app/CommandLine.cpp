@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardSandboxCurses.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -44,6 +46,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--curse") {
+            if (auto v = value(arg)) {
+                cl.curse = std::string(*v);
+                if (!BoardSandboxCurses::Parse(cl.curse))
+                    cl.errors.push_back("--curse takes " + std::string(BoardSandboxCurses::Names()) + ", not '" +
+                                        cl.curse + "'");
+            }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
         } else if (arg == "--screenshot") {
@@ -52,6 +61,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (!cl.curse.empty() && !cl.board) cl.errors.push_back("--curse goes with --board");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
@@ -74,5 +84,8 @@ std::string CommandLine::Usage() {
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
+           "  --curse KIND    with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
+           "                  pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
+           "                  run adds the count of each status applied, burst and cleansed to its summary\n";
 }
