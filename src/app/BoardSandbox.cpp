@@ -60,6 +60,7 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse) 
 
     battle->SetGameState(BattleController::BattleState::Ready);
     battle->SetGameState(BattleController::BattleState::PlayRoom);
+    if (sandbox->_curses) sandbox->_curses->CastNext();
     if (autoplay) board->AutoPlay();
     return sandbox;
 }

@@ -70,12 +70,15 @@ BoardSandboxCurses::BoardSandboxCurses(Korvane::PuzzleBoard* board, std::vector<
     };
 }
 
+void BoardSandboxCurses::CastNext() {
+    if (_kinds.empty()) return;
+    Cast(_kinds[_next]);
+    _next = (_next + 1) % _kinds.size();
+}
+
 void BoardSandboxCurses::OnTurn() {
     const int turn = _board->TurnCount;
-    if (turn % CastEvery == 0 && !_kinds.empty()) {
-        Cast(_kinds[_next]);
-        _next = (_next + 1) % _kinds.size();
-    }
+    if (turn % CastEvery == 0) CastNext();
     if (turn % CleanseEvery == 0) _board->CleanseBlockStatus(3);
     if (turn % HammerEvery == 0) _board->RemoveAllStoneBlock();
 }
@@ -98,7 +101,12 @@ void BoardSandboxCurses::Cast(Kind kind) {
         break;
     case Kind::Lock: Mark(_board->ChangeBlock_Lock(2)); break;
     case Kind::Pollution: Mark(_board->SetStatus_Pollution(1, 3)); break;
-    case Kind::Bedbug: Mark(_board->SetStatus_Vindae(2)); break;
+    case Kind::Bedbug:
+        // Bedbugs feed on power blocks only: a board without any gets two, as a player would have
+        // made by then, so the curse can be seen at once.
+        if (_board->CountPowerBlocks(Korvane::PuzzleBlockType::All, 2) == 0) _board->EnhanceRandomBlock(2, 2);
+        Mark(_board->SetStatus_Vindae(2));
+        break;
     case Kind::Paralysis: _board->CurseParalysis(4); break;
     case Kind::Hacking: _board->CurseHacking(4.5f); break;
     case Kind::Blackening: _board->CurseBlackening(5); break;

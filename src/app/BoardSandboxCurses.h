@@ -32,6 +32,9 @@ public:
     // Made as a child of the board it curses.
     BoardSandboxCurses(Korvane::PuzzleBoard* board, std::vector<Kind> kinds);
 
+    // Casts the next curse of the list; the sandbox casts the first as the board starts, so it shows
+    // before any turn is played.
+    void CastNext();
     // "curses cast C, applied Lock a ..., stones s, bursts b, cleansed c, pollution hits h"
     std::string Summary() const;
     int Casts() const { return _casts; }

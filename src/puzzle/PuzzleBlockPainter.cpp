@@ -83,16 +83,17 @@ void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2
         break;
     }
     case PuzzleBlockStatus::Pollution: {
-        // A stain that seeps over the block's lower half and breathes.
+        // A stain that seeps down from the block's top right and breathes, dripping; the lower left
+        // stays clear for the countdown.
         const float grow = 0.85f + 0.15f * pulse;
-        const Engine::Color stain{70, 150, 50, 170};
-        const float spots[][3] = {{-0.22f, 0.26f, 0.2f}, {0.05f, 0.3f, 0.24f}, {0.27f, 0.22f, 0.17f},
-                                  {-0.05f, 0.1f, 0.14f}, {0.3f, 0.02f, 0.08f}};
+        const Engine::Color stain{70, 150, 50, 175};
+        const float spots[][3] = {{0.22f, -0.26f, 0.2f}, {-0.02f, -0.3f, 0.17f}, {0.3f, -0.02f, 0.15f},
+                                  {0.08f, -0.1f, 0.12f}, {0.32f, 0.2f, 0.08f}};
         for (const auto& spot : spots)
             r.FillCircle({c.x + s * spot[0], c.y + s * spot[1]}, s * spot[2] * grow, stain);
         for (int i = 0; i < 2; ++i) {
             const float t = std::fmod(e.Progress() + 0.5f * static_cast<float>(i), 1.0f);
-            r.FillCircle({c.x + s * (0.3f * static_cast<float>(i) - 0.15f), c.y + s * (0.1f - 0.4f * t)}, s * 0.06f,
+            r.FillCircle({c.x + s * (0.12f + 0.2f * static_cast<float>(i)), c.y + s * (0.0f + 0.35f * t)}, s * 0.05f,
                          e.color.WithAlpha(Fade(1.0f - t)));
         }
         break;
@@ -106,20 +107,20 @@ void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2
             r.FillRect({c.x - s * 0.4f + shift, y, s * 0.8f, s * 0.06f},
                        (i + phase) % 2 ? Engine::Color{255, 40, 200, 150} : e.color.WithAlpha(150));
         }
-        r.DrawText("01", {c.x - s * 0.45f, c.y + s * 0.12f, s * 0.9f, s * 0.3f}, s * 0.22f, color,
-                   Engine::TextAlign::Center, true);
+        r.DrawText("01", {c.x - s * 0.1f, c.y - s * 0.46f, s * 0.5f, s * 0.24f}, s * 0.2f, color,
+                   Engine::TextAlign::Right, true);
         break;
     }
     case PuzzleBlockStatus::StoneBomb: {
-        const Engine::Vector2 spark{c.x + s * 0.36f, c.y - s * 0.42f};
-        r.DrawLine({c.x + s * 0.2f, c.y - s * 0.22f}, spark, Engine::Color{90, 70, 50, 255}, s * 0.04f);
+        const Engine::Vector2 spark{c.x + s * 0.42f, c.y - s * 0.46f};
+        r.DrawLine({c.x + s * 0.32f, c.y - s * 0.32f}, spark, Engine::Color{90, 70, 50, 255}, s * 0.05f);
         r.FillCircle(spark, s * 0.06f * (0.6f + pulse), Engine::Color{255, 200, 60, 255});
         r.FillCircle(spark, s * 0.03f, e.color);
         break;
     }
     case PuzzleBlockStatus::빈대: {
         // A bug on the block and an arrow drawing power out of it.
-        const Engine::Vector2 bug{c.x - s * 0.22f, c.y + s * 0.24f};
+        const Engine::Vector2 bug{c.x - s * 0.24f, c.y - s * 0.24f};
         for (int leg = -1; leg <= 1; ++leg) {
             r.DrawLine({bug.x - s * 0.14f, bug.y + s * 0.06f * static_cast<float>(leg)},
                        {bug.x + s * 0.14f, bug.y + s * 0.06f * static_cast<float>(leg)}, outline, s * 0.025f);
@@ -246,6 +247,8 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
         if (block.IsGrayScale()) tint = {120, 120, 120, 255};
         if (block.IsDimmed()) tint = tint.WithAlpha(77);
         r.DrawImage(block.ImagePath(), rect, tint);
+        // A blackened board washes the colour out of every block with a grey veil.
+        if (block.IsGrayScale()) r.FillRoundRect(rect, side * 0.14f, Engine::Color{92, 92, 100, 150});
     }
     if (block.PowerBadgeVisible()) {
         const bool max = block.PowerBadgeIsMax();
@@ -257,10 +260,11 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
     }
     if (block.CountdownVisible() && block.BlockStatus == PuzzleBlockStatus::StoneBomb) {
         // The bomb carries its own number, so a glance tells how soon it goes.
-        const Engine::Vector2 at{c.x + side * 0.2f, c.y - side * 0.2f};
-        r.FillCircle(at, side * 0.2f, Engine::Color{20, 18, 28, 255});
-        r.FillCircle(at, side * 0.17f, Engine::Color{60, 56, 66, 255});
-        r.DrawText(block.CountdownText(), Square(at, side * 0.3f), side * 0.2f, Engine::Color{255, 120, 90, 255},
+        const Engine::Vector2 at{c.x + side * 0.14f, c.y - side * 0.1f};
+        r.FillCircle(at, side * 0.3f, Engine::Color{20, 18, 28, 255});
+        r.FillCircle(at, side * 0.26f, Engine::Color{62, 58, 70, 255});
+        r.FillCircle({at.x - side * 0.09f, at.y - side * 0.1f}, side * 0.06f, Engine::Color{255, 255, 255, 70});
+        r.DrawText(block.CountdownText(), Square(at, side * 0.4f), side * 0.3f, Engine::Color{255, 120, 90, 255},
                    Engine::TextAlign::Center, true);
     } else if (block.CountdownVisible()) {
         const Engine::Rect badge{c.x - side * 0.43f, c.y + side * 0.14f, side * 0.34f, side * 0.28f};
