@@ -20,7 +20,7 @@
 #include "puzzle/PuzzleMatch.h"
 #include "puzzle/PuzzleUI.h"
 
-BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse) {
+BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, bool select) {
     using Korvane::BattleController;
     auto* battle = BattleController::CreateInstance();
     Korvane::BattleRecorder::CreateInstance();
@@ -61,6 +61,11 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse) 
     battle->SetGameState(BattleController::BattleState::Ready);
     battle->SetGameState(BattleController::BattleState::PlayRoom);
     if (sandbox->_curses) sandbox->_curses->CastNext();
+    if (select)
+        board->StartBlockSelectMode([board](Korvane::PuzzleBlock* picked) {
+            picked->SetPower(picked->Power + 1, true);
+            board->EndBlockSelectMode();
+        });
     if (autoplay) board->AutoPlay();
     return sandbox;
 }

@@ -24,8 +24,9 @@ public:
     // Builds the scene: the battle state clock in play, the recorder, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
-    // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns.
-    static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {});
+    // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns; with
+    // `select`, the board opens in select mode, as a reward does, and the picked block gains 1 power.
+    static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {}, bool select = false);
     // Builds the scene, plays `frames` fixed steps and returns the summary line (with a curse, its
     // counts follow the usual figures).
     static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {});

@@ -32,6 +32,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--frames") {
@@ -62,6 +63,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         }
     }
     if (!cl.curse.empty() && !cl.board) cl.errors.push_back("--curse goes with --board");
+    if (cl.select && !cl.board) cl.errors.push_back("--select goes with --board");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
@@ -87,5 +89,6 @@ std::string CommandLine::Usage() {
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
            "  --curse KIND    with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
            "                  pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
-           "                  run adds the count of each status applied, burst and cleansed to its summary\n";
+           "                  run adds the count of each status applied, burst and cleansed to its summary\n"
+           "  --select        with --board: open in select mode; the block picked gains 1 power\n";
 }

@@ -12,6 +12,7 @@ struct CommandLine {
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
+    bool select = false;   // with --board: open in select mode, as a reward does
     std::string curse;     // with --board: a board curse cast every few turns ("all": each in turn)
     bool popupDemo = false;                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 #if KORVANE_WINDOW
     if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
-        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay, cl.curse); };
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
         if (!cl.board && !cl.popupDemo && !cl.frameClock) {
