@@ -5,7 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "battle/BattleController.h"
 
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
@@ -19,6 +18,7 @@
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBoardPicture.h"
+#include "puzzle/PuzzleSimpleHost.h"
 
 namespace {
 
@@ -151,9 +151,9 @@ void CurseEveryBlock(PuzzleBoard& board) {
 
 void BM_TurnUnderEveryCurse(benchmark::State& state) {
     Scene scene;
-    auto* battle = Korvane::BattleController::CreateInstance();
-    battle->SetNowPlaying(true);
-    battle->SetGameState(Korvane::BattleController::BattleState::PlayRoom);
+    auto* host = Engine::World::Instance().Create<Korvane::PuzzleSimpleHost>();
+    host->SetNowPlaying(true);
+    host->SetGameState(Korvane::BattleState::PlayRoom);
     PuzzleBoard* board = Korvane::PuzzleBoardPicture::Create(Cursed);
     Korvane::CurseBlockManager& curses = *board->CurseManager();
     curses.Item(Korvane::PuzzleBoardCurseType::Paralysis)->StartCurse(Korvane::PuzzleBlockType::Attack1, 1000000);

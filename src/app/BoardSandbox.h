@@ -9,7 +9,8 @@
 
 namespace Korvane {
 class PuzzleBoard;
-}
+class PuzzleSimpleHost;
+} // namespace Korvane
 
 class BoardSandboxCurses;
 
@@ -21,7 +22,7 @@ public:
     // Stands in for the mastery value a battle would set, so the maximum-power look shows.
     static constexpr int SandboxMaxPower = 5;
 
-    // Builds the scene: the battle state clock in play, the recorder, the puzzle window holding the
+    // Builds the scene: a battle stand-in in play, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
     // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns; with
@@ -36,6 +37,8 @@ public:
     Korvane::PuzzleBoard* Board() const { return _board; }
     // The curse caster; none without --curse.
     BoardSandboxCurses* Curses() const { return _curses; }
+    // The battle stand-in the board follows.
+    Korvane::PuzzleSimpleHost* Host() const { return _host; }
 
     // The run so far, as the window shows it.
     struct Figures {
@@ -50,5 +53,8 @@ private:
 
     Korvane::PuzzleBoard* _board = nullptr;
     BoardSandboxCurses* _curses = nullptr;
+    Korvane::PuzzleSimpleHost* _host = nullptr;
     std::map<int, int> _matchesByGrade;
+    int _highestCombo = 0;
+    int _broken = 0;
 };
