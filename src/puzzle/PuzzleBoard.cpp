@@ -630,7 +630,10 @@ void PuzzleBoard::DeadlockCheckAndResolve() {
 }
 
 void PuzzleBoard::BoardShuffle(bool isDeadLock) {
-    if (_shuffling) return; // one shuffle at a time
+    if (_shuffling) { // one shuffle at a time: the running one shuffles until a move exists
+        Engine::Log::Info("섞기가 이미 진행 중이라 새로 섞지 않습니다.");
+        return;
+    }
     _shuffling = true;
     ++_shuffleCount;
     _HoldComboTIme();

@@ -236,6 +236,7 @@ TEST_F(StatusTest, StonesThatLeaveNoMoveAreShuffledAwayAndAHopelessBoardRefilled
     EXPECT_TRUE(board->NowShuffling());
     board->ChangeBlock_Lock(1); // a second curse during the shuffle
     EXPECT_EQ(board->ShuffleCount(), 1) << "one shuffle at a time";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "섞기가 이미 진행 중"));
     ASSERT_TRUE(Settle(20.0f));
     EXPECT_FALSE(board->CheckDeadlock());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "보드를 새로 채웁니다"));
