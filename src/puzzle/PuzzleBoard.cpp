@@ -1057,23 +1057,24 @@ void PuzzleBoard::StartBombRemoval(std::vector<PuzzleBlock*>& blocks) {
 }
 
 // Only free blocks of the kind go: one already matched, breaking or falling belongs to another removal.
-void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
-    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(bombBlock->ItemType);
+std::vector<PuzzleBlock*> PuzzleBoard::FreeBlocksOfKind(ItemBlockType bombItem) {
+    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(bombItem);
     std::vector<PuzzleBlock*> blocks;
     for (PuzzleBlock* block : SelectAllBlocks(SelectCondition_Default))
         if (block->BlockType == kind) blocks.push_back(block);
+    return blocks;
+}
+
+void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
+    std::vector<PuzzleBlock*> blocks = FreeBlocksOfKind(bombBlock->ItemType);
     blocks.push_back(bombBlock);
     StartBombRemoval(blocks);
     _IncreaseTurn();
 }
 
 void PuzzleBoard::UseBombBlock(ItemBlockType itemType) {
-    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(itemType);
-    std::vector<PuzzleBlock*> blocks;
-    for (PuzzleBlock* block : SelectAllBlocks(SelectCondition_Default))
-        if (block->BlockType == kind) blocks.push_back(block);
-    if (blocks.empty()) return;
-    StartBombRemoval(blocks);
+    std::vector<PuzzleBlock*> blocks = FreeBlocksOfKind(itemType);
+    if (!blocks.empty()) StartBombRemoval(blocks);
 }
 
 void PuzzleBoard::RemoveAllStoneBlock() {

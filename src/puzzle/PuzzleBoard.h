@@ -331,6 +331,8 @@ private:
     // Gathers the accepted blocks into the scratch list (scan order).
     void GatherBlocks(SelectCondition selectCondition);
     void StartBombRemoval(std::vector<PuzzleBlock*>& blocks);
+    // The free blocks of a bomb item's kind, in scan order.
+    std::vector<PuzzleBlock*> FreeBlocksOfKind(ItemBlockType bombItem);
     void EnterSelectMode(std::function<void(PuzzleBlock*)> blockSelectCallback);
     void LeaveSelectMode();
     // The block's own style, or grey while the board is blackened.
