@@ -1026,8 +1026,13 @@ void PuzzleBoard::_OnSelectedBlockTimerEnd() {
 void PuzzleBoard::OnBlockClick(PuzzleBlock* block) {
     if (IsBusy() || block->IsBusy()) return;
     if (block->BlockType == PuzzleBlockType::Item) {
-        if (static_cast<int>(block->ItemType) < 6) ClickBlock(block);
-        else UseBombBlock(block);
+        if (static_cast<int>(block->ItemType) < 6) {
+            const ItemBlockType item = block->ItemType;
+            ClickBlock(block);
+            OnItemBlockUsed.Raise(item);
+        } else {
+            UseBombBlock(block);
+        }
     } else if (block->Power > 1) {
         UsePowerBlock(block);
     }

@@ -86,6 +86,8 @@ public:
     // each combo count reached.
     Engine::Event<PuzzleBlockType, int> OnBlockBreak;
     Engine::Event<int> OnComboCount;
+    // An item block (HP_Restore … Cleanse) was tapped and removed: the party uses that item.
+    Engine::Event<ItemBlockType> OnItemBlockUsed;
     // A block got a status (also by spreading, spawning or loading); it holds the new status.
     Engine::Event<PuzzleBlock*> OnBlockStatusApplied;
     // A block became a stone (skill, burst); stones spawned from the pending count are not in it.

@@ -251,6 +251,20 @@ TEST_F(OperationTest, AReserveAmongBlocksThatAllBreakAlreadyEndsItsSearch) {
     ASSERT_TRUE(Settle());
 }
 
+TEST_F(OperationTest, AnItemBlockTappedTwiceIsUsedByTheParty) {
+    Make({"GSPBG", "PGABS", "ABAPS"});
+    Block* item = At(2, 1);
+    item->SetItemType(ItemBlockType::Cleanse);
+    std::vector<ItemBlockType> used;
+    board->OnItemBlockUsed.Subscribe([&](ItemBlockType type) { used.push_back(type); });
+    item->OnPointerClick();
+    EXPECT_TRUE(used.empty()) << "the first tap selects";
+    item->OnPointerClick();
+    EXPECT_EQ(used, (std::vector<ItemBlockType>{ItemBlockType::Cleanse}));
+    EXPECT_TRUE(item->IsBreaking);
+    EXPECT_EQ(board->TurnCount, 1);
+}
+
 class SelectModeTest : public OperationTest {
 protected:
     void SetUp() override {
