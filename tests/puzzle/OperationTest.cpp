@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "BoardFixture.h"
 #include "puzzle/CurseBlockManager.h"
@@ -95,12 +96,15 @@ TEST_F(OperationTest, WeakFirstSelectionTakesAWholeTierBeforeTheNext) {
 
 TEST_F(OperationTest, AskingForMoreThanQualifyTakesWhatQualifiesAndWarns) {
     Make({"G#PBG", "AB#PS"});
-    using Query = const std::vector<Block*>& (Board::*)(Board::SelectCondition, int);
-    for (Query query : {&Board::SelectRandomBlocks, &Board::SelectRandomBlocksPowerPriority}) {
+    const std::function<size_t(int)> queries[] = {
+        [&](int count) { return board->SelectRandomBlocks(Board::SelectCondition_Stone, count).size(); },
+        [&](int count) { return board->SelectRandomBlocksPowerPriority(Board::SelectCondition_Stone, count).size(); },
+    };
+    for (const auto& query : queries) {
         log.Clear();
-        EXPECT_EQ((board->*query)(Board::SelectCondition_Stone, 5).size(), 2u);
+        EXPECT_EQ(query(5), 2u);
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
-        EXPECT_TRUE((board->*query)(Board::SelectCondition_Stone, -2).empty()) << "a negative count takes none";
+        EXPECT_EQ(query(-2), 0u) << "a negative count takes none";
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
     }
     EXPECT_EQ(board->EnhanceRandomBlock(1, 99).size(), 8u) << "every base block, once";
