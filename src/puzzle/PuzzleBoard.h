@@ -86,6 +86,8 @@ public:
     // each combo count reached.
     Engine::Event<PuzzleBlockType, int> OnBlockBreak;
     Engine::Event<int> OnComboCount;
+    // Raised when the board is destroyed, so holders of a pointer to it can let go.
+    Engine::Event<> OnBoardDestroyed;
     // An item block (HP_Restore … Cleanse) was tapped and removed: the party uses that item.
     Engine::Event<ItemBlockType> OnItemBlockUsed;
     // A block got a status (also by spreading, spawning or loading); it holds the new status.
