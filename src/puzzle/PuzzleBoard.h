@@ -164,7 +164,7 @@ public:
     PuzzleCombo* GetCombo(bool isChaining);
     void ResetCombo();
     // Plays the break sound of the current combo; returns its name (empty when none plays).
-    std::string PlayBlockBreakSound();
+    const std::string& PlayBlockBreakSound();
     int ComboCount() const { return _comboCount; }
     const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
     PuzzleMatch* TakeMatch();
