@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardSandboxCurses.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -37,8 +39,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
+        else if (arg == "--walk") cl.walk = true;
+        else if (arg == "--spot") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n > 0) cl.spot = n;
+                else cl.errors.push_back("--spot takes a spot id (1 or more), not '" + std::string(*v) + "'");
+            }
+        }
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -50,6 +61,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 std::uint64_t n = 0;
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--curse") {
+            if (auto v = value(arg)) {
+                cl.curse = std::string(*v);
+                if (!BoardSandboxCurses::Parse(cl.curse))
+                    cl.errors.push_back("--curse takes " + std::string(BoardSandboxCurses::Names()) + ", not '" +
+                                        cl.curse + "'");
             }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
@@ -69,8 +87,13 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     auto refuse = [this](bool both, const char* message) {
         if (both) errors.emplace_back(message);
     };
-    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData);
-    refuse(modes > 1, "--board, --popup-demo, --frame-clock and --check-data each run on their own: choose one");
+    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data and --walk each run on their own: choose one");
+    refuse(!curse.empty() && !board, "--curse goes with --board");
+    refuse(select && !board, "--select goes with --board");
+    refuse(walk && !spot, "--walk needs --spot N");
+    refuse(spot && !walk, "--spot goes with --walk");
+    refuse(HasScript() && walk, "--walk prints a path and exits: it runs no script");
     refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
     refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
@@ -94,16 +117,23 @@ std::string CommandLine::Usage() {
            "  --seed N         seed the game's random streams with N, so a run can be replayed\n"
            "  --dev-save       keep saves as plain files in the GameSave folder beside assets/\n"
            "                   (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
+           "  --spot N --walk  build spot N's area for a fresh profile, choose rooms by the seeded\n"
+           "                   random stream (--seed) to the end and print the path\n"
            "  --popup-demo     show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
            "                   works with the game, --board and --popup-demo, in the window and headless.\n"
            "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"
-           "                   wait FRAMES, quit, and the checks expect text W TEXT, expect shown|hidden W,\n"
+           "                   wait FRAMES, quit, endroom (the room entered from the area map ends at once),\n"
+           "                   ending (the ending), and the checks expect text W TEXT, expect shown|hidden W,\n"
            "                   expect enabled|disabled W, expect log TEXT, expect window NAME.\n"
            "                   A step that fails ends the run with exit status 1 (tests/scripts/README.md)\n"
            "  --script-file F  the same steps read from a file, one a line ('#' starts a comment)\n"
            "  --frame-clock    the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board          the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay       with --board: the board's auto mode plays\n"
+           "  --curse KIND     with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
+           "                   pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
+           "                   run adds the count of each status applied, burst and cleansed to its summary\n"
+           "  --select         with --board: open in select mode; the block picked gains 1 power\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

@@ -6,6 +6,7 @@
 #include "data/ContentChecker.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "expedition/StageGraphChecker.h"
 #include "shell/GameWindows.h"
 
 namespace {
@@ -22,8 +23,11 @@ int DataCheck::Run() {
     Korvane::ContentChecker checker;
     const auto problems = checker.Check();
     for (const auto& problem : problems) std::printf("%s\n", problem.ToString().c_str());
+    // Stage graphs by their shape: file: node N: problem.
+    const auto graphProblems = Korvane::StageGraphChecker::CheckAllAreas();
+    for (const auto& problem : graphProblems) std::printf("%s\n", problem.ToString().c_str());
     const size_t warnings = static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return p.warning; }));
-    const size_t errors = problems.size() - warnings;
+    const size_t errors = problems.size() + graphProblems.size() - warnings; // a graph's fault is a problem
     std::string summary = Count(errors, "problem");
     if (warnings > 0) summary += ", " + Count(warnings, "warning");
     std::printf("%s: %s\n", Engine::Assets::Root().string().c_str(), summary.c_str());

@@ -11,6 +11,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
+#include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
+#include "expedition/InstantRoomRunner.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UIProbe.h"
 
 namespace {
@@ -147,6 +151,12 @@ std::string ScreenScript::RunStep(const std::string& step) {
         else _dragDelta = *number;
     } else if (verb == "quit") {
         Engine::Application::Quit();
+    } else if (verb == "endroom") {
+        // Until rooms are played for real: the room the area map started ends at once.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) return "no room to end";
+    } else if (verb == "ending") {
+        if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
     } else if (verb == "expect") {
         return Expect(arg);
     } else {

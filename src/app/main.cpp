@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 #endif
     Engine::Assets::FindRootBesideProgram(argv[0]);
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;
     // A given seed replays a run exactly; without one every run draws its own.
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}, ScreenScript::ProgramShouldStop};
         if (cl.board) options.buildScene = [&] {
             StartScript(*script);
-            BoardSandbox::BuildScene(cl.autoplay);
+            BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select);
         };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [&] {
@@ -115,8 +117,9 @@ int main(int argc, char** argv) {
         // One summary line on stdout; the board's own log lines stay off the console, unless a
         // script runs: its steps and failures are what its reader wants to see.
         Engine::Log::SetConsoleEnabled(!script->empty());
-        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay, [&] { StartScript(*script); },
-                                              ScreenScript::ProgramShouldStop).c_str());
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay, cl.curse,
+                                              [&] { StartScript(*script); }, ScreenScript::ProgramShouldStop)
+                      .c_str());
         Engine::Log::SetConsoleEnabled(true);
         code = 0;
     } else if (!shown) {

@@ -1,5 +1,8 @@
 #include "shell/GameWindows.h"
 
+#include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
+#include "expedition/WorldMapUI.h"
 #include "framework/ui/PopupUI.h"
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleUI.h"
@@ -27,6 +30,9 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<InventoryUI>();
     Nuvio::UIManager::RegisterWindow<ItemInfoUI>();
     Nuvio::UIManager::RegisterWindow<ItemSellUI>();
+    Nuvio::UIManager::RegisterWindow<WorldMapUI>();
+    Nuvio::UIManager::RegisterWindow<AreaUI>();
+    Nuvio::UIManager::RegisterWindow<EndingUI>();
 }
 
 } // namespace Korvane

@@ -213,3 +213,17 @@ TEST_F(ProgramTest, TheFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWinsLat
     const ProgramRun second = KorvaneWith(saves, "--headless --frames 100 --script 'expect text CreateTitle 새 프로필 만들기'", french);
     EXPECT_EQ(ExitStatus(second), 0) << "the stored choice wins over the system\n" << second.out;
 }
+
+TEST_F(ProgramTest, ACursedBoardRunSumsUpItsStatusesTheSameForASeed) {
+    const std::string cursed = "--board --autoplay --curse all --frames 2400 --seed 4";
+    const ProgramRun first = Korvane(saves, cursed);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.out.find(", curses cast "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(" bursts "), std::string::npos) << first.out;
+    EXPECT_EQ(Korvane(saves, cursed).out, first.out);
+    for (const char* wrong : {"--board --curse gravity", "--curse all"}) {
+        const ProgramRun refused = Korvane(saves, wrong);
+        EXPECT_NE(refused.status, 0) << wrong;
+        EXPECT_NE(refused.out.find("--curse"), std::string::npos) << wrong << ": " << refused.out;
+    }
+}
