@@ -59,6 +59,21 @@ void Mission::ReportUpdate(MissionType missionType, int condition, std::uint32_t
     if (GameSave::CurrentPlayData) GameSave::CurrentPlayData->mission.ProgressUpdate(missionType, condition, value1);
 }
 
+void Mission::ReportBattle(const MissionBattleRecord& record) {
+    auto each = [](MissionType type, const std::map<int, std::uint32_t>& counts, bool update) {
+        for (const auto& [condition, value] : counts) update ? ReportUpdate(type, condition, value) : ReportAdd(type, condition, value);
+    };
+    ReportAdd(MissionType::지역탐험, record.spotId, 1);
+    each(MissionType::RoomPlay, record.roomPlayCount, false);
+    each(MissionType::RoomClear, record.roomClearCount, false);
+    each(MissionType::BlockPower, record.blockPower, true);
+    each(MissionType::ComboCount, record.comboCount, false);
+    if (record.feverTime > 0) ReportUpdate(MissionType::FeverTime, static_cast<int>(record.feverTime), 1);
+    each(MissionType::UseItem, record.useItem, false);
+    if (record.skillCancelCount > 0) ReportAdd(MissionType::SkillCancel, BaseMissionData::AnythingCondition, record.skillCancelCount);
+    each(MissionType::BlockMatching, record.blockCount, false);
+}
+
 void Mission::OnBeforeSerialize() {
     _progressSave.clear();
     for (const auto& slot : progress) _progressSave.push_back(slot.ToSave());

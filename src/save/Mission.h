@@ -9,6 +9,7 @@
 
 #include "data/MissionType.h"
 #include "engine/Event.h"
+#include "save/MissionBattleRecord.h"
 #include "save/ObscuredMissionSave.h"
 
 namespace Korvane::Mission {
@@ -39,6 +40,9 @@ public:
     // The same reports on the current profile's missions (none loaded: nothing happens).
     static void ReportAdd(MissionType missionType, int condition, std::uint32_t value1);
     static void ReportUpdate(MissionType missionType, int condition, std::uint32_t value1);
+    // An expedition's whole record, as the battle hands it over when it is left; the fever
+    // counts with its whole seconds as the condition.
+    static void ReportBattle(const MissionBattleRecord& record);
 
     void OnBeforeSerialize();
     void OnAfterDeserialize();

@@ -182,3 +182,19 @@ TEST_F(MissionRulesTest, InventoryRefusesUnknownAndSlotItems) {
     GameSave::SaveCurrentUserPlayData();
     EXPECT_EQ(Reloaded()->GetItemCount(4242), 0);
 }
+
+TEST_F(MissionRulesTest, BattleRecordReportsEveryCount) {
+    Hold(0, 106, 0); // fever over 10 s
+    Hold(1, 105, 0); // Attack1 power 9
+    Hold(2, 101, 0);
+    Korvane::Mission::MissionBattleRecord record;
+    record.spotId = 1;
+    record.feverTime = 10.9f; // whole seconds: 10, not over 10
+    record.blockPower = {{0, 12}, {1, 40}};
+    Korvane::Mission::Mission::ReportBattle(record);
+    EXPECT_FALSE(Slot(0).IsComplete());
+    EXPECT_EQ(static_cast<std::uint32_t>(Slot(1).value1), 12u);
+    record.feverTime = 11.2f;
+    Korvane::Mission::Mission::ReportBattle(record);
+    EXPECT_TRUE(Slot(0).IsComplete());
+}
