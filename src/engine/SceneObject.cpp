@@ -208,28 +208,33 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
 }
 
 namespace {
-// One pass per top-level walk: an object moved behind the walk's place (SetAsLastSibling) is met
-// again, and must not update twice in the same pass.
+// One pass per walk from the top: an object moved behind the walk's place (SetAsLastSibling) is
+// met again, and must not update twice in the same pass.
 std::uint64_t g_updatePass = 0;
-int g_walkDepth = 0;
 } // namespace
 
 void SceneObject::UpdateTree() {
     if (!_activeSelf || _destroyPending) return;
-    if (g_walkDepth == 0) ++g_updatePass;
-    if (_updatedPass == g_updatePass) return;
+    ++g_updatePass;
     _updatedPass = g_updatePass;
     Update();
-    if (_activeChildren.empty()) return;
+    if (!_activeChildren.empty()) WalkChildren();
+}
+
+void SceneObject::WalkChildren() {
     // Children may come, go or switch during the walk: the list's changes keep _walkIndex right.
-    const bool outerWalk = _walking;
-    const size_t outerIndex = _walkIndex;
+    // Everything in the list has its own flag on; a child asked to update again in this pass (it
+    // was moved) or waiting for its removal is passed over.
     _walking = true;
-    ++g_walkDepth;
-    for (_walkIndex = 0; _walkIndex < _activeChildren.size(); ++_walkIndex) _activeChildren[_walkIndex]->UpdateTree();
-    --g_walkDepth;
-    _walking = outerWalk;
-    _walkIndex = outerIndex;
+    const std::uint64_t pass = g_updatePass;
+    for (_walkIndex = 0; _walkIndex < _activeChildren.size(); ++_walkIndex) {
+        SceneObject* child = _activeChildren[_walkIndex];
+        if (child->_destroyPending || child->_updatedPass == pass) continue;
+        child->_updatedPass = pass;
+        child->Update();
+        if (!child->_activeChildren.empty()) child->WalkChildren();
+    }
+    _walking = false;
 }
 
 } // namespace Engine

@@ -80,6 +80,7 @@ private:
     // Keeps _activeChildren in sibling order as children come, go, switch on and off or move.
     void ActiveChildAdded(SceneObject* child);
     void ActiveChildRemoved(SceneObject* child);
+    void WalkChildren();
 
     std::string _name;
     int _instanceId;
