@@ -16,6 +16,10 @@
 #include "shell/levelup/BlockLevelUpUI.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/shop/VillageShopUI.h"
+#include "progression/MissionRules.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -85,6 +89,8 @@ void VillageUI::OnOpenStart() {
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshName();
     FollowCoveringWindows();
+    // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
+    if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
     // A pending village tutorial starts here once the tutorials are built.
 }
 
@@ -138,6 +144,14 @@ void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
 void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
 void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
 void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnSelectOutgameShop() { ShowWindow<VillageShopUI>(true); }
+void VillageUI::OnDeselectOutgameShop() { ShowWindow<VillageShopUI>(false); }
+void VillageUI::OnSelectEncyclopedia() { ShowWindow<EncyclopediaUI>(true); }
+void VillageUI::OnDeselectEncyclopedia() { ShowWindow<EncyclopediaUI>(false); }
+
+void VillageUI::OnClickMissionUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Mission::MissionUI>();
+}
 void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
 void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
 

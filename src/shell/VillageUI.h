@@ -27,7 +27,7 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "MissionUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -39,13 +39,13 @@ public:
     void OnDeselectLevelUpUI();
     void OnSelectMastery();
     void OnDeselectMastery();
-    void OnSelectOutgameShop() {}
-    void OnDeselectOutgameShop() {}
+    void OnSelectOutgameShop();
+    void OnDeselectOutgameShop();
     void OnSelectWorldMap() {}
     void OnDeselectWorldMap() {}
-    void OnSelectEncyclopedia() {}
-    void OnDeselectEncyclopedia() {}
-    void OnClickMissionUI() {}
+    void OnSelectEncyclopedia();
+    void OnDeselectEncyclopedia();
+    void OnClickMissionUI();
     void OnClickOption();
     void OnClickInventory();
 

@@ -83,7 +83,7 @@ TEST_F(ItemSaleTest, AHugeSaleStopsAtTheLargestCountInsteadOfWrapping) {
     EXPECT_EQ(Data().GetItemCount(Inventory::Item_Coin), INT_MAX);
 }
 
-TEST_F(ItemSaleTest, SlotItemsNeverEnterAndUnlistedItemsAreKeptWithAWarning) {
+TEST_F(ItemSaleTest, SlotItemsAndUnlistedItemsNeverEnter) {
     assets.Write("Data/ItemTableData.json", R"({"items": {"1": {}, "500": {"itemType": "ItemSlotItem"}}})");
     Nuvio::StaticInstanceRegistry::DestroyAll();
     DataManager::CreateInstance();
@@ -92,7 +92,7 @@ TEST_F(ItemSaleTest, SlotItemsNeverEnterAndUnlistedItemsAreKeptWithAWarning) {
     Data().IncreaseItem(500, 2, true);
     Data().IncreaseItem(4242, 3, true);
     EXPECT_EQ(Data().GetItemCount(500), 0);
-    EXPECT_EQ(Data().GetItemCount(4242), 3);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "4242"));
+    EXPECT_EQ(Data().GetItemCount(4242), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "잘못된 아이템 : 4242"));
     InventoryRules::Uninstall();
 }
