@@ -101,6 +101,10 @@ void MonsterBookPage::ShowMonsterPage(const NpcData& monster) {
         const float side = 240.0f * std::clamp(monster.sizeUI, 0.3f, 1.0f);
         picture->sizeDelta = {side, side};
     }
+    // Hidden counts still say what they count.
+    SetText("killHide", Label("Encyclopedia/Kill", Engine::Localization::Get("Encyclopedia/Unknown")));
+    SetText("perfectKillHide", Label("Encyclopedia/PerfectKill", Engine::Localization::Get("Encyclopedia/Unknown")));
+    SetText("sizeHide", Label("Encyclopedia/Size", Engine::Localization::Get("Encyclopedia/Unknown")));
     if (Reveal("kill", hidden(T::Kill)))
         SetText("textKill", Label("Encyclopedia/Kill", std::to_string(record ? std::uint32_t(record->kill) : 0u)));
     if (Reveal("perfectKill", hidden(T::PerfectKill)))

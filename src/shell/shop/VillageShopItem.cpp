@@ -62,8 +62,9 @@ void VillageShopItem::Redraw() {
     const ItemInfo* info = _stockItem ? ItemCount::FindItemInfo(_stockItem->id) : nullptr;
     if (itemIcon) itemIcon->image = info ? info->icon : "";
     if (textName) textName->SetText(info ? Engine::Localization::Get(info->name) : "-");
-    if (textLeft) textLeft->SetText(Engine::TextFormat::Of(Engine::Localization::Get("VillageShop/Left"),
-                                                           Nuvio::Korvane_String::ToCountString(static_cast<std::int64_t>(forSale ? int(_stockItem->count) : 0))));
+    if (textLeft)
+        textLeft->SetText(Engine::TextFormat::Of(Engine::Localization::Get("VillageShop/Left"),
+                                                 forSale ? static_cast<int>(_stockItem->count) : 0, _price));
     if (buyCount) {
         buyCount->minValue = 0;
         buyCount->maxValue = forSale ? static_cast<float>(int(_stockItem->count)) : 0.0f;
@@ -81,7 +82,7 @@ void VillageShopItem::OnSliderChanged(float value) {
     const bool can = _currentCount > 0 && coins >= cost && _stockItem && VillageShopTrade::IsForSale(*_stockItem);
     if (textCount) textCount->SetText(Engine::TextFormat::Of("x{0:N0}", _currentCount));
     if (textPrice) {
-        textPrice->SetText(Nuvio::Korvane_String::ToCountString(cost));
+        textPrice->SetText(Engine::TextFormat::Of("{0:N0}", cost));
         textPrice->color = can || _currentCount == 0 ? enoughColor : notEnoughColor;
     }
     if (buyButton) buyButton->SetInteractable(can);
