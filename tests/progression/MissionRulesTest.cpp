@@ -2,6 +2,7 @@
 #include <set>
 
 #include "MissionFixture.h"
+#include "progression/ItemSale.h"
 #include "progression/MissionRules.h"
 
 using namespace Korvane;
@@ -197,4 +198,11 @@ TEST_F(MissionRulesTest, BattleRecordReportsEveryCount) {
     record.feverTime = 11.2f;
     Korvane::Mission::Mission::ReportBattle(record);
     EXPECT_TRUE(Slot(0).IsComplete());
+}
+
+TEST_F(MissionRulesTest, SalesFromTheSaleWindowCountAsResourceSales) {
+    Hold(0, 104, 0); // sell any 3
+    ItemSale::SellItem(Data(), Inventory::Item_Stone, 2, nullptr);
+    ItemSale::SellFromInfo(Data(), Inventory::Item_Stone, 5); // the information panel does not count
+    EXPECT_EQ(static_cast<std::uint32_t>(Slot(0).value1), 2u);
 }
