@@ -12,7 +12,9 @@ struct CommandLine {
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
-    bool popupDemo = false;                // shows a popup of each type, Korean then English
+    bool popupDemo = false;
+    std::optional<int> spot;               // with --walk: the spot whose area is walked
+    bool walk = false;                     // builds a spot's area and walks it to the end, prints the path                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::optional<std::string> screenshot;

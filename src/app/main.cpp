@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     // A given seed replays a run exactly; without one every run draws its own.
     Engine::Random::SetGivenSeed(cl.seed);
     Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());
@@ -53,10 +55,10 @@ int main(int argc, char** argv) {
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
-#else
-    const bool window = false;
-#endif
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+#else
+    const bool window = false; // the headless program has no window to open
+#endif
 
     int code = 0;
     bool shown = false;
