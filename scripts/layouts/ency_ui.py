@@ -9,16 +9,17 @@ content = []
 content += [tl("Image", "monsterImage", (140, 140), (240, 240), pivot=[0.5, 0.5], preserveAspect=True)]
 content += pair("name", text("nameShow", (280, 16), (388, 56), fs=36, color="goldLight", bold=True, wrap=False, children=[]), (280, 16), (388, 56), fs=36)
 # the shown texts carry the value; the "Show" widget is the text itself
-def shown(name, textname, pos, size, fs=28, color="text"):
-    return tl("Widget", name, pos, size, children=[text(textname, (0, 0), size, fs=fs, color=color)])
-content = [tl("Image", "monsterImage", (140, 140), (240, 240), pivot=[0.5, 0.5], preserveAspect=True)]
+def shown(name, textname, pos, size, fs=28, color="text", valign="middle"):
+    return tl("Widget", name, pos, size, children=[text(textname, (0, 0), size, fs=fs, color=color, valign=valign)])
+content = [tl("Widget", "stampArea", (20, 20), (240, 240)),
+           tl("Image", "monsterImage", (140, 140), (240, 240), pivot=[0.5, 0.5], preserveAspect=True)]
 content += [shown("nameShow", "textName", (280, 16), (388, 56), fs=36, color="goldLight"), text("nameHide", (280, 16), (388, 56), key="Encyclopedia/Unknown", fs=36, color="textDim")]
 content += [shown("killShow", "textKill", (280, 84), (388, 42)), text("killHide", (280, 84), (388, 42), txt="", color="textDim")]
 content += [shown("perfectKillShow", "textPerfectKill", (280, 128), (388, 42)), text("perfectKillHide", (280, 128), (388, 42), txt="", color="textDim")]
 content += [shown("sizeShow", "textSize", (280, 172), (388, 42), fs=26), text("sizeHide", (280, 172), (388, 42), txt="", color="textDim")]
-content += [shown("descShow", "textDesc", (20, 276), (648, 112), fs=26), text("descHide", (20, 276), (648, 112), key="Encyclopedia/Hidden", fs=26, color="textDim", align="center")]
+content += [shown("descShow", "textDesc", (20, 276), (648, 112), fs=26, valign="top"), text("descHide", (20, 276), (648, 112), key="Encyclopedia/Hidden", fs=26, color="textDim", align="center")]
 content += [text("habitatLabel", (20, 396), (310, 38), key="Encyclopedia/Habitat", fs=26, color="goldLight", bold=True, wrap=False),
-            shown("habitatShow", "textHabitat", (20, 438), (310, 140), fs=26), text("habitatHide", (20, 438), (310, 60), key="Encyclopedia/Unknown", color="textDim")]
+            shown("habitatShow", "textHabitat", (20, 438), (310, 140), fs=26, valign="top"), text("habitatHide", (20, 438), (310, 60), key="Encyclopedia/Unknown", color="textDim")]
 skills = tl("Widget", "skillShow", (350, 438), (318, 150), children=[text(f"skill{i+1}", (0, i * 30), (318, 30), txt="", fs=24, wrap=False) for i in range(5)])
 content += [text("skillLabel", (350, 396), (318, 38), key="Encyclopedia/Skill", fs=26, color="goldLight", bold=True, wrap=False),
             skills, text("skillHide", (350, 438), (318, 60), key="Encyclopedia/Unknown", color="textDim")]

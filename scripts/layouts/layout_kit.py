@@ -4,8 +4,8 @@ import json
 def tl(kind, name, pos, size, **kw):
     d = {"kind": kind, "name": name, "anchor": [0, 0], "pivot": [0, 0], "pos": list(pos), "size": list(size)}
     d.update(kw); return d
-def text(name, pos, size, key=None, txt=None, fs=30, color="text", align="left", bold=False, wrap=True, **kw):
-    d = tl("Text", name, pos, size, fontSize=fs, color=color, align=align, verticalAlign="middle", wrap=wrap, bestFit=True, minFontSize=max(14, fs-12), **kw)
+def text(name, pos, size, key=None, txt=None, fs=30, color="text", align="left", bold=False, wrap=True, valign="middle", **kw):
+    d = tl("Text", name, pos, size, fontSize=fs, color=color, align=align, verticalAlign=valign, wrap=wrap, bestFit=True, minFontSize=max(14, fs-12), **kw)
     if bold: d["bold"] = True
     if key: d["localKey"] = key
     if txt is not None: d["text"] = txt

@@ -102,6 +102,11 @@ TEST_F(MissionShopBookWindowTest, TheBookRevealsAMonsterAsItIsMetAndKilled) {
     EXPECT_TRUE(Visible("sizeShow"));
     EXPECT_TRUE(Visible("skill1")) << "one plain kill lists one pattern";
     EXPECT_FALSE(Visible("skill2"));
+    EXPECT_EQ(book->MonsterPage().ShownStampCount(), 0);
+    for (int i = 0; i < 150; ++i) records.RecordMonsterPerfectKill(first->id);
+    book->MonsterPage().ShowMonsterPage(*first);
+    EXPECT_EQ(book->MonsterPage().ShownStampCount(), 100) << "150 perfect kills: 100 stamps";
+    EXPECT_EQ(TextOf("textPerfectKill"), L("Encyclopedia/PerfectKill") + "  150");
     book->MonsterPage().Next();
     EXPECT_EQ(book->MonsterPage().Index(), 1);
     book->SelectTab(EncyclopediaUI::SlotItemBook);

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/NpcListData.h"
 #include "data/SpotListData.h"
+#include "engine/Random.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
@@ -85,6 +86,38 @@ void MonsterBookPage::SetText(const char* name, const std::string& text) {
     if (auto* t = _root->FindByName<Engine::Text>(name)) t->SetText(text);
 }
 
+void MonsterBookPage::ShowStamps(int monsterId, std::uint32_t perfectKills) {
+    Engine::Widget* area = _root->FindByName("stampArea");
+    if (!area) return;
+    constexpr float markSide = 30.0f;
+    while (_stamps.size() < static_cast<size_t>(MonsterBookSettings::maxStampCount)) {
+        auto* mark = area->AddChild<Engine::Image>("stamp" + std::to_string(_stamps.size()));
+        mark->image = "Art/Icons/PerfectStamp";
+        mark->anchorMin = mark->anchorMax = {0, 0};
+        mark->pivot = {0.5f, 0.5f};
+        mark->sizeDelta = {markSide, markSide};
+        mark->alpha = 0.6f; // the monster stays the picture; the stamps are its backdrop
+        _stamps.push_back(mark);
+    }
+    const Engine::Vector2 areaSize = area->sizeDelta;
+    Engine::Random draws(static_cast<std::uint64_t>(static_cast<std::uint32_t>(monsterId)));
+    const size_t shown = std::min<size_t>(perfectKills, _stamps.size());
+    for (size_t i = 0; i < _stamps.size(); ++i) {
+        const int f = draws.Range(0, 11);
+        const int g = draws.Range(0, 11);
+        draws.Range(-180.0f, 180.0f); // the mark's turn: drawn so the places match, not drawn turned
+        _stamps[i]->localPosition = {(areaSize.x - markSide) / 10.0f * f + markSide * 0.5f,
+                                     (areaSize.y - markSide) / 10.0f * g + markSide * 0.5f};
+        _stamps[i]->Show(i < shown);
+    }
+}
+
+int MonsterBookPage::ShownStampCount() const {
+    int count = 0;
+    for (const auto* stamp : _stamps) count += stamp->IsVisible() ? 1 : 0;
+    return count;
+}
+
 void MonsterBookPage::ShowMonsterPage(const NpcData& monster) {
     using T = MonsterBookInfoType;
     const int id = monster.id;
@@ -107,9 +140,10 @@ void MonsterBookPage::ShowMonsterPage(const NpcData& monster) {
     SetText("sizeHide", Label("Encyclopedia/Size", Engine::Localization::Get("Encyclopedia/Unknown")));
     if (Reveal("kill", hidden(T::Kill)))
         SetText("textKill", Label("Encyclopedia/Kill", std::to_string(record ? std::uint32_t(record->kill) : 0u)));
-    if (Reveal("perfectKill", hidden(T::PerfectKill)))
-        SetText("textPerfectKill",
-                Label("Encyclopedia/PerfectKill", std::to_string(record ? std::uint32_t(record->perfectKill) : 0u)));
+    const std::uint32_t perfect = record ? std::uint32_t(record->perfectKill) : 0u;
+    const bool perfectShown = Reveal("perfectKill", hidden(T::PerfectKill));
+    if (perfectShown) SetText("textPerfectKill", Label("Encyclopedia/PerfectKill", std::to_string(perfect)));
+    ShowStamps(id, perfectShown ? perfect : 0u);
     if (Reveal("size", hidden(T::Size))) {
         const bool sized = record && float(record->minSize) <= float(record->maxSize);
         const std::string low = sized ? Engine::TextFormat::Of("{0:F2}m", monster.sizeDefault * float(record->minSize)) : "-";

@@ -25,6 +25,8 @@ public:
     void Next();
     void ShowMonsterPage(const NpcData& monster);
 
+    // Perfect-kill stamps shown on the page now.
+    int ShownStampCount() const;
     int Index() const { return _index; }
     int MonsterCount() const { return static_cast<int>(_monsters.size()); }
     const NpcData* Current() const { return _index < MonsterCount() ? _monsters[_index] : nullptr; }
@@ -34,6 +36,10 @@ private:
     // Shows the shown or the hidden widget of a part; true when shown.
     bool Reveal(const char* part, bool hidden);
     void SetText(const char* name, const std::string& text);
+    // Up to MonsterBookSettings::maxStampCount marks, one per perfect kill, scattered on an 11 x 11
+    // grid of the stamp area by a generator seeded with the monster's id, so they stay in place
+    // from visit to visit.
+    void ShowStamps(int monsterId, std::uint32_t perfectKills);
 
     Engine::Widget* _root = nullptr;
     Nuvio::TabButton* _categories = nullptr;
@@ -42,6 +48,7 @@ private:
     Engine::Text* _textBefore = nullptr;
     Engine::Text* _textAfter = nullptr;
     std::vector<const NpcData*> _monsters;
+    std::vector<Engine::Widget*> _stamps;
     int _index = 0;
     bool _loadedHere = false;
 };
