@@ -17,6 +17,7 @@
 #include "shell/levelup/BlockLevelUpUI.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionStateIcon.h"
 #include "shell/missions/MissionUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/shop/VillageShopUI.h"
@@ -52,6 +53,7 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* mission = FindByName("MissionButton")) mission->AddChild<Mission::MissionStateIcon>(FindByName("missionComplete"));
     if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
     // The header's counters open the information window of what the player holds; any item count
     // of the village's windows opens it through the views' hook.

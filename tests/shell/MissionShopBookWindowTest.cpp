@@ -135,3 +135,22 @@ TEST_F(MissionShopBookWindowTest, AnEmptyCategoryShowsAnEmptyPage) {
     EXPECT_EQ(TextOf("textAfter"), "0 ▶");
     NpcListData::Unload();
 }
+
+TEST_F(MissionShopBookWindowTest, TheMissionButtonBlinksWhileAMissionIsComplete) {
+    Enter();
+    Frames(30);
+    EXPECT_FALSE(Visible("missionComplete"));
+    auto& slot = Data().mission.progress[1];
+    ASSERT_TRUE(slot.missionData);
+    slot.value1 = slot.missionData->value1;
+    Frames(1);
+    bool seenOn = Visible("missionComplete"), seenOff = !seenOn;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        (Visible("missionComplete") ? seenOn : seenOff) = true;
+    }
+    EXPECT_TRUE(seenOn && seenOff) << "it blinks";
+    slot.value1 = 0u;
+    Frames(2);
+    EXPECT_FALSE(Visible("missionComplete"));
+}
