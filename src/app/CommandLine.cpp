@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardSandboxCurses.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -30,6 +32,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--walk") cl.walk = true;
@@ -52,6 +55,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--curse") {
+            if (auto v = value(arg)) {
+                cl.curse = std::string(*v);
+                if (!BoardSandboxCurses::Parse(cl.curse))
+                    cl.errors.push_back("--curse takes " + std::string(BoardSandboxCurses::Names()) + ", not '" +
+                                        cl.curse + "'");
+            }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
         } else if (arg == "--screenshot") {
@@ -60,6 +70,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (!cl.curse.empty() && !cl.board) cl.errors.push_back("--curse goes with --board");
+    if (cl.select && !cl.board) cl.errors.push_back("--select goes with --board");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     if (cl.walk && !cl.spot) cl.errors.push_back("--walk needs --spot N");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
@@ -86,5 +98,9 @@ std::string CommandLine::Usage() {
            "                  endroom: the room entered from the area map ends at once, ending: the ending)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
+           "  --curse KIND    with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
+           "                  pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
+           "                  run adds the count of each status applied, burst and cleansed to its summary\n"
+           "  --select        with --board: open in select mode; the block picked gains 1 power\n";
 }
