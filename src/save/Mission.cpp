@@ -1,5 +1,6 @@
 #include "save/Mission.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Log.h"
@@ -10,7 +11,9 @@ namespace Korvane::Mission {
 
 std::string ObscuredMissionSave::GetProgressString() const {
     if (!missionData) return "-";
-    return Nuvio::Korvane_String::ToSimpleCountString(static_cast<std::uint32_t>(value1)) + "/" +
+    // A finished mission reads "target/target": what was gained beyond the goal is not its progress.
+    const std::uint32_t shown = std::min(static_cast<std::uint32_t>(value1), missionData->value1);
+    return Nuvio::Korvane_String::ToSimpleCountString(shown) + "/" +
            Nuvio::Korvane_String::ToSimpleCountString(missionData->value1);
 }
 

@@ -22,7 +22,7 @@ struct ObscuredMissionSave {
 
     // A row is held and the progress has reached its target.
     bool IsComplete() const { return missionData && value1 >= missionData->value1; }
-    // "progress/target", or "-" without a row.
+    // "progress/target" (progress shown up to the target), or "-" without a row.
     std::string GetProgressString() const;
 };
 

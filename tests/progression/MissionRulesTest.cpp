@@ -139,6 +139,8 @@ TEST_F(MissionRulesTest, ReportsMatchTypeAndCondition) {
     EXPECT_EQ(static_cast<std::uint32_t>(Slot(1).value1), 2u);
     EXPECT_EQ(static_cast<std::uint32_t>(Slot(2).value1), 30u);
     EXPECT_EQ(Slot(2).GetProgressString(), "30/50");
+    Data().IncreaseItem(Inventory::Item_Stone, 40, false);
+    EXPECT_EQ(Slot(2).GetProgressString(), "50/50") << "shown up to the target";
     // Unsigned progress stops at its top instead of wrapping to a small number.
     Korvane::Mission::Mission::ReportAdd(MissionType::몬스터제거, 7, 0xFFFFFFFFu);
     EXPECT_EQ(static_cast<std::uint32_t>(Slot(1).value1), 0xFFFFFFFFu);
