@@ -5,7 +5,6 @@
 #include "battle/BattleController.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -84,7 +83,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
