@@ -7,12 +7,15 @@
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleUI.h"
 #include "shell/OptionUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/inventory/InventoryUI.h"
 #include "shell/inventory/ItemInfoUI.h"
 #include "shell/inventory/ItemSellUI.h"
 #include "shell/levelup/BlockLevelUpUI.h"
 #include "shell/mastery/MasteryInfoUI.h"
 #include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionUI.h"
+#include "shell/shop/VillageShopUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
 
@@ -33,6 +36,9 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<WorldMapUI>();
     Nuvio::UIManager::RegisterWindow<AreaUI>();
     Nuvio::UIManager::RegisterWindow<EndingUI>();
+    Nuvio::UIManager::RegisterWindow<EncyclopediaUI>();
+    Nuvio::UIManager::RegisterWindow<Mission::MissionUI>();
+    Nuvio::UIManager::RegisterWindow<VillageShopUI>();
 }
 
 } // namespace Korvane
