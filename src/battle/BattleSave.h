@@ -3,16 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "data/BlockTypes.h"
+#include "puzzle/BlockSave.h"
 
 namespace Korvane {
-
-struct BlockSave {
-    int power = 1;
-    PuzzleBlockType blockType = PuzzleBlockType::None;
-    PuzzleBlockStatus status = PuzzleBlockStatus::Normal;
-    int statusTurn = 0;
-};
 
 class BattleSave {
 public:
