@@ -1,15 +1,27 @@
-// The resume record of an expedition, as far as the board reads it: one saved block per cell,
-// at index column * verticalCount + row.
+// The resume record of an expedition: the spot, the room being played, the enemy picked for it,
+// the room of the last rebirth, the party's HP and shield, the event rooms used, and one saved
+// block per cell (index column * verticalCount + row).
 #pragma once
 #include <vector>
 
+#include "data/EventRoomType.h"
+#include "data/SpotData.h"
 #include "puzzle/BlockSave.h"
 
 namespace Korvane {
 
 class BattleSave {
 public:
+    int spotID = 0;
+    int roomNumber = 0;
+    int lastSelectedArea = -1;
+    int lastSelectedEnemy = -1;
+    int lastRebirthRoom = -1;
+    float curHp = 0.0f, maxHp = 0.0f, curShield = 0.0f, maxShield = 0.0f;
+    std::vector<EventRoomType> usedEvents;
     std::vector<BlockSave> blocks;
+
+    void SetSpotData(const SpotData& spot) { spotID = spot.id; }
 };
 
 } // namespace Korvane
