@@ -32,6 +32,16 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
+        else if (arg == "--fight") cl.fight = true;
+        else if (arg == "--spot" || arg == "--room") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) (arg == "--spot" ? cl.spot : cl.room) = n;
+                else cl.errors.push_back(std::string(arg) + " takes a number from 1, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--kind") {
+            if (auto v = value(arg)) cl.kind = std::string(*v);
+        }
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -52,6 +62,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (cl.fight && !cl.spot) cl.errors.push_back("--fight needs --spot N");
+    if (cl.room && !cl.fight) cl.errors.push_back("--room only goes with --fight");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
@@ -74,5 +86,8 @@ std::string CommandLine::Usage() {
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
+           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
+           "  --fight         one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
+           "                  headless with --autoplay it prints one line about the room\n"
+           "  --spot N        headless with --autoplay (no --fight): the whole spot, a line per room\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CommandLine.h"
+#include "BattleFight.h"
 #include "BoardSandbox.h"
 #include "DataCheck.h"
 #include "GameRun.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
     // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
@@ -65,9 +67,10 @@ int main(int argc, char** argv) {
     if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        if (battleRun) options.buildScene = [&cl] { BattleFight::BuildScene(cl); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
-        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+        if (!cl.board && !cl.popupDemo && !cl.frameClock && !battleRun) {
             GameRun::Prepare(saves);
             options.buildScene = [&cl] { GameRun::Start(cl.script); };
         }
@@ -76,7 +79,12 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.board) {
+    if (!shown && battleRun) {
+        // One line per room on stdout; the battle's log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        for (const std::string& line : BattleFight::RunHeadless(cl)) std::puts(line.c_str());
+        code = 0;
+    } else if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
         std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
