@@ -59,7 +59,9 @@ void ScreenScript::RunStep(const std::string& step) {
     words >> verb;
     std::getline(words >> std::ws, arg);
     Engine::Log::Info("script: " + step);
-    if (verb == "click") {
+    if (auto scene = sceneSteps.find(verb); scene != sceneSteps.end()) {
+        scene->second(arg);
+    } else if (verb == "click") {
         Nuvio::UIProbe::Click(arg);
     } else if (verb == "type") {
         const size_t space = arg.find(' ');

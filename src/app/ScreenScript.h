@@ -3,6 +3,8 @@
 // ";" and run a few frames apart so windows finish opening:
 //   "lang English; click CreateNewButton; type inputField 홍길동; click CreateButton; wait 30"
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ public:
     explicit ScreenScript(std::vector<std::string> steps);
     static ScreenScript* Start(const std::string& script);
     static std::vector<std::string> Split(const std::string& script);
+    // Steps a scene adds for its own screenshots (the fight's "defeat"), by verb.
+    static inline std::map<std::string, std::function<void(const std::string&)>> sceneSteps;
 
 private:
     Engine::Routine Run();

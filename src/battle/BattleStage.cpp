@@ -1,0 +1,183 @@
+#include "battle/BattleStage.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/BattleController.h"
+#include "battle/BlockAction_Shield.h"
+#include "battle/EnemyBase.h"
+#include "battle/FriendAvatar.h"
+#include "battle/PlayerManager.h"
+#include "data/DataManager.h"
+#include "engine/Assets.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+
+namespace Korvane {
+
+namespace {
+
+using Engine::Color;
+using Engine::Rect;
+using Engine::Vector2;
+
+constexpr Color Outline{26, 21, 32, 255};
+constexpr Color Sky{38, 33, 58, 255};
+constexpr Color Ground{52, 44, 40, 255};
+constexpr Color Gold{232, 201, 135, 255};
+constexpr Color Warn{214, 72, 84, 255};
+constexpr Color ShieldBlue{111, 168, 220, 255};
+
+bool HasArt(const std::string& path) { return Engine::Assets::Exists(path, {".svg", ".png"}); }
+
+Color BlockColor(PuzzleBlockType type) {
+    Color c = DataManager::Instance ? DataManager::Instance->GetPuzzleBlockColor(type) : Color{};
+    if (c == Color{}) {
+        switch (type) {
+        case PuzzleBlockType::Attack1: return {220, 90, 70, 255};
+        case PuzzleBlockType::Attack2: return {230, 160, 60, 255};
+        case PuzzleBlockType::Shield: return {90, 140, 220, 255};
+        case PuzzleBlockType::Pickax: return {150, 150, 160, 255};
+        case PuzzleBlockType::Grape: return {150, 90, 200, 255};
+        default: return {200, 200, 200, 255};
+        }
+    }
+    return c;
+}
+
+Color Dim(Color c, float f) {
+    return {static_cast<std::uint8_t>(c.r * f), static_cast<std::uint8_t>(c.g * f), static_cast<std::uint8_t>(c.b * f), c.a};
+}
+
+void Blob(Engine::IRenderer& r, Vector2 centre, float radius, Color fill) {
+    r.FillCircle(centre, radius + 3.0f, Outline);
+    r.FillCircle(centre, radius, fill);
+}
+
+} // namespace
+
+Vector2 BattleStage::MemberPoint(const FriendAvatar& member) {
+    // Party units to canvas: the front row on the ground, the rear row a little up and behind.
+    const float x = 250.0f + member.position.x * 62.0f - (member.depth > 0.0f ? 34.0f : 0.0f);
+    const float y = GroundY - member.depth * 13.0f;
+    return {x, y};
+}
+
+void BattleStage::DrawBackdrop(Engine::IRenderer& r) const {
+    const BattleController* battle = BattleController::Instance;
+    const int spot = battle && battle->battleInfo ? battle->battleInfo->spotData.id : 1;
+    const std::string art = Engine::TextFormat::Of("Art/Battle/Spot_{0}", spot);
+    const Rect area{0, Top, Engine::CanvasWidth, Bottom - Top};
+    if (HasArt(art)) {
+        r.DrawImage(art, area, Color{});
+        return;
+    }
+    r.FillRect(area, Sky);
+    r.FillRect({0, GroundY - 10.0f, Engine::CanvasWidth, Bottom - GroundY + 10.0f}, Ground);
+}
+
+void BattleStage::DrawMember(Engine::IRenderer& r, const FriendAvatar& member) const {
+    if (!member.visible) return;
+    Vector2 at = MemberPoint(member);
+    const std::string_view state = member.animator.CurrentStateName();
+    const float t = member.animator.StateTime();
+    float scale = member.depth > 0.0f ? 0.8f : 1.0f;
+    float tilt = 0.0f;
+    Color tint{255, 255, 255, 255};
+    if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 3.0f + at.x) * 2.0f;
+    if (state == "Action") at.x += std::sin(std::min(t / 0.55f, 1.0f) * 3.14159f) * 26.0f;
+    if (state == "Hit") at.x += std::sin(t * 60.0f) * 6.0f, tint = {255, 150, 150, 255};
+    if (state == "Lock" || member.lockEffect) tint = {150, 150, 170, 255};
+    if (state == "Rest") tint = {170, 170, 170, 220};
+    if (state == "Death") tilt = 1.0f, tint = {120, 120, 120, 255};
+    if (state == "Rebirth") scale *= 0.7f + 0.3f * std::min(t / 0.6f, 1.0f);
+    const float size = 84.0f * scale;
+    const std::string art = "Art/Party/" + Engine::EnumToString(member.blockType);
+    const Rect box{at.x - size * 0.5f, at.y - size * (tilt > 0 ? 0.5f : 1.0f), size, tilt > 0 ? size * 0.5f : size};
+    if (HasArt(art)) {
+        r.DrawImage(art, box, tint);
+    } else {
+        const Color body = Dim(BlockColor(member.blockType), tint.r / 255.0f);
+        Blob(r, {at.x, at.y - size * 0.35f}, size * 0.32f, body);
+        Blob(r, {at.x, at.y - size * 0.8f}, size * 0.2f, Dim({240, 214, 180, 255}, tint.r / 255.0f));
+    }
+    if (member.lockEffect) { // a padlock over a member whose kind is cursed
+        r.FillRoundRect({at.x - 13, at.y - size - 22, 26, 20}, 4, Outline);
+        r.FillRoundRect({at.x - 10, at.y - size - 19, 20, 14}, 3, Gold);
+        r.DrawRect({at.x - 7, at.y - size - 32, 14, 12}, Gold, 3);
+    }
+    if (member.blockType == PuzzleBlockType::Shield && member.linkedBlockAction) {
+        auto* shield = dynamic_cast<BlockAction_Shield*>(member.linkedBlockAction);
+        if (shield && state == "Action" && shield->lastGain >= 1.0f && !shield->lastGainToEnemy)
+            r.DrawText(Engine::TextFormat::Of("+{0:N0}", shield->lastGain), {at.x - 60, at.y - size - 40 - t * 40, 120, 34}, 28,
+                       ShieldBlue, Engine::TextAlign::Center, true);
+    }
+}
+
+void BattleStage::DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Vector2 at) const {
+    for (const EnemyBase::Hit& hit : enemy.recentHits) {
+        if (hit.age < 0.0f) continue;
+        Color color{140, 190, 255, 255};
+        if (hit.type == DamageType::Block_Attack1) color = BlockColor(PuzzleBlockType::Attack1);
+        if (hit.type == DamageType::Block_Attack2) color = BlockColor(PuzzleBlockType::Attack2);
+        if (hit.type == DamageType::Item_Fire) color = {230, 70, 50, 255};
+        if (hit.type == DamageType::Item_Thunder) color = {245, 220, 70, 255};
+        const float rise = hit.age * 60.0f;
+        const float size = hit.critical ? 44.0f : 34.0f;
+        const std::string text = Engine::TextFormat::Of(hit.critical ? "{0:N0}!" : "{0:N0}", hit.value);
+        r.DrawText(text, {at.x - 90, at.y - 190 - rise, 180, size + 6}, size, color, Engine::TextAlign::Center, true);
+    }
+    if (enemy.lastShieldGainAge >= 0.0f && enemy.lastShieldGain >= 1.0f)
+        r.DrawText(Engine::TextFormat::Of("+{0:N0}", enemy.lastShieldGain), {at.x - 80, at.y - 230 - enemy.lastShieldGainAge * 40, 160, 34},
+                   28, ShieldBlue, Engine::TextAlign::Center, true);
+}
+
+void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const {
+    Vector2 at{560.0f, GroundY};
+    const std::string_view state = const_cast<EnemyBase&>(enemy).Animator().CurrentStateName();
+    const float t = const_cast<EnemyBase&>(enemy).Animator().StateTime();
+    const bool boss = enemy.kind == "EnemyBoss";
+    float size = (enemy.IsCombatEnemy() ? (boss ? 210.0f : 150.0f) : 130.0f) * enemy.Size;
+    Color tint{255, 255, 255, 255};
+    if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 2.0f) * 3.0f;
+    if (state == "AttackStart" || state == "DeathAttackStart") size *= 1.0f + 0.15f * std::min(t / 0.5f, 1.0f);
+    if (state == "AttackDuring" || state == "DeathAttackDuring") size *= 1.15f + 0.03f * std::sin(t * 12.0f);
+    if (state == "AttackEnd" || state == "DeathAttackEnd") at.x -= std::sin(std::min(t / 0.35f, 1.0f) * 3.14159f) * 60.0f;
+    if (state == "AttackCancel") at.x += std::sin(t * 40.0f) * 8.0f, tint = {200, 200, 255, 255};
+    if (enemy.hitFlash > 0.0f) tint = {255, 120, 120, 255};
+    if (enemy.IsFrozen()) tint = {150, 210, 255, 255};
+    float alpha = 1.0f;
+    if (state == "Death") alpha = std::max(0.0f, 1.0f - t / 1.2f), size *= 1.0f - 0.3f * (t / 1.2f);
+    tint.a = static_cast<std::uint8_t>(255 * alpha);
+    if (state == "AttackDuring" || state == "DeathAttackDuring") {
+        const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 10.0f);
+        r.FillCircle({at.x, at.y - size * 0.45f}, size * 0.62f, Warn.WithAlpha(static_cast<std::uint8_t>(60 + 80 * pulse)));
+    }
+    std::string art = enemy.IsCombatEnemy() ? Engine::TextFormat::Of("Art/Enemies/Npc_{0}", enemy.npcId) : enemy.figure;
+    if (enemy.kind != "EnemyBase" && !enemy.IsCombatEnemy()) art = enemy.figure;
+    const Rect box{at.x - size * 0.5f, at.y - size, size, size};
+    if (HasArt(art)) {
+        r.DrawImage(art, box, tint);
+    } else if (enemy.IsCombatEnemy()) {
+        const Color body = boss ? Color{120, 40, 60, tint.a} : Color{90, 140, 80, tint.a};
+        r.FillCircle({at.x, at.y - size * 0.42f}, size * 0.45f + 3, Outline.WithAlpha(tint.a));
+        r.FillCircle({at.x, at.y - size * 0.42f}, size * 0.45f, body);
+        r.FillCircle({at.x - size * 0.15f, at.y - size * 0.55f}, size * 0.07f, Color{250, 240, 220, tint.a});
+        r.FillCircle({at.x + size * 0.12f, at.y - size * 0.55f}, size * 0.07f, Color{250, 240, 220, tint.a});
+    } else {
+        r.FillRoundRect({box.x - 3, box.y + size * 0.3f - 3, box.w + 6, size * 0.7f + 6}, 14, Outline);
+        r.FillRoundRect({box.x, box.y + size * 0.3f, box.w, size * 0.7f}, 12, Color{170, 120, 60, 255});
+    }
+    DrawNumbers(r, enemy, at);
+}
+
+void BattleStage::Draw(Engine::IRenderer& r) {
+    DrawBackdrop(r);
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || !battle->NowPlaying()) return;
+    if (PlayerManager* party = PlayerManager::Instance)
+        for (auto it = party->Members().rbegin(); it != party->Members().rend(); ++it) DrawMember(r, **it);
+    if (const EnemyBase* enemy = battle->enemyInfo.EnemyAvatar) DrawEnemy(r, *enemy);
+}
+
+} // namespace Korvane
