@@ -34,7 +34,10 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
-    board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+    board->UseStandardSounds();
+    // A set fall sound also waits a frame after every fall; the sandbox keeps the timing its
+    // recorded runs were made with, so it plays breaks and power-ups only.
+    board->blockMoveDoneSound.clear();
     // The board lives in the puzzle window, which answers the battle whether it is busy.
     Nuvio::UIManager::Load();
     auto* puzzleUI = Nuvio::UIManager::Instance->ShowUI<Korvane::PuzzleUI>(

@@ -1,7 +1,5 @@
 #include "battle/BattleController.h"
 
-#include <chrono>
-
 #include "battle/BattleRecorder.h"
 #include "battle/GuanacoSystem.h"
 #include "battle/IBattleAreaMap.h"
@@ -42,14 +40,15 @@ const std::vector<BlockSave>* BattleController::ResumeBlocks() const {
 
 void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shared_ptr<BattleSave> save,
                                    std::optional<std::uint64_t> seed) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Engine::Random::Rules().Seed(seed ? *seed : static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000));
+    // Every expedition draws its rules from a seed of its own, kept with its record.
+    const std::uint64_t expeditionSeed = seed ? *seed : Engine::Random::ExpeditionSeed();
+    Engine::Random::Rules().Seed(expeditionSeed);
     CurrentRoomNumber = 0;
     battleInfo = std::move(battle);
     IsLoadedBattle = save != nullptr;
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
     if (!IsLoadedBattle && battleInfo) battleSave->SetSpotData(battleInfo->spotData);
+    battleSave->seed = expeditionSeed;
     SetGameState(BattleState::WaitLoad);
     if (!battleInfo || !battleInfo->InitBattle()) {
         EndExpeditionWithPopup("the spot's room table is missing or empty");

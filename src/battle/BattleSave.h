@@ -1,7 +1,8 @@
-// The resume record of an expedition: the spot, the room being played, the enemy picked for it,
-// the room of the last rebirth, the party's HP and shield, the event rooms used, and one saved
-// block per cell (index column * verticalCount + row).
+// The resume record of an expedition: its seed, the spot, the room being played, the enemy picked
+// for it, the room of the last rebirth, the party's HP and shield, the event rooms used, and one
+// saved block per cell (index column * verticalCount + row).
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "data/EventRoomType.h"
@@ -12,6 +13,8 @@ namespace Korvane {
 
 class BattleSave {
 public:
+    // The expedition's seed: the rules stream was seeded with it when the expedition began.
+    std::uint64_t seed = 0;
     int spotID = 0;
     int roomNumber = 0;
     int lastSelectedArea = -1;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DataManager.h"
 #include "data/RoomTypeUtil.h"
+#include "engine/AudioClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
@@ -11,6 +13,7 @@
 #include "framework/BasePool.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
+#include "framework/audio/SoundManager.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
@@ -75,6 +78,7 @@ void PuzzleBoard::Initialize() {
     Lock(false);
     if (boardShuffle) boardShuffle->SetActive(false);
     _curseManager = std::make_unique<CurseBlockManager>(this);
+    if (DataManager::Instance) usePowerBlockSpawn = DataManager::Instance->CommonValue().usePowerBlockSpawn;
     if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
         _host = host;
         _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
@@ -541,7 +545,7 @@ void PuzzleBoard::ResetCombo() {
 
 std::string PuzzleBoard::PlayBlockBreakSound() {
     if (blockBreakSound.empty() || _comboCount <= 0) return {};
-    Engine::Log::Info(Engine::TextFormat::Of("블럭 파괴 사운드 콤보 : {0}", _comboCount));
+    Engine::Log::InfoF("블럭 파괴 사운드 콤보 : {0}", _comboCount);
     const int count = static_cast<int>(blockBreakSound.size());
     const std::string& sound = blockBreakSound[static_cast<size_t>(_comboCount < count ? _comboCount - 1 : count - 1)];
     PlayBoardSound(sound);
@@ -569,7 +573,7 @@ bool PuzzleBoard::IsStableBoard() {
         return true;
     }
     if (!_matchingDatas.empty()) {
-        Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size()));
+        Engine::Log::InfoF("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size());
         return false;
     }
     for (int h = 0; h < horizonCount; ++h)
@@ -577,7 +581,7 @@ bool PuzzleBoard::IsStableBoard() {
             const PuzzleBlock* block = GetBlock(h, v);
             if (block && !block->IsBusy() && !block->IsMatching) continue;
             const Engine::Vector2 at = GetBlockPosition(h, v);
-            Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y));
+            Engine::Log::InfoF("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y);
             return false;
         }
     return true;
@@ -943,8 +947,21 @@ PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 
     return number;
 }
 
+void PuzzleBoard::UseStandardSounds() {
+    blockBreakSound.clear();
+    for (int i = 1; i <= 6; ++i) blockBreakSound.push_back(Engine::TextFormat::Of("Sound/Puzzle/Break{0}", i));
+    blockMoveDoneSound = "Sound/Puzzle/MoveDone";
+    blockPowerUp = "Sound/Puzzle/PowerUp";
+}
+
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {
-    if (!sound.empty() && playSound) playSound(sound);
+    if (sound.empty()) return;
+    if (playSound) {
+        playSound(sound);
+        return;
+    }
+    if (Nuvio::SoundManager::Instance)
+        if (auto clip = Engine::AudioClipLibrary::Instance().Find(sound)) Nuvio::SoundManager::Instance->PlaySfxOneShot(clip);
 }
 
 } // namespace Korvane

@@ -70,8 +70,10 @@ public:
     bool usePowerBlockSpawn = false;
     // Where each base kind's trail flies (its party member), in board units.
     std::array<Engine::Vector2, 5> trailTargets{};
-    // Plays a board sound by name; empty until there is a sound manager.
+    // Plays a board sound by name; unset, the sound manager plays the clip of that name.
     std::function<void(const std::string&)> playSound;
+    // The game's board sounds: six breaks by combo (so fever starts at the sixth), fall and power-up.
+    void UseStandardSounds();
     // Starts the party's fever when a combo reaches the threshold.
     std::function<void()> startFever;
 
