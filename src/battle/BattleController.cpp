@@ -455,6 +455,25 @@ void BattleController::EndExpeditionWithPopup(const std::string& reason) {
     LeaveBattle();
 }
 
+void BattleController::FollowBoard() {
+    if (!board) return;
+    const bool shuffling = board->NowShuffling();
+    if (shuffling != _boardShuffling) {
+        _boardShuffling = shuffling;
+        if (EnemyBase* enemy = enemyInfo.EnemyAvatar) enemy->Pause(shuffling, false);
+    }
+    PlayerManager* party = PlayerManager::Instance;
+    if (!party) return;
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        const bool cursed = board->IsParalyzedBlock(type) || board->IsHackedBlock(type);
+        const unsigned bit = 1u << kind;
+        if (cursed == ((_cursedKinds & bit) != 0)) continue;
+        _cursedKinds ^= bit;
+        if (FriendAvatar* member = party->Member(type)) cursed ? member->PlayLock() : member->EndLock();
+    }
+}
+
 void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) { _earnedBlockResources[blockType] += count; }
 
 bool BattleController::IsUsedEventRoom(EventRoomType type) const {
@@ -479,6 +498,7 @@ void BattleController::Update() {
         SetGameState(BattleState::PlayRoom);
     }
     StepClearSequence(dt);
+    FollowBoard();
     const bool boardBusy = isPuzzleBusy ? isPuzzleBusy() : (board && board->IsBusy());
     if (CurBattleState == BattleState::PlayRoom && expeditionInfo && !boardBusy && !NowPause)
         expeditionInfo->OnUpdate(dt, CurrentRoomType != RoomType::Ore && CurrentRoomType != RoomType::Food);

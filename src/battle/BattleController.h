@@ -124,6 +124,9 @@ private:
     bool HasNextRoom() const;
     void EndExpeditionWithPopup(const std::string& reason);
     void WireBoard();
+    // What the board does that the battle answers: a deadlock shuffle pauses the enemy, and the
+    // member of a cursed kind shows it (locked) until the curse ends.
+    void FollowBoard();
 
     IBattleAreaMap* _areaMap = nullptr;
     bool _nowPlaying = false;
@@ -141,6 +144,8 @@ private:
     bool _noticedStable = false;
     std::string _roomCaption;
     bool _turnLimitShown = false;
+    bool _boardShuffling = false;
+    unsigned _cursedKinds = 0; // bit per base kind
     bool _timeLimitShown = false;
 };
 

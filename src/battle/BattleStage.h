@@ -16,10 +16,12 @@ class BattleStage : public Engine::SceneObject, public Engine::Drawable {
 public:
     static constexpr float Top = 112.0f;
     static constexpr float Bottom = 610.0f;
-    static constexpr float GroundY = 445.0f;
+    static constexpr float GroundY = 592.0f;
 
     BattleStage() : Engine::SceneObject("BattleStage") {}
     void Draw(Engine::IRenderer& renderer) override;
+    // Points the board's trails at the member of each kind (a hacked shield's at the enemy).
+    void Update() override;
 
     // Canvas point of a member's feet for its place in the party.
     static Engine::Vector2 MemberPoint(const FriendAvatar& member);

@@ -8,6 +8,7 @@
 #include "BattleFixture.h"
 #include "battle/EnemyChest.h"
 #include "framework/TimerManager.h"
+#include "puzzle/PuzzleBoardCurseType.h"
 
 namespace {
 
@@ -183,6 +184,32 @@ TEST_F(BattleFlowTest, TheSameSeedPlaysTheSameSpot) {
     const auto first = play();
     EXPECT_EQ(first, play());
     EXPECT_NE(first.back().find("spot 1:"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class BoardHookTest : public BattleFixture {};
+
+TEST_F(BoardHookTest, ADeadlockShuffleHoldsTheEnemyAndACursedKindLocksItsMember) {
+    StartRoom(Room::Battle);
+    board->BoardShuffle(true);
+    Frame();
+    ASSERT_TRUE(board->NowShuffling());
+    EXPECT_TRUE(Enemy()->IsPaused()) << "the enemy waits while the board shuffles";
+    Run(3.0f);
+    EXPECT_FALSE(board->NowShuffling());
+    EXPECT_FALSE(Enemy()->IsPaused());
+
+    board->CurseParalysis(5);
+    Frame();
+    int locked = 0;
+    for (const auto& member : Korvane::PlayerManager::Instance->Members()) locked += member->lockEffect ? 1 : 0;
+    EXPECT_GE(locked, 1);
+    board->ReleaseCurseAny(Korvane::PuzzleBoardCurseType::Paralysis);
+    Frame();
+    for (const auto& member : Korvane::PlayerManager::Instance->Members()) EXPECT_FALSE(member->lockEffect);
 }
 
 } // namespace
