@@ -11,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
+#include "engine/services/Analytics.h"
 #include "engine/Time.h"
 #include "framework/TimerManager.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
+#include "save/UserPlayData.h"
 
 namespace Korvane {
 
@@ -231,11 +233,14 @@ void BattleController::RunEnterAction(BattleState previous, BattleState next) {
     case BattleState::SkipRoom: EndRoom(next); break;
     case BattleState::GameOver: EnterGameOver(); break;
     case BattleState::SpotClear:
-        Engine::Log::Info(Engine::TextFormat::Of("spot_clear_{0}", battleInfo ? battleInfo->spotData.id : 0));
+        Engine::Analytics::Instance().LogEvent(
+            Engine::TextFormat::Of("spot_clear_{0}", battleInfo ? battleInfo->spotData.id : 0), "day",
+            GameSave::CurrentPlayData ? static_cast<std::int64_t>(static_cast<unsigned>(GameSave::CurrentPlayData->playDate)) : std::int64_t{0});
         break;
     case BattleState::Rebirth:
         if (openFailWindow) openFailWindow(false);
         Engine::Log::Info(Engine::TextFormat::Of("{0}번째 방에서 부활", CurrentRoomNumber));
+        Engine::Analytics::Instance().LogEvent("stage_rebirth", "stage_id", static_cast<std::int64_t>(GetCurrentStageID()));
         break;
     default: break;
     }
@@ -327,7 +332,7 @@ void BattleController::EndRoom(BattleState next) {
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;
-    Engine::Log::Info(Engine::TextFormat::Of("stage_clear_{0}", GetCurrentStageID()));
+    Engine::Analytics::Instance().LogEvent(Engine::TextFormat::Of("stage_clear_{0}", GetCurrentStageID()));
 }
 
 void BattleController::EnterGameOver() {
@@ -335,6 +340,11 @@ void BattleController::EnterGameOver() {
     if (_timer) _timer->Stop(true);
     if (openFailWindow) openFailWindow(CanRebirth());
     Engine::Log::Info(Engine::TextFormat::Of("{0}번째 방에서 패배", CurrentRoomNumber));
+    auto& analytics = Engine::Analytics::Instance();
+    analytics.LogEvent("stage_fail", "stage_id", static_cast<std::int64_t>(GetCurrentStageID()));
+    const EnemyBase* enemy = enemyInfo.EnemyAvatar;
+    analytics.LogEvent("stage_fail_monster", "monster_id",
+                       static_cast<std::int64_t>(enemy && enemy->IsCombatEnemy() ? enemy->npcId : -1));
 }
 
 void BattleController::EnterRebirth() {

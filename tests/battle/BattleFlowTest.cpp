@@ -8,6 +8,7 @@
 #include "BattleFixture.h"
 #include "battle/EnemyChest.h"
 #include "framework/TimerManager.h"
+#include "engine/services/Analytics.h"
 #include "puzzle/PuzzleBoardCurseType.h"
 
 namespace {
@@ -210,6 +211,32 @@ TEST_F(BoardHookTest, ADeadlockShuffleHoldsTheEnemyAndACursedKindLocksItsMember)
     board->ReleaseCurseAny(Korvane::PuzzleBoardCurseType::Paralysis);
     Frame();
     for (const auto& member : Korvane::PlayerManager::Instance->Members()) EXPECT_FALSE(member->lockEffect);
+}
+
+} // namespace
+
+namespace {
+
+class BattleReportTest : public BattleFixture {};
+
+TEST_F(BattleReportTest, DefeatRebirthAndClearAreReportedByStage) {
+    auto& analytics = Engine::Analytics::Instance();
+    analytics.Reset();
+    StartRoom(Room::Battle);
+    const int npc = Enemy()->npcId;
+    Party().SetCurHP(0, false);
+    EXPECT_TRUE(log.Contains("1번째 방에서 패배"));
+    battle->ChooseRebirth();
+    EXPECT_TRUE(log.Contains("1번째 방에서 부활"));
+    Run(1.1f);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    std::vector<std::string> names;
+    for (const auto& event : analytics.Recorded()) names.push_back(event.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"stage_fail", "stage_fail_monster", "stage_rebirth", "stage_clear_101"}));
+    EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[0].value), 101);
+    EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[1].value), npc);
 }
 
 } // namespace
