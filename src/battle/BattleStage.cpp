@@ -1,5 +1,6 @@
 #include "battle/BattleStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -140,7 +141,9 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
     const std::string_view state = const_cast<EnemyBase&>(enemy).Animator().CurrentStateName();
     const float t = const_cast<EnemyBase&>(enemy).Animator().StateTime();
     const bool boss = enemy.kind == "EnemyBoss";
-    float size = (enemy.IsCombatEnemy() ? (boss ? 250.0f : 180.0f) : 160.0f) * enemy.Size;
+    float size = (enemy.IsCombatEnemy() ? (boss ? 200.0f : 170.0f) : 160.0f) * enemy.Size;
+    size = std::min(size, 290.0f);
+    at.x = std::min(at.x, Engine::CanvasWidth - size * 0.5f - 6.0f); // a large figure stays on screen
     Color tint{255, 255, 255, 255};
     if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 2.0f) * 3.0f;
     if (state == "AttackStart" || state == "DeathAttackStart") size *= 1.0f + 0.15f * std::min(t / 0.5f, 1.0f);
@@ -197,6 +200,27 @@ void BattleStage::Draw(Engine::IRenderer& r) {
     if (PlayerManager* party = PlayerManager::Instance)
         for (auto it = party->Members().rbegin(); it != party->Members().rend(); ++it) DrawMember(r, **it);
     if (const EnemyBase* enemy = battle->enemyInfo.EnemyAvatar) DrawEnemy(r, *enemy);
+    if (PlayerManager* party = PlayerManager::Instance) DrawSpeech(r, *party);
+}
+
+void BattleStage::DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) const {
+    const FriendAvatar* member = party.speechVisible ? party.Member(party.speaker) : nullptr;
+    if (!member || party.speechText.empty()) return;
+    const Vector2 at = MemberPoint(*member);
+    const float width = 360.0f;
+    const float left = std::clamp(at.x - width * 0.5f, 8.0f, Engine::CanvasWidth - width - 8.0f);
+    const Rect bubble{left, at.y - 226.0f, width, 76.0f};
+    const Color edge = BlockColor(party.speaker);
+    r.FillRoundRect({bubble.x - 3, bubble.y - 3, bubble.w + 6, bubble.h + 6}, 18, edge);
+    r.FillRoundRect(bubble, 16, Color{250, 244, 230, 245});
+    const Vector2 tail[3] = {{at.x - 10, bubble.y + bubble.h}, {at.x + 10, bubble.y + bubble.h}, {at.x, bubble.y + bubble.h + 16}};
+    r.FillPolygon(tail, 3, edge);
+    // One line that always fits: a long line is drawn smaller.
+    const float room = bubble.w - 24.0f;
+    const float measured = r.MeasureText(party.speechText, 22.0f, false).x;
+    const float size = measured > room ? std::max(14.0f, 22.0f * room / measured) : 22.0f;
+    r.DrawText(party.speechText, {bubble.x + 12, bubble.y + 4, room, bubble.h - 8}, size, Color{40, 32, 44, 255},
+               Engine::TextAlign::Center, false);
 }
 
 } // namespace Korvane

@@ -11,6 +11,7 @@ namespace Korvane {
 
 class EnemyBase;
 class FriendAvatar;
+class PlayerManager;
 
 class BattleStage : public Engine::SceneObject, public Engine::Drawable {
 public:
@@ -30,6 +31,7 @@ private:
     void DrawBackdrop(Engine::IRenderer& r) const;
     void DrawMember(Engine::IRenderer& r, const FriendAvatar& member) const;
     void DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const;
+    void DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) const;
     void DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Engine::Vector2 at) const;
 };
 
