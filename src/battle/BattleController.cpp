@@ -121,20 +121,19 @@ void BattleController::WireBoard() {
 void BattleController::StartRoom(RoomType roomType) { _StartRoom(CurrentRoomNumber + 1, roomType); }
 
 void BattleController::_StartRoom(int roomNumber, RoomType roomType) {
-    if (!NowPlaying()) return;
     CurrentRoomNumber = roomNumber;
     CurrentRoomType = roomType;
-    _brokenRoom = false;
+    _brokenRoom = _passThrough = _skipOnPlay = false;
     _roomCaption.clear();
     if (roomType == RoomType::Chest || roomType == RoomType::Ore || roomType == RoomType::Food)
         _roomCaption = "Room/" + Engine::EnumToString(roomType);
-    battleSave->roomNumber = roomNumber;
+    if (battleSave) battleSave->roomNumber = roomNumber;
     if (!BuildRoom(roomType)) SkipBrokenRoom();
     SetGameState(BattleState::Ready);
 }
 
 bool BattleController::BuildRoom(RoomType roomType) {
-    currentRoomInfo = battleInfo->GetRoomInfo(CurrentRoomNumber);
+    currentRoomInfo = battleInfo ? battleInfo->GetRoomInfo(CurrentRoomNumber) : nullptr;
     if (!currentRoomInfo) {
         Engine::Log::Error(Engine::TextFormat::Of("{0}번에 해당하는 방 정보가 없습니다.", CurrentRoomNumber));
         return false;
@@ -163,12 +162,12 @@ bool BattleController::BuildRoom(RoomType roomType) {
 }
 
 void BattleController::SpawnEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->npcList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
 void BattleController::SpawnEliteEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->eliteList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
@@ -270,9 +269,11 @@ void BattleController::EnterReady() {
     if (_brokenRoom || eventLike) {
         if (eventLike && !_brokenRoom && board) board->Lock(false);
         const bool opened = !_brokenRoom && openRoomWindow && openRoomWindow(CurrentRoomType);
+        // No window yet (or no room to build): after the ready time the room passes through its
+        // own skip, unless whoever drives the room ends it first.
         if (!opened) {
-            _brokenRoom = true; // no window yet: the room passes through its own skip
-            SetGameState(BattleState::PlayRoom);
+            _passThrough = true;
+            _readyLeft = ReadyTime;
         }
     } else {
         std::vector<PuzzleBlockType> chestTargets;
@@ -312,7 +313,8 @@ void BattleController::EnterPlayRoom() {
     EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (enemy) enemy->OnBattleStart();
     // What ended the room while it was not played takes effect now that play resumes.
-    if (_brokenRoom || _remainTurn == 0) {
+    if (_skipOnPlay || _remainTurn == 0) {
+        _skipOnPlay = false;
         SetGameState(BattleState::SkipRoom);
     } else if (enemy && enemy->DeathFinished()) {
         SetGameState(BattleState::ClearRoom);
@@ -440,6 +442,7 @@ void BattleController::LeaveBattle() {
     _turnSubscription = {};
     _remainTurn = -1;
     _readyLeft = _rebirthLeft = _clearWait = -1.0f;
+    _passThrough = _skipOnPlay = false;
     _pendingStates.clear();
     enemyInfo.DespawnEnemy();
     if (expeditionInfo) expeditionInfo->Clear();
@@ -501,6 +504,8 @@ void BattleController::Update() {
     const float dt = Engine::Time::deltaTime;
     if (CurBattleState == BattleState::Ready && _readyLeft > 0.0f && (_readyLeft -= dt) <= 0.0f) {
         _readyLeft = -1.0f;
+        _skipOnPlay = _passThrough;
+        _passThrough = false;
         SetGameState(BattleState::PlayRoom);
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {

@@ -137,6 +137,8 @@ private:
     std::deque<BattleState> _pendingStates;
     bool _changingState = false;
     bool _brokenRoom = false;
+    bool _passThrough = false; // the room skips itself on the next frame
+    bool _skipOnPlay = false;  // the pass-through has entered PlayRoom: skip now
     float _readyLeft = -1.0f;
     float _rebirthLeft = -1.0f;
     float _clearWait = -1.0f;    // the clear sequence's 1 s wait, -1: not running

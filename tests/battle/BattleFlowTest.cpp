@@ -116,7 +116,7 @@ TEST_F(BattleFlowTest, ARoomMissingFromTheTableIsLoggedAndSkipped) {
     battle->CurrentRoomNumber = 98;
     battle->StartRoom(Room::Battle);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "99번에 해당하는 방 정보가 없습니다."));
-    Run(0.2f);
+    Run(Korvane::BattleController::ReadyTime + 0.2f);
     EXPECT_TRUE(battle->CurBattleState == BattleState::Map || battle->CurBattleState == BattleState::SpotClear);
     EXPECT_TRUE(battle->NowPlaying());
 }
@@ -136,8 +136,13 @@ TEST_F(BattleFlowTest, ASpotWithoutRoomTableEndsTheExpeditionWithAPopup) {
 TEST_F(BattleFlowTest, EventShopAndBonfireRoomsPassThroughTheirSkipWithoutAWindow) {
     for (Room kind : {Room::Event, Room::Shop, Room::Bonfire}) {
         battle->StartRoom(kind);
-        EXPECT_EQ(battle->CurBattleState, BattleState::SkipRoom) << Engine::EnumToString(kind);
-        Run(0.1f);
+        EXPECT_EQ(battle->CurBattleState, BattleState::Ready) << Engine::EnumToString(kind);
+        bool skipped = false;
+        auto sub = battle->OnBattleStateChange.SubscribeScoped([&](BattleState, BattleState to) {
+            skipped = skipped || to == BattleState::SkipRoom;
+        });
+        Run(Korvane::BattleController::ReadyTime + 0.1f);
+        EXPECT_TRUE(skipped) << Engine::EnumToString(kind);
         EXPECT_EQ(battle->CurBattleState, BattleState::Map) << Engine::EnumToString(kind);
     }
 }
