@@ -57,6 +57,10 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
         return;
     }
     if (!NpcListData::LoadedData) NpcListData::Load();
+    if (!board && openBattleScreen) {
+        board = openBattleScreen();
+        _screenBoard = board != nullptr;
+    }
     partyStats = PartyStats::FromPlayer(GameSave::CurrentPlayData.get());
     if (partyStats.blockMaxPower > 0) PuzzleBlock::MaxPower = partyStats.blockMaxPower;
 
@@ -455,6 +459,9 @@ void BattleController::LeaveBattle() {
     PlayerManager::DestroyInstance();
     BattleRecorder::DestroyInstance();
     if (board) board->startFever = nullptr;
+    if (closeBattleScreen) closeBattleScreen();
+    if (_screenBoard) board = nullptr;
+    _screenBoard = false;
     battleInfo.reset();
     _nowPlaying = false;
     balanceInfo.reset();

@@ -146,6 +146,16 @@ void BattleHudUI::Update() {
     Nuvio::BaseUI::Update();
     const BattleController* battle = BattleController::Instance;
     if (!battle) return;
+    // On the area map the HUD is away; it comes back with the room's ready phase.
+    const BattleState state = battle->CurBattleState;
+    const bool shown = state != BattleState::Map && state != BattleState::WaitLoad && state != BattleState::Initialized;
+    if (shown != _shown) {
+        _shown = shown;
+        for (size_t i = 0; i < ChildCount(); ++i) Child(i)->SetActive(shown);
+        if (_telegraph) _telegraph->SetActive(false);
+        if (_readyText) _readyText->SetActive(false);
+    }
+    if (!shown) return;
     ShowEnemy(battle->enemyInfo.EnemyAvatar);
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);

@@ -48,6 +48,7 @@ private:
     Engine::Text* _roomCaption = nullptr;
     Engine::Text* _roomDesc = nullptr;
     Engine::Widget* _topBar = nullptr;
+    bool _shown = true;
 };
 
 } // namespace Korvane

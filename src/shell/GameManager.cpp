@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "progression/InventoryRules.h"
@@ -93,7 +94,9 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
+    BattleController* battle = BattleController::CreateInstance(this);
+    battle->openAreaMap = OpenAreaMap;
+    BattleScreen::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
 }
