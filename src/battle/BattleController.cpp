@@ -160,6 +160,7 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
+        if (enemyInfo.EnemyAvatar && onEnemyMet) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
@@ -335,6 +336,9 @@ void BattleController::EndRoom(BattleState next) {
     _remainTurn = -1;
     if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear();
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
+    const EnemyBase* enemy = enemyInfo.EnemyAvatar;
+    if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;

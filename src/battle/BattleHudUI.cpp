@@ -4,7 +4,9 @@
 
 #include "battle/BattleController.h"
 #include "battle/EnemyBase.h"
+#include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
+#include "framework/ui/UIManager.h"
 #include "data/NpcListData.h"
 #include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
@@ -140,6 +142,13 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
         _readyText->SetActive(left > 0);
         if (left > 0) _readyText->SetLocalKey(left > BattleController::ReadyTime * 0.4f ? "Battle/Ready" : "Battle/Go");
     }
+}
+
+bool BattleHudUI::OnBackButton() {
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || battle->CurBattleState != BattleState::PlayRoom || !Nuvio::UIManager::Instance) return false;
+    if (!Nuvio::UIManager::Instance->GetUI<BattlePauseUI>()) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+    return true;
 }
 
 void BattleHudUI::Update() {

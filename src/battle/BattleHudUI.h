@@ -20,6 +20,8 @@ class BattleHudUI : public Nuvio::BaseUI {
 public:
     void OnLayoutLoaded() override;
     void Update() override;
+    // The back key while a room is played opens the pause window.
+    bool OnBackButton() override;
 
     // What the telegraph line says of the objective, e.g. "Shield ×4 · Grape ×2".
     static std::string ObjectiveText();

@@ -245,3 +245,35 @@ TEST_F(BattleReportTest, DefeatRebirthAndClearAreReportedByStage) {
 }
 
 } // namespace
+
+namespace {
+
+class EnemyRecordTest : public BattleFixture {};
+
+TEST_F(EnemyRecordTest, AKillWithoutAFailedCancelOrAHitToHpIsPerfect) {
+    int met = 0, killed = 0;
+    bool perfect = false;
+    battle->onEnemyMet = [&](int) { ++met; };
+    battle->onEnemyKilled = [&](int, bool p) {
+        ++killed;
+        perfect = p;
+    };
+    StartRoom(Room::Battle);
+    EXPECT_EQ(met, 1);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 1);
+    EXPECT_TRUE(perfect);
+    Run(3.0f);
+    StartRoom(Room::Battle);
+    Party().SetCurShield(0);
+    Party().OnTakeDamage(1, true, false);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 2);
+    EXPECT_FALSE(perfect) << "a hit reached HP";
+}
+
+} // namespace
