@@ -12,6 +12,8 @@ struct CommandLine {
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
+    bool select = false;   // with --board: open in select mode, as a reward does
+    std::string curse;     // with --board: a board curse cast every few turns ("all": each in turn)
     bool fight = false;                    // one room of a spot (--spot, --room, --kind)
     std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot to play
     std::optional<int> room;               // with --fight: the room number (default 1)

@@ -6,7 +6,6 @@
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -85,7 +84,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
