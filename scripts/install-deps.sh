@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libsqlite3-dev libsodium-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
+  timgm6mb-soundfont libfluidsynth3
 )
 
 missing=()

@@ -61,14 +61,14 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     auto audio = screenshot ? nullptr : Sdl::SdlAudio::Open();
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
-    AudioClipLibrary::Instance().LoadSynthesised();
+    AudioClipLibrary::Instance().LoadCatalogue();
 
     FrameClockView* clock = nullptr;
     if (options.buildScene) {
         options.buildScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
-        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+        if (auto music = AudioClipLibrary::Instance().Find("Sound/BGM/Village"))
             AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
@@ -92,6 +92,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         const bool capture = screenshot && frame == lastFrame;
         renderer.BeginFrame(window->BeginFrame(capture), capture);
         loop.Step(dt);
+        AudioDevice::Output()->Update();
         renderer.EndFrame();
         if (capture) {
             captured = true;
