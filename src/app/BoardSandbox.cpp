@@ -6,6 +6,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleRecorder.h"
+#include "data/SoundNames.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -35,7 +36,9 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
-    board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+    board->blockBreakSound.assign(Korvane::SoundNames::BlockBreak.begin(), Korvane::SoundNames::BlockBreak.end());
+    board->blockMoveDoneSound = Korvane::SoundNames::BlockFall;
+    board->blockPowerUp = Korvane::SoundNames::BlockPowerUp;
     // The board lives in the puzzle window, which answers the battle whether it is busy.
     Nuvio::UIManager::Load();
     auto* puzzleUI = Nuvio::UIManager::Instance->ShowUI<Korvane::PuzzleUI>(

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/SoundNames.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
@@ -68,7 +69,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         options.buildScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
-        if (auto music = AudioClipLibrary::Instance().Find("Sound/BGM/Village"))
+        if (auto music = AudioClipLibrary::Instance().Find(Korvane::SoundNames::VillageBGM))
             AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
