@@ -31,6 +31,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
+        else if (arg == "--sound-test") cl.soundTest = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
@@ -70,6 +71,8 @@ std::string CommandLine::Usage() {
            "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
            "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --sound-test    play every sound and music clip in turn with its name on screen\n"
+           "                  (headless: list them with their kind and length)\n"
            "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"

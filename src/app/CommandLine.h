@@ -13,6 +13,7 @@ struct CommandLine {
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
     bool popupDemo = false;                // shows a popup of each type, Korean then English
+    bool soundTest = false;                // plays every clip in turn (headless: lists them)
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::optional<std::string> screenshot;

@@ -9,6 +9,7 @@
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
+#include "SoundTestPlayer.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
-    // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    // The board sandbox, the popup demo and the sound test keep no progress: they leave the player's store alone.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
         if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
-        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+        if (cl.soundTest) options.buildScene = [] { SoundTestPlayer::Start(); };
+        if (!cl.board && !cl.popupDemo && !cl.soundTest && !cl.frameClock) {
             GameRun::Prepare(saves);
             options.buildScene = [&cl] { GameRun::Start(cl.script); };
         }
@@ -76,7 +78,10 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.board) {
+    if (!shown && cl.soundTest) {
+        std::fputs(SoundTestPlayer::List().c_str(), stdout);
+        code = 0;
+    } else if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
         std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
