@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's music, assets/Sound/BGM/<Name>.mid, from the note texts beside it
-(assets/Sound/BGM/<Name>.notes). Run it after changing a note text and commit both files.
+(assets/Sound/BGM/<Name>.notes). Run it after changing a note text and commit both files;
+with --check it only says whether every committed file is what its note text makes.
 
 A note text, line by line ('#' at a line's start or after a space starts a comment):
 
@@ -215,8 +216,9 @@ def midi_bytes(tempo, beats, tracks):
     return header + b"".join(out)
 
 
-def main(paths):
-    paths = paths or sorted(glob.glob(os.path.join(BGM, "*.notes")))
+def main(args):
+    check = "--check" in args  # compare with the committed files instead of writing them
+    paths = [a for a in args if a != "--check"] or sorted(glob.glob(os.path.join(BGM, "*.notes")))
     failed = False
     for path in paths:
         try:
@@ -227,8 +229,16 @@ def main(paths):
             failed = True
             continue
         target = os.path.splitext(path)[0] + ".mid"
+        data = midi_bytes(tempo, beats, tracks)
+        if check:
+            old = open(target, "rb").read() if os.path.exists(target) else b""
+            if old != data:
+                print(f"error: {os.path.relpath(target)} is not what {os.path.basename(path)} makes: run this script",
+                      file=sys.stderr)
+                failed = True
+            continue
         with open(target, "wb") as f:
-            f.write(midi_bytes(tempo, beats, tracks))
+            f.write(data)
         print(f"{os.path.relpath(target)}: {beats:g} beats, {beats * 60 / tempo:.1f} s, {len(tracks)} tracks")
     return 1 if failed else 0
 

@@ -15,7 +15,8 @@ class NoiseSource {
 public:
     float Next() {
         _state = _state * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<float>(static_cast<std::uint32_t>(_state >> 33)) / 2147483648.0f - 1.0f;
+        // 31 random bits over [0, 2), less 1: centred on zero, so filtered noise carries no offset.
+        return static_cast<float>(static_cast<std::uint32_t>(_state >> 33)) / 1073741824.0f - 1.0f;
     }
 
 private:

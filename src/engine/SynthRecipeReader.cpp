@@ -110,6 +110,7 @@ SynthRecipe ReadSound(const std::string& name, const json& node, const std::map<
     SynthRecipe r;
     r.name = name;
     r.peak = Number(node, "peak", 0.8f, 0.01f, 1.0f);
+    if (node.contains("loop") && !node.at("loop").is_boolean()) throw RecipeError("'loop' is true or false");
     r.loop = node.value("loop", false);
     if (!node.contains("parts") || !node.at("parts").is_array() || node.at("parts").empty())
         throw RecipeError("a sound needs a list of 'parts'");
