@@ -58,19 +58,24 @@ float GlideValue(Glide glide, float from, float to, float share) {
 // A state-variable filter in its trapezoidal form: stable at any cutoff, so sweeps may go anywhere.
 class StateVariableFilter {
 public:
-    float Process(const SynthFilter& f, float cutoff, float x, int rate) {
-        const float g = std::tan(std::numbers::pi_v<float> * std::clamp(cutoff, 10.0f, 0.45f * static_cast<float>(rate)) /
-                                 static_cast<float>(rate));
-        const float k = 1.0f / std::max(f.resonance, 0.1f);
-        const float a1 = 1.0f / (1.0f + g * (g + k)), a2 = g * a1, a3 = g * a2;
+    StateVariableFilter(const SynthFilter& f, int rate) : _type(f.type), _k(1.0f / std::max(f.resonance, 0.1f)), _rate(rate) {}
+
+    void SetCutoff(float cutoff) {
+        const float nyquistSafe = 0.45f * static_cast<float>(_rate);
+        _g = std::tan(std::numbers::pi_v<float> * std::clamp(cutoff, 10.0f, nyquistSafe) / static_cast<float>(_rate));
+        _a1 = 1.0f / (1.0f + _g * (_g + _k));
+    }
+
+    float Process(float x) {
+        const float a2 = _g * _a1, a3 = _g * a2;
         const float v3 = x - _ic2;
-        const float v1 = a1 * _ic1 + a2 * v3;
+        const float v1 = _a1 * _ic1 + a2 * v3;
         const float v2 = _ic2 + a2 * _ic1 + a3 * v3;
         _ic1 = 2.0f * v1 - _ic1;
         _ic2 = 2.0f * v2 - _ic2;
-        switch (f.type) {
+        switch (_type) {
         case FilterType::LowPass: return v2;
-        case FilterType::HighPass: return x - k * v1 - v2;
+        case FilterType::HighPass: return x - _k * v1 - v2;
         case FilterType::BandPass: return v1;
         case FilterType::None: break;
         }
@@ -78,18 +83,27 @@ public:
     }
 
 private:
-    float _ic1 = 0.0f, _ic2 = 0.0f;
+    FilterType _type;
+    float _k;
+    int _rate;
+    float _g = 0.0f, _a1 = 1.0f, _ic1 = 0.0f, _ic2 = 0.0f;
 };
+
+// Sweeps, vibrato and cutoffs move at this many samples a step (about 1.4 kHz at 44.1 kHz): far
+// too fast to hear as steps, and it keeps pow, sin and tan off the per-sample path.
+constexpr size_t ControlStep = 32;
 
 void RenderNote(const SynthInstrument& in, const SynthNote& note, int rate, std::vector<float>& out, bool loop) {
     NoiseSource noise;
-    StateVariableFilter filter;
+    StateVariableFilter filter(in.filter, rate);
+    const bool filtered = in.filter.type != FilterType::None;
     const size_t total = out.size();
     const float span = note.duration + in.release;
     const size_t first = static_cast<size_t>(std::max(0.0f, note.start) * static_cast<float>(rate));
     const size_t count = static_cast<size_t>(span * static_cast<float>(rate));
     const float driveNorm = in.drive > 0.0f ? 1.0f / std::tanh(in.drive) : 1.0f;
     float phase = 0.0f;
+    float step = 0.0f; // phase advance a sample
     for (size_t i = 0; i < count; ++i) {
         size_t at = first + i;
         if (at >= total) {
@@ -97,16 +111,19 @@ void RenderNote(const SynthInstrument& in, const SynthNote& note, int rate, std:
             at %= total;
         }
         const float t = static_cast<float>(i) / static_cast<float>(rate);
-        const float share = std::min(t / span, 1.0f);
-        float freq = GlideValue(in.glide, note.frequency, note.slideTo, share);
-        if (in.vibratoDepth > 0.0f)
-            freq *= std::pow(2.0f, in.vibratoDepth / 12.0f * std::sin(TwoPi * in.vibratoRate * t));
+        if (i % ControlStep == 0) {
+            const float share = std::min(t / span, 1.0f);
+            float freq = GlideValue(in.glide, note.frequency, note.slideTo, share);
+            if (in.vibratoDepth > 0.0f)
+                freq *= std::pow(2.0f, in.vibratoDepth / 12.0f * std::sin(TwoPi * in.vibratoRate * t));
+            step = freq / static_cast<float>(rate);
+            if (filtered) filter.SetCutoff(GlideValue(in.glide, in.filter.cutoff, in.filter.cutoffTo, share));
+        }
         float x = WaveAt(in, phase, noise);
-        if (in.filter.type != FilterType::None)
-            x = filter.Process(in.filter, GlideValue(in.glide, in.filter.cutoff, in.filter.cutoffTo, share), x, rate);
+        if (filtered) x = filter.Process(x);
         if (in.drive > 0.0f) x = std::tanh(in.drive * x) * driveNorm;
         out[at] += x * Envelope(in, t, note.duration) * note.volume;
-        phase += freq / static_cast<float>(rate);
+        phase += step;
         phase -= std::floor(phase);
     }
 }
