@@ -26,7 +26,8 @@ private:
 float WaveAt(const SynthInstrument& in, float phase, NoiseSource& noise) {
     switch (in.wave) {
     case Waveform::Sine: return std::sin(TwoPi * phase);
-    case Waveform::Square: return phase < in.duty ? 0.6f : -0.6f;
+    // A pulse of any width, its levels set so it averages zero (no offset to click at its ends).
+    case Waveform::Square: return phase < in.duty ? 1.2f * (1.0f - in.duty) : -1.2f * in.duty;
     case Waveform::Triangle: return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
     case Waveform::Saw: return 0.7f * (2.0f * phase - 1.0f);
     case Waveform::Noise: return noise.Next();
