@@ -107,7 +107,7 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
          {"Data/SpotList.csv", 2, 11, "the sound \"Sound/BGM/Spot9\" has no clip"}},
         {"Sound/Effects.json", "{\"sounds\": {\"Sound/Click\": {\"parts\": [{\"instrument\": {\"wave\": \"hum\"}, \"notes\": [{\"note\": \"C4\"}]}]}}}",
          {"Sound", 0, 0, "sound \"Sound/Click\": 'wave' is \"hum\", not one of"}},
-        {"Sound/Effects.json", "{\"sounds\": {}}", {"(code)", 0, 0, "the sound \"Sound/Block/Fall\" has no clip"}},
+        {"Sound/Effects.json", "{\"sounds\": {}}", {"(code)", 0, 0, "the sound \"Sound/Puzzle/MoveDone\" has no clip"}},
         {"Sound/BGM/Spot3.mid", "MThd but not much else", {"Sound", 0, 0, "The music 'Sound/BGM/Spot3'"}},
         {"Data/SpotList.csv", "id,name,scene,ingame_shop_id,ore_common\n1,Spot/1/Name,Spot1,1,101\n",
          {"Data/SpotList.csv", 0, 0, "the world map's spot 2 has no row"}},

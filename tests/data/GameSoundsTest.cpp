@@ -55,7 +55,7 @@ TEST_F(GameSoundsTest, EveryNameTheContentUsesPlaysItsOwnClip) {
     std::set<std::string> names = NamesInSource();
     for (const auto& ref : Korvane::SoundReferences::InAssets(Engine::Assets::Root())) names.insert(ref.name);
     for (std::string_view name : Korvane::SoundNames::All()) names.emplace(name);
-    for (const char* expected : {"Sound/Item/망치", "Sound/BGM/Spot5", "Sound/Click", "Sound/Block/Break6"})
+    for (const char* expected : {"Sound/Item/망치", "Sound/BGM/Spot5", "Sound/Click", "Sound/Puzzle/Break6"})
         ASSERT_TRUE(names.count(expected)) << "the scan found no " << expected;
 
     auto& clips = Engine::AudioClipLibrary::Instance();
