@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/MidiFileInfo.h"
+#include "engine/MusicFrames.h"
 #include "engine/PeakLimiter.h"
 #include "engine/SoundSynth.h"
 #include "engine/SynthRecipeReader.h"
@@ -179,4 +180,20 @@ TEST(PeakLimiterTest, LoudFramesAreHeldUnderTheCeilingAndQuietOnesPassUntouched)
     limiter.Process(after.data(), 400, 2);
     EXPECT_GT(limiter.Gain(), 0.99f);
     for (float s : after) ASSERT_LE(std::fabs(s), 0.9f);
+}
+
+TEST(MusicFramesTest, ALoopIsItsLengthWithTheRingingEndOverItsStart) {
+    const std::vector<float> decoded = {1, 2, 3, 4, 5, 6, 0.5f, 0.25f}; // three stereo frames, then a ringing tail
+    EXPECT_EQ(MusicFrames::Looped(decoded, 6), (std::vector<float>{1.5f, 2.25f, 3, 4, 5, 6}));
+    EXPECT_EQ(MusicFrames::Looped({1, 2}, 4), (std::vector<float>{1, 2, 0, 0})) << "a short decode is padded";
+    EXPECT_EQ(MusicFrames::Looped({}, 0).size(), 1u);
+}
+
+TEST(MusicFramesTest, ASinglePlayKeepsItsRingButNotTheSilenceAfter) {
+    EXPECT_EQ(MusicFrames::Once({1, 2, 0.01f, 0, 0, 0, 0, 0}, 2), (std::vector<float>{1, 2, 0.01f, 0}));
+    EXPECT_TRUE(MusicFrames::Once({0, 0, 0, 0}, 2).empty());
+    EXPECT_EQ(MusicFrames::Once({1, 2, 3}, 2), (std::vector<float>{1, 2})) << "whole frames only";
+    std::vector<float> quiet = {0.1f, -0.2f};
+    MusicFrames::ScaleToPeak(quiet, 0.5f);
+    EXPECT_EQ(quiet, (std::vector<float>{0.25f, -0.5f}));
 }

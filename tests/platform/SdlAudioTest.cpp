@@ -93,6 +93,11 @@ public:
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         return samples;
     }
+    size_t Bytes() const {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(_file, ec);
+        return ec ? 0 : static_cast<size_t>(size);
+    }
     static int Loud(const std::vector<float>& samples, float above) {
         int n = 0;
         for (float s : samples) n += std::fabs(s) > above ? 1 : 0;
@@ -143,6 +148,36 @@ TEST_F(SdlAudioTest, MusicIsDecodedInTheBackgroundAndReachesTheDevice) {
     const auto samples = mix.Samples();
     EXPECT_GT(DiskMix::Loud(samples, 0.05f), 44100) << "the fanfare should be heard for a good while";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// A looping piece goes round with no gap where its end joins its start.
+TEST_F(SdlAudioTest, LoopedMusicGoesRoundWithoutAGap) {
+    DiskMix mix;
+    float seconds = 0.0f;
+    {
+        auto audio = SdlAudio::Open();
+        ASSERT_TRUE(audio && audio->HasSoundFont());
+        AudioClipLibrary library;
+        library.LoadCatalogue();
+        auto fever = library.Find("Sound/BGM/Fever");
+        ASSERT_TRUE(fever);
+        seconds = fever->Length();
+        audio->Play(3, fever, 1.0f, true);
+        audio->FinishDecoding();
+        for (int guard = 0; guard < 20000 && mix.Bytes() < static_cast<size_t>((seconds + 2.0f) * 44100 * 8); ++guard) SDL_Delay(1);
+        EXPECT_TRUE(audio->IsPlaying(3));
+    }
+    const auto samples = mix.Samples();
+    const size_t window = 2 * 44100 / 20; // 50 ms of stereo
+    ASSERT_GT(samples.size(), static_cast<size_t>((seconds + 1.0f) * 44100 * 2));
+    // From the first notes through the join and on: every 50 ms carries sound.
+    size_t start = 0;
+    while (start < samples.size() && std::fabs(samples[start]) < 0.01f) ++start;
+    for (size_t at = start; at + window < static_cast<size_t>((seconds + 1.0f) * 44100 * 2); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += samples[i] * samples[i];
+        ASSERT_GT(std::sqrt(sum / window), 0.005) << "a gap at " << (at - start) / 2 / 44100.0 << " s of " << seconds;
+    }
 }
 
 TEST_F(SdlAudioTest, WithoutASoundFontMusicIsSilentAndSaidSo) {

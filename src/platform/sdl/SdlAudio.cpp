@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/MusicFrames.h"
 #include "engine/TextFormat.h"
 
 namespace Engine::Sdl {
@@ -146,13 +147,6 @@ Decoded DecodeFile(const std::string& path) {
     return out;
 }
 
-void ScaleToPeak(std::vector<float>& samples, float peak) {
-    float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    if (loudest > 0.0f)
-        for (float& s : samples) s *= peak / loudest;
-}
-
 } // namespace
 
 void SdlAudio::StartDecoding(const std::shared_ptr<const AudioClip>& clip) {
@@ -186,20 +180,12 @@ Mix_Chunk* SdlAudio::MusicChunk(Music& music, bool loop) {
     std::unique_ptr<Converted>& variant = loop ? music.looped : music.once;
     if (variant) return variant->chunk;
     const size_t channels = static_cast<size_t>(std::max(_outputChannels, 1));
-    std::vector<float> samples;
-    if (loop) {
-        // Exactly the piece's length; what rings on past its end is laid over its start.
-        const size_t length = std::max<size_t>(1, static_cast<size_t>(std::lround(music.clip->Length() * _frequency))) * channels;
-        samples.assign(length, 0.0f);
-        for (size_t i = 0; i < music.frames.size(); ++i) samples[i % length] += music.frames[i];
-    } else {
-        // Once through, with its ringing end, less the silence the decoder leaves after it.
-        size_t end = music.frames.size();
-        while (end > 0 && std::fabs(music.frames[end - 1]) < 1e-4f) --end;
-        samples.assign(music.frames.begin(), music.frames.begin() + static_cast<long>(end - end % channels));
-    }
+    // A loop is exactly the piece's length; a single play keeps its ringing end.
+    std::vector<float> samples =
+        loop ? MusicFrames::Looped(music.frames, static_cast<size_t>(std::lround(music.clip->Length() * _frequency)) * channels)
+             : MusicFrames::Once(music.frames, channels);
     if (samples.empty()) return nullptr;
-    ScaleToPeak(samples, MusicPeak);
+    MusicFrames::ScaleToPeak(samples, MusicPeak);
     variant = std::make_unique<Converted>();
     variant->clip = music.clip;
     variant->data.resize(samples.size() * sizeof(float));
