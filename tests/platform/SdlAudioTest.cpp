@@ -150,6 +150,31 @@ TEST_F(SdlAudioTest, MusicIsDecodedInTheBackgroundAndReachesTheDevice) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Decoded pieces are kept for the next time, a few at most; a piece played the other way (looped
+// after once) is decoded again, not refused.
+TEST_F(SdlAudioTest, AFewDecodedPiecesAreKeptAndEachPlaysEitherWay) {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio && audio->HasSoundFont());
+    AudioClipLibrary library;
+    library.LoadCatalogue();
+    for (const char* name : {"Sound/BGM/Clear", "Sound/BGM/Fever", "Sound/BGM/Boss", "Sound/BGM/Spot1", "Sound/BGM/Spot2"}) {
+        audio->Play(1, library.Find(name), 1.0f, true);
+        audio->FinishDecoding();
+        EXPECT_TRUE(audio->IsPlaying(1)) << name;
+        EXPECT_LE(audio->DecodedMusicCount(), SdlAudio::MusicKept) << name;
+    }
+    auto spot2 = library.Find("Sound/BGM/Spot2");
+    audio->Play(2, spot2, 1.0f, false); // the other way: decoded again
+    EXPECT_TRUE(audio->IsPlaying(2));
+    audio->FinishDecoding();
+    EXPECT_TRUE(audio->IsPlaying(1));
+    EXPECT_TRUE(audio->IsPlaying(2));
+    audio->Stop(1);
+    audio->Play(1, spot2, 1.0f, true); // and the first way still plays at once
+    EXPECT_TRUE(audio->IsPlaying(1));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 // A looping piece goes round with no gap where its end joins its start.
 TEST_F(SdlAudioTest, LoopedMusicGoesRoundWithoutAGap) {
     DiskMix mix;

@@ -179,6 +179,7 @@ Mix_Chunk* SdlAudio::MusicChunk(Music& music, bool loop) {
     music.lastUse = ++_uses;
     std::unique_ptr<Converted>& variant = loop ? music.looped : music.once;
     if (variant) return variant->chunk;
+    if (music.frames.empty()) return nullptr;
     const size_t channels = static_cast<size_t>(std::max(_outputChannels, 1));
     // A loop is exactly the piece's length; a single play keeps its ringing end.
     std::vector<float> samples =
@@ -191,11 +192,14 @@ Mix_Chunk* SdlAudio::MusicChunk(Music& music, bool loop) {
     variant->data.resize(samples.size() * sizeof(float));
     std::memcpy(variant->data.data(), samples.data(), variant->data.size());
     variant->chunk = Mix_QuickLoad_RAW(variant->data.data(), static_cast<Uint32>(variant->data.size()));
+    // The decode itself is let go: a piece is nearly always played one way, and the other way
+    // decodes it again.
+    music.frames = {};
     return variant->chunk;
 }
 
 void SdlAudio::ForgetOldMusic() {
-    auto decoded = [](const Music& m) { return !m.frames.empty(); };
+    auto decoded = [](const Music& m) { return !m.frames.empty() || m.once || m.looped; };
     auto inUse = [this](const Music& m) {
         for (const auto& [voice, channel] : _voiceChannels)
             for (const auto* variant : {m.once.get(), m.looped.get()})
@@ -218,7 +222,9 @@ void SdlAudio::ForgetOldMusic() {
 }
 
 size_t SdlAudio::DecodedMusicCount() const {
-    return static_cast<size_t>(std::count_if(_music.begin(), _music.end(), [](const auto& e) { return !e.second.frames.empty(); }));
+    return static_cast<size_t>(std::count_if(_music.begin(), _music.end(), [](const auto& e) {
+        return !e.second.frames.empty() || e.second.once || e.second.looped;
+    }));
 }
 
 void SdlAudio::Update() {
@@ -232,13 +238,20 @@ void SdlAudio::Update() {
             continue;
         }
         const Waiting w = it->second;
+        if (m == _music.end() || m->second.failed) {
+            it = _waiting.erase(it);
+            continue;
+        }
+        Mix_Chunk* chunk = MusicChunk(m->second, w.loop);
+        if (!chunk) { // played the other way before: decode it again
+            StartDecoding(w.clip);
+            ++it;
+            continue;
+        }
         const int voice = it->first;
         it = _waiting.erase(it);
-        if (m == _music.end() || m->second.failed) continue;
-        if (Mix_Chunk* chunk = MusicChunk(m->second, w.loop)) {
-            Start(voice, chunk, *w.clip, w.volume, w.loop);
-            if (w.paused) Pause(voice, true);
-        }
+        Start(voice, chunk, *w.clip, w.volume, w.loop);
+        if (w.paused) Pause(voice, true);
     }
 }
 
@@ -269,11 +282,13 @@ void SdlAudio::Play(int voice, std::shared_ptr<const AudioClip> clip, float volu
             m = _music.find(clip.get());
         }
         if (m->second.failed) return;
-        if (m->second.decoding.valid()) {
+        Mix_Chunk* chunk = m->second.decoding.valid() ? nullptr : MusicChunk(m->second, loop);
+        if (!chunk) {
+            if (!m->second.decoding.valid()) StartDecoding(clip); // played the other way before
             _waiting[voice] = {clip, volume, loop, false};
             return;
         }
-        if (Mix_Chunk* chunk = MusicChunk(m->second, loop)) Start(voice, chunk, *clip, volume, loop);
+        Start(voice, chunk, *clip, volume, loop);
         return;
     }
     if (Mix_Chunk* chunk = ChunkFor(clip)) Start(voice, chunk, *clip, volume, loop);
