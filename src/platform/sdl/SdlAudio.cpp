@@ -172,7 +172,6 @@ void SdlAudio::FinishMusic(Music& music) {
     if (music.failed)
         Log::Error(TextFormat::Of("Cannot decode the music '{0}' ({1}): {2}", music.clip->name, music.clip->file,
                                   error.empty() ? std::string("it holds no sound") : error));
-    ForgetOldMusic();
 }
 
 Mix_Chunk* SdlAudio::MusicChunk(Music& music, bool loop) {
@@ -253,6 +252,7 @@ void SdlAudio::Update() {
         Start(voice, chunk, *w.clip, w.volume, w.loop);
         if (w.paused) Pause(voice, true);
     }
+    ForgetOldMusic(); // after the walks above: it lets pieces go from the map they walk
 }
 
 void SdlAudio::FinishDecoding() {
