@@ -23,11 +23,18 @@ std::vector<float> MusicFrames::Once(const std::vector<float>& decoded, size_t c
     return {decoded.begin(), decoded.begin() + static_cast<long>(std::min(end, decoded.size() / channels * channels))};
 }
 
-void MusicFrames::ScaleToPeak(std::vector<float>& samples, float peak) {
+void MusicFrames::ScaleToLoudness(std::vector<float>& samples, float rms, float maxPeak) {
     float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0.0f) return;
-    for (float& s : samples) s *= peak / loudest;
+    double energy = 0.0;
+    size_t sounding = 0;
+    for (float s : samples) {
+        loudest = std::max(loudest, std::fabs(s));
+        if (std::fabs(s) >= Silent) energy += static_cast<double>(s) * s, ++sounding;
+    }
+    if (loudest <= 0.0f || sounding == 0) return;
+    const float now = static_cast<float>(std::sqrt(energy / static_cast<double>(sounding)));
+    const float gain = std::min(rms / now, maxPeak / loudest);
+    for (float& s : samples) s *= gain;
 }
 
 } // namespace Engine

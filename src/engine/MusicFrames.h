@@ -12,8 +12,10 @@ public:
     // `length` samples (frames x channels; at least one); a shorter decode is padded with silence.
     static std::vector<float> Looped(const std::vector<float>& decoded, size_t length);
     static std::vector<float> Once(const std::vector<float>& decoded, size_t channels);
-    // Scales so the loudest sample is `peak`; silence stays silence.
-    static void ScaleToPeak(std::vector<float>& samples, float peak);
+    // Scales to an even loudness: the sounding samples' root mean square becomes `rms`, unless
+    // that would lift the loudest sample over `maxPeak`. Sparse and busy pieces then sit alike
+    // under the effects. Silence stays silence.
+    static void ScaleToLoudness(std::vector<float>& samples, float rms, float maxPeak);
 };
 
 } // namespace Engine

@@ -193,7 +193,17 @@ TEST(MusicFramesTest, ASinglePlayKeepsItsRingButNotTheSilenceAfter) {
     EXPECT_EQ(MusicFrames::Once({1, 2, 0.01f, 0, 0, 0, 0, 0}, 2), (std::vector<float>{1, 2, 0.01f, 0}));
     EXPECT_TRUE(MusicFrames::Once({0, 0, 0, 0}, 2).empty());
     EXPECT_EQ(MusicFrames::Once({1, 2, 3}, 2), (std::vector<float>{1, 2})) << "whole frames only";
-    std::vector<float> quiet = {0.1f, -0.2f};
-    MusicFrames::ScaleToPeak(quiet, 0.5f);
-    EXPECT_EQ(quiet, (std::vector<float>{0.25f, -0.5f}));
+}
+
+TEST(MusicFramesTest, PiecesAreBroughtToOneLoudnessUnderAPeakCap) {
+    std::vector<float> even = {0.05f, -0.05f, 0.05f, -0.05f, 0.0f, 0.0f}; // the silence does not count
+    MusicFrames::ScaleToLoudness(even, 0.1f, 0.7f);
+    EXPECT_EQ(even, (std::vector<float>{0.1f, -0.1f, 0.1f, -0.1f, 0.0f, 0.0f}));
+    std::vector<float> spiky(100, 0.01f); // quiet, with one loud hit: lifting it to 0.1 would clip the hit
+    spiky.push_back(0.5f);
+    MusicFrames::ScaleToLoudness(spiky, 0.1f, 0.7f);
+    EXPECT_FLOAT_EQ(spiky.back(), 0.7f) << "the peak cap wins over the loudness";
+    std::vector<float> silence(4, 0.0f);
+    MusicFrames::ScaleToLoudness(silence, 0.1f, 0.7f);
+    EXPECT_EQ(silence, std::vector<float>(4, 0.0f));
 }

@@ -185,7 +185,7 @@ Mix_Chunk* SdlAudio::MusicChunk(Music& music, bool loop) {
         loop ? MusicFrames::Looped(music.frames, static_cast<size_t>(std::lround(music.clip->Length() * _frequency)) * channels)
              : MusicFrames::Once(music.frames, channels);
     if (samples.empty()) return nullptr;
-    MusicFrames::ScaleToPeak(samples, MusicPeak);
+    MusicFrames::ScaleToLoudness(samples, MusicLoudness, MusicPeak);
     variant = std::make_unique<Converted>();
     variant->clip = music.clip;
     variant->data.resize(samples.size() * sizeof(float));

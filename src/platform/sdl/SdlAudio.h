@@ -22,8 +22,10 @@ namespace Engine::Sdl {
 
 class SdlAudio : public IAudioOutput {
 public:
-    // Music is decoded at this peak, a little under the effects, so they stay clear over it.
-    static constexpr float MusicPeak = 0.5f;
+    // Every piece is brought to one loudness, a little under the effects so they stay clear
+    // over it, its loudest sample at most MusicPeak.
+    static constexpr float MusicLoudness = 0.1f;
+    static constexpr float MusicPeak = 0.7f;
     // Decoded pieces kept; one more played lets the least recently played silent one go.
     static constexpr size_t MusicKept = 3;
 
