@@ -82,6 +82,9 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) {
     const std::string key(name);
     if (auto clip = Make(key)) {
         _clips.emplace(key, clip);
+        // Music is looked up when a screen or a room is set up, a moment before it plays: the
+        // device may decode it meanwhile.
+        if (clip->IsFile() && AudioDevice::Output()) AudioDevice::Output()->Prepare(clip);
         return clip;
     }
     if (!Contains(name)) Log::Error(TextFormat::Of("No sound clip named '{0}'", name));

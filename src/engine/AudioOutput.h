@@ -43,6 +43,8 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // Once a frame: a device that prepares clips in the background starts the ones now ready.
     virtual void Update() {}
+    // A hint that `clip` will soon be played: a device may get it ready in the background.
+    virtual void Prepare(const std::shared_ptr<const AudioClip>& /*clip*/) {}
 };
 
 // The device in use, or nullptr when there is none (headless, tests, no audio device).

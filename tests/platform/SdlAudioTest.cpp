@@ -175,6 +175,23 @@ TEST_F(SdlAudioTest, AFewDecodedPiecesAreKeptAndEachPlaysEitherWay) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Music looked up while a device is in use is decoded before it is asked to play.
+TEST_F(SdlAudioTest, MusicFoundAheadIsReadyWhenItPlays) {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio && audio->HasSoundFont());
+    AudioDevice::SetOutput(audio.get());
+    AudioClipLibrary library;
+    library.LoadCatalogue();
+    auto village = library.Find("Sound/BGM/Village");
+    library.Find("Sound/Click"); // an effect: nothing to prepare
+    AudioDevice::SetOutput(nullptr);
+    audio->FinishDecoding();
+    EXPECT_EQ(audio->DecodedMusicCount(), 1u);
+    audio->Play(4, village, 1.0f, true);
+    EXPECT_TRUE(audio->IsPlaying(4));
+    EXPECT_FALSE(audio->IsWaitingForMusic(4)) << "it starts at once";
+}
+
 // A looping piece goes round with no gap where its end joins its start.
 TEST_F(SdlAudioTest, LoopedMusicGoesRoundWithoutAGap) {
     DiskMix mix;

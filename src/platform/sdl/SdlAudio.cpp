@@ -255,6 +255,12 @@ void SdlAudio::Update() {
     ForgetOldMusic(); // after the walks above: it lets pieces go from the map they walk
 }
 
+void SdlAudio::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || !clip->IsFile() || !_soundFont || _music.count(clip.get())) return;
+    StartDecoding(clip);
+    _music[clip.get()].lastUse = ++_uses; // as recent as a piece just played: kept for its turn
+}
+
 void SdlAudio::FinishDecoding() {
     for (auto& [key, music] : _music)
         if (music.decoding.valid()) music.decoding.wait();

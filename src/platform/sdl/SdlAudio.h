@@ -44,6 +44,9 @@ public:
     // its music to be decoded.
     bool IsPlaying(int voice) const override;
     void Update() override;
+    // Starts decoding a music file in the background (nothing for an effect or a known piece).
+    void Prepare(const std::shared_ptr<const AudioClip>& clip) override;
+    bool IsWaitingForMusic(int voice) const { return _waiting.count(voice) != 0; }
 
     bool HasSoundFont() const { return _soundFont.has_value(); }
     int DeviceFrequency() const { return _frequency; }
