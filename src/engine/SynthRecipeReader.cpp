@@ -80,14 +80,14 @@ float Pitch(const json& node, const char* noteKey, const char* freqKey, float fa
     return SoundSynth::NoteFrequency(midi);
 }
 
-void ReadNotes(const json& list, std::vector<SynthNote>& notes) {
+void ReadNotes(const json& list, bool pitched, std::vector<SynthNote>& notes) {
     if (!list.is_array()) throw RecipeError("'notes' is a list");
     for (const json& n : list) {
         if (!n.is_object()) throw RecipeError("a note is an object");
         SynthNote note;
         note.start = Number(n, "at", 0.0f, 0.0f, 600.0f);
         note.duration = Number(n, "hold", note.duration, 0.0f, 600.0f);
-        note.frequency = Pitch(n, "note", "freq", 0.0f);
+        note.frequency = Pitch(n, "note", "freq", pitched ? 0.0f : 1.0f); // noise has no pitch to give
         if (note.frequency <= 0.0f) throw RecipeError("a note needs a 'note' or a 'freq'");
         note.slideTo = Pitch(n, "to", "toFreq", 0.0f);
         note.volume = Number(n, "volume", 1.0f, 0.0f, 4.0f);
@@ -125,7 +125,7 @@ SynthRecipe ReadSound(const std::string& name, const json& node, const std::map<
         } else {
             part.instrument = ReadInstrument(in.is_null() ? json::object() : in);
         }
-        ReadNotes(p.contains("notes") ? p.at("notes") : json(), part.notes);
+        ReadNotes(p.contains("notes") ? p.at("notes") : json(), part.instrument.wave != Waveform::Noise, part.notes);
         for (const SynthNote& n : part.notes) end = std::max(end, n.start + n.duration + part.instrument.release);
         r.parts.push_back(std::move(part));
     }

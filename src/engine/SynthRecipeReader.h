@@ -9,7 +9,7 @@
 // triangle, saw, noise), "attack" "decay" "sustain" "release", "duty", "filter" {"type" lowpass |
 // highpass | bandpass, "cutoff", "to", "q"}, "vibrato" {"rate", "depth" in semitones}, "glide"
 // (linear | exp), "drive". A note: "at" and "hold" in seconds, the pitch as "note" (a name such
-// as "C5" or "F#3", or a MIDI number) or "freq" in hertz, a sweep to "to" (a note) or "toFreq",
+// as "C5" or "F#3", or a MIDI number) or "freq" in hertz (a noise instrument needs none), a sweep to "to" (a note) or "toFreq",
 // "volume"; "repeat" plays it that many times, "every" seconds apart, each "step" semitones
 // higher and "fade" times as loud as the one before. A sound: "parts", "peak" (default 0.8),
 // "loop", and "length" in seconds (default: until the last release ends).

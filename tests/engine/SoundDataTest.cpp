@@ -29,7 +29,7 @@ TEST(SynthRecipeReaderTest, ReadsInstrumentsNotesRepeatsAndTheDefaultLength) {
                             "filter": {"type": "highpass", "cutoff": 300, "to": 900, "q": 2}}},
       "sounds": {"Roll": {"peak": 0.5, "parts": [
           {"instrument": "p", "notes": [{"at": 0.1, "hold": 0.05, "note": "C5", "repeat": 3, "every": 0.2, "step": 12, "fade": 0.5}]},
-          {"instrument": {"wave": "noise"}, "notes": [{"freq": 1, "toFreq": 2, "hold": 0.01}]}]}}})",
+          {"instrument": {"wave": "noise"}, "notes": [{"hold": 0.01}]}]}}})",
                                                   "test.json", errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(recipes.size(), 1u);
