@@ -96,6 +96,7 @@ void PuzzleBoard::Start() {
 }
 
 void PuzzleBoard::OnDestroy() {
+    OnBoardDestroyed.Raise();
     _stateSubscription.Reset();
     _host = nullptr;
     if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);
@@ -546,7 +547,7 @@ void PuzzleBoard::ResetCombo() {
 
 std::string PuzzleBoard::PlayBlockBreakSound() {
     if (blockBreakSound.empty() || _comboCount <= 0) return {};
-    Engine::Log::Info(Engine::TextFormat::Of("블럭 파괴 사운드 콤보 : {0}", _comboCount));
+    Engine::Log::InfoF("블럭 파괴 사운드 콤보 : {0}", _comboCount);
     const int count = static_cast<int>(blockBreakSound.size());
     const std::string& sound = blockBreakSound[static_cast<size_t>(_comboCount < count ? _comboCount - 1 : count - 1)];
     PlayBoardSound(sound);
@@ -574,7 +575,7 @@ bool PuzzleBoard::IsStableBoard() {
         return true;
     }
     if (!_matchingDatas.empty()) {
-        Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size()));
+        Engine::Log::InfoF("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size());
         return false;
     }
     for (int h = 0; h < horizonCount; ++h)
@@ -582,7 +583,7 @@ bool PuzzleBoard::IsStableBoard() {
             const PuzzleBlock* block = GetBlock(h, v);
             if (block && !block->IsBusy() && !block->IsMatching) continue;
             const Engine::Vector2 at = GetBlockPosition(h, v);
-            Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y));
+            Engine::Log::InfoF("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y);
             return false;
         }
     return true;
