@@ -139,11 +139,14 @@ Decoded DecodeFile(const std::string& path) {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         out.error = Mix_GetError();
+        SDL_TLSCleanup();
         return out;
     }
     const auto* begin = reinterpret_cast<const float*>(chunk->abuf);
     out.frames.assign(begin, begin + chunk->alen / sizeof(float));
     Mix_FreeChunk(chunk);
+    // SDL keeps its error text per thread; a thread SDL did not make must hand it back itself.
+    SDL_TLSCleanup();
     return out;
 }
 
