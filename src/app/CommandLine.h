@@ -12,8 +12,12 @@ struct CommandLine {
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
+    bool select = false;   // with --board: open in select mode, as a reward does
+    std::string curse;     // with --board: a board curse cast every few turns ("all": each in turn)
     bool popupDemo = false;                // shows a popup of each type, Korean then English
     bool soundTest = false;                // plays every clip in turn (headless: lists them)
+    std::optional<int> spot;               // with --walk: the spot whose area is walked
+    bool walk = false;                     // builds a spot's area and walks it to the end, prints the path
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::optional<std::string> screenshot;

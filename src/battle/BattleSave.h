@@ -13,6 +13,9 @@ public:
     // The expedition's seed: the rules stream was seeded with it when the expedition began.
     std::uint64_t seed = 0;
     std::vector<BlockSave> blocks;
+    // The area map's part: node ids cleared, in order, and the node being played (-1 on the map).
+    std::vector<int> clearedArea;
+    int lastSelectedArea = -1;
 };
 
 } // namespace Korvane

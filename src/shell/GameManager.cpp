@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -83,7 +83,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
@@ -92,9 +91,17 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this);
+    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+IBattleAreaMap* GameManager::OpenAreaMap() {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return nullptr;
+    // One map window per expedition: a hidden one is the expedition's own, shown again.
+    if (auto* open = ui->GetUI<AreaUI>()) return open;
+    return ui->ShowUI<AreaUI>();
 }
 
 void GameManager::ConnectTextParameters() {

@@ -7,6 +7,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/Korvane_Layer.h"
 #include "framework/ui/UIManager.h"
+#include "expedition/WorldMapUI.h"
 #include "save/GameSave.h"
 #include "shell/HorizontalButtonController.h"
 #include "shell/OptionUI.h"
@@ -17,6 +18,11 @@
 #include "shell/levelup/BlockLevelUpUI.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionStateIcon.h"
+#include "shell/missions/MissionUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/shop/VillageShopUI.h"
+#include "progression/MissionRules.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -48,6 +54,7 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* mission = FindByName("MissionButton")) mission->AddChild<Mission::MissionStateIcon>(FindByName("missionComplete"));
     if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
     // The header's counters open the information window of what the player holds; any item count
     // of the village's windows opens it through the views' hook.
@@ -86,6 +93,8 @@ void VillageUI::OnOpenStart() {
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshName();
     FollowCoveringWindows();
+    // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
+    if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
     // A pending village tutorial starts here once the tutorials are built.
 }
 
@@ -106,6 +115,10 @@ void VillageUI::RefreshBottomCanvas() {
 
 void VillageUI::OnDestroy() {
     ItemCount::openItemInfo = nullptr;
+    // The world map's hooks point at this screen.
+    WorldMapUI::setVillageTouch = nullptr;
+    WorldMapUI::deselectVillageMenu = nullptr;
+    WorldMapUI::openVillage = nullptr;
     _openSub.Reset();
     _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();
@@ -139,8 +152,25 @@ void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
 void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
 void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
 void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnSelectOutgameShop() { ShowWindow<VillageShopUI>(true); }
+void VillageUI::OnDeselectOutgameShop() { ShowWindow<VillageShopUI>(false); }
+void VillageUI::OnSelectEncyclopedia() { ShowWindow<EncyclopediaUI>(true); }
+void VillageUI::OnDeselectEncyclopedia() { ShowWindow<EncyclopediaUI>(false); }
+
+void VillageUI::OnClickMissionUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Mission::MissionUI>();
+}
 void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
 void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
+
+void VillageUI::OnSelectWorldMap() {
+    WorldMapUI::setVillageTouch = [this](bool enable) { SetVillageDragEnable(enable); };
+    WorldMapUI::deselectVillageMenu = [this] { HorizontalButtonDeselect(); };
+    // The village window is this one, under the map: going back to it releases the menu bar.
+    WorldMapUI::openVillage = [this] { HorizontalButtonDeselect(); };
+    ShowWindow<WorldMapUI>(true);
+}
+void VillageUI::OnDeselectWorldMap() { ShowWindow<WorldMapUI>(false); }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
     using Nuvio::Korvane_Layer;

@@ -27,7 +27,8 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "AreaUI",
+                                                      "EndingUI", "MissionUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -39,13 +40,13 @@ public:
     void OnDeselectLevelUpUI();
     void OnSelectMastery();
     void OnDeselectMastery();
-    void OnSelectOutgameShop() {}
-    void OnDeselectOutgameShop() {}
-    void OnSelectWorldMap() {}
-    void OnDeselectWorldMap() {}
-    void OnSelectEncyclopedia() {}
-    void OnDeselectEncyclopedia() {}
-    void OnClickMissionUI() {}
+    void OnSelectOutgameShop();
+    void OnDeselectOutgameShop();
+    void OnSelectWorldMap();
+    void OnDeselectWorldMap();
+    void OnSelectEncyclopedia();
+    void OnDeselectEncyclopedia();
+    void OnClickMissionUI();
     void OnClickOption();
     void OnClickInventory();
 
