@@ -44,7 +44,7 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
         [board](Nuvio::BaseUI* window) { board->SetParent(window); });
     if (!puzzleUI) Engine::Log::Error("BoardSandbox: the puzzle window did not open; battle time stands still");
     battle->isBoardBusy = [] {
-        const auto* ui = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::PuzzleUI>() : nullptr;
+        const auto* ui = Korvane::PuzzleUI::Current();
         return !ui || ui->IsBusy();
     };
     board->Start();

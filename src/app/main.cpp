@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
-#else
-    const bool window = false;
-#endif
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+#else
+    const bool window = false; // the headless program has no window to open
+#endif
 
     int code = 0;
     bool shown = false;

@@ -95,6 +95,7 @@ void PuzzleBoard::Start() {
 }
 
 void PuzzleBoard::OnDestroy() {
+    OnBoardDestroyed.Raise();
     _stateSubscription.Reset();
     _host = nullptr;
     if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);

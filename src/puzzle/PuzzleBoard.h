@@ -86,6 +86,8 @@ public:
     // each combo count reached.
     Engine::Event<PuzzleBlockType, int> OnBlockBreak;
     Engine::Event<int> OnComboCount;
+    // Raised when the board is destroyed, so holders of a pointer to it can let go.
+    Engine::Event<> OnBoardDestroyed;
 
     // Life: Initialize once (pools, curses, listeners), then Start (fill, turn count 0).
     void Initialize();

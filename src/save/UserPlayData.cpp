@@ -57,12 +57,19 @@ bool UserPlayData::RaiseBlockLevel(PuzzleBlockType blockType) {
     return true;
 }
 
-bool UserPlayData::SpendLevelUpItems(const BaseLevel& levelInfo) {
+bool UserPlayData::SpendLevelUpItems(const BaseLevel& levelInfo, int currentLevel, const char* what) {
+    // The costs are those of the current level's row: a stale or wrong row must not be paid.
+    if (levelInfo.level != currentLevel) {
+        Engine::Log::Error(Engine::TextFormat::Of("{0}의 현재 레벨은 {1}인데 {2}레벨 정보로 레벨업하려 했습니다.", what,
+                                                  currentLevel, levelInfo.level));
+        return false;
+    }
     if (!levelInfo.CheckEnoughItems([this](int itemID) { return GetItemCount(itemID); })) return false;
     const auto ids = levelInfo.LevelUpItems();
     const auto counts = levelInfo.LevelUpItemCounts();
+    // A count of 0 or less costs nothing: decreasing by a negative count would pay it out.
     for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] > 0) DecreaseItem(ids[i], counts[i]);
+        if (ids[i] > 0 && counts[i] > 0) DecreaseItem(ids[i], counts[i]);
     return true;
 }
 
@@ -72,7 +79,7 @@ bool UserPlayData::BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blo
         Engine::Log::Error(Engine::TextFormat::Of("잘못된 블럭 레벨업 정보입니다. {0}", Engine::EnumToString(blockType)));
         return false;
     }
-    if (!SpendLevelUpItems(blockLevelInfo)) return false;
+    if (!SpendLevelUpItems(blockLevelInfo, GetBlockLevel(blockType), Engine::EnumToString(blockType).c_str())) return false;
     RaiseBlockLevel(blockType);
     GameSave::SaveCurrentUserPlayData();
     if (reportBlockLevel) reportBlockLevel(blockLevelInfo.level + 1, blockType);
@@ -80,14 +87,14 @@ bool UserPlayData::BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blo
 }
 
 bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) {
-    if (!SpendLevelUpItems(hpLevelInfo)) return false;
+    if (!SpendLevelUpItems(hpLevelInfo, obscuredMaxHpLevel, "MaxHP")) return false;
     ++obscuredMaxHpLevel;
     GameSave::SaveCurrentUserPlayData();
     return true;
 }
 
 bool UserPlayData::MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo) {
-    if (!SpendLevelUpItems(shieldLevelInfo)) return false;
+    if (!SpendLevelUpItems(shieldLevelInfo, obscuredMaxShieldLevel, "MaxShield")) return false;
     ++obscuredMaxShieldLevel;
     GameSave::SaveCurrentUserPlayData();
     return true;

@@ -11,6 +11,11 @@
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
 #include "shell/VillageTouchSurface.h"
+#include "shell/inventory/InventoryUI.h"
+#include "shell/inventory/ItemInfoUI.h"
+#include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/views/ItemCount.h"
+#include "shell/mastery/MasteryUI.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -42,6 +47,13 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
+    // The header's counters open the information window of what the player holds; any item count
+    // of the village's windows opens it through the views' hook.
+    for (auto [chip, id] : {std::pair{"CoinChip", Inventory::Item_Coin}, std::pair{"OreChip", Inventory::Item_Stone},
+                            std::pair{"FoodChip", Inventory::Item_Grape}})
+        if (auto* button = FindByName<Engine::Button>(chip)) button->onClick.Subscribe([id] { ItemInfoUI::OpenMine(id); });
+    ItemCount::openItemInfo = [](int itemID, int itemCount) { ItemInfoUI::Open(itemID, itemCount); };
     HookMenu();
 }
 
@@ -92,6 +104,7 @@ void VillageUI::RefreshBottomCanvas() {
 }
 
 void VillageUI::OnDestroy() {
+    ItemCount::openItemInfo = nullptr;
     _openSub.Reset();
     _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();
@@ -108,9 +121,25 @@ void VillageUI::RefreshName() {
         _textName->SetText(GameSave::UserProfile.lastPlayedProfile);
 }
 
-void VillageUI::OnClickOption() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<OptionUI>();
+namespace {
+
+// A menu window opens with its button's selection and closes with its release.
+template <typename T>
+void ShowWindow(bool shown) {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return;
+    if (shown) ui->ShowUI<T>();
+    else ui->CloseUI<T>();
 }
+
+} // namespace
+
+void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
+void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
+void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
+void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
+void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
     using Nuvio::Korvane_Layer;

@@ -27,18 +27,18 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
     void Update() override;
 
-    // Each menu window opens while its button is selected and closes when it is released; the
-    // windows come with their own parts of the game, and their buttons stay disabled until then.
-    void OnSelectLevelUpUI() {}
-    void OnDeselectLevelUpUI() {}
-    void OnSelectMastery() {}
-    void OnDeselectMastery() {}
+    // Each menu window opens while its button is selected and closes when it is released. The
+    // level-up and mastery windows are built; the other buttons stay disabled until theirs are.
+    void OnSelectLevelUpUI();
+    void OnDeselectLevelUpUI();
+    void OnSelectMastery();
+    void OnDeselectMastery();
     void OnSelectOutgameShop() {}
     void OnDeselectOutgameShop() {}
     void OnSelectWorldMap() {}
@@ -47,6 +47,7 @@ public:
     void OnDeselectEncyclopedia() {}
     void OnClickMissionUI() {}
     void OnClickOption();
+    void OnClickInventory();
 
     void SetBottomCanvasDown(bool down);
     void SetVillageDragEnable(bool enable);

@@ -94,6 +94,39 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
          {"Area/Area1/Area1_1.json", 3, 14, "not valid JSON"}},
         {"Data/SpotList.csv", "id,name,scene,ingame_shop_id,ore_common\n1,Spot/1/Name,Spot1,1,101\n",
          {"Data/SpotList.csv", 0, 0, "the world map's spot 2 has no row"}},
+        // The mastery tree and the level tables: each fault at its file and row.
+        {"Mastery/MasteryGraph.json", "{\"nodes\": [\n{\"id\": \"ItemSlot\"},\n{\"id\": \"Slots\"}\n]}\n",
+         {"Mastery/MasteryGraph.json", 3, 0, "node \"Slots\" names no mastery"}},
+        {"Mastery/MasteryGraph.json",
+         "{\"nodes\": [{\"id\": \"ItemSlot\"}],\n\"connections\": [\n"
+         "{\"output\": {\"node\": \"IncreaseOre\", \"port\": \"next\"}, \"input\": {\"node\": \"ItemSlot\", \"port\": \"prev\"}}\n]}\n",
+         {"Mastery/MasteryGraph.json", 3, 0, "IncreaseOre -> ItemSlot names a node the graph does not have (missing prerequisite)"}},
+        {"Mastery/MasteryGraph.json",
+         "{\"nodes\": [{\"id\": \"ItemSlot\"}],\n\"connections\": [\n"
+         "{\"output\": {\"node\": \"ItemSlot\", \"port\": \"next\"}, \"input\": {\"node\": \"ItemSlot\", \"port\": \"prev\"}}\n]}\n",
+         {"Mastery/MasteryGraph.json", 1, 0, "ItemSlot requires ItemSlot, which leads back to it (a cycle)"}},
+        {"Mastery/MasteryGraph.json", "{\"nodes\": [{\"id\": \"ItemSlot\"},\n{\"id\": \"IncreaseCoin\"}]}\n",
+         {"Mastery/MasteryGraph.json", 2, 0, "the node IncreaseCoin has no rows in Data/MasteryData.csv"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,2,2.5,0,0,0,0,0\n",
+         {"Data/MasteryData.csv", 0, 0, "the mastery ItemSlot has no row of level 1"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,1,2.5,0,0,0,0,0\n",
+         {"Data/MasteryData.csv", 3, 3, "the value \"2.5\" of ItemSlot level 1 is not a whole number"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,1,1,0,0,0,0,0\nIncreaseOre,0,0,0,0,0,0,0\n",
+         {"Mastery/MasteryGraph.json", 0, 0, "the mastery IncreaseOre of Data/MasteryData.csv has no node in the tree"}},
+        {"Data/LevelData_MaxHP.csv",
+         "level,itemId_01,itemCount_01,itemId_02,itemCount_02,itemId_03,itemCount_03,MaxHP\n1,1,10,0,0,0,0,100\n"
+         "3,1,20,0,0,0,0,140\n",
+         {"Data/LevelData_MaxHP.csv", 3, 1, "level 3 where level 2 was expected"}},
+        {"Data/BlockLevelData_Shield.csv",
+         "level,itemId_01,itemCount_01,itemId_02,itemCount_02,itemId_03,itemCount_03,damage,criticalChance,criticalDamage\n"
+         "1,1,-10,0,0,0,0,1,5,1.5\n2,0,0,0,0,0,0,1.2,5,1.5\n",
+         {"Data/BlockLevelData_Shield.csv", 2, 0, "a negative cost count -10"}},
     };
     for (const auto& c : cases) {
         TempAssets copy;
