@@ -818,8 +818,13 @@ void PuzzleBoard::_OnSelectedBlockTimerEnd() {
 void PuzzleBoard::OnBlockClick(PuzzleBlock* block) {
     if (IsBusy() || block->IsBusy()) return;
     if (block->BlockType == PuzzleBlockType::Item) {
-        if (static_cast<int>(block->ItemType) < 6) ClickBlock(block);
-        else UseBombBlock(block);
+        if (static_cast<int>(block->ItemType) < 6) {
+            const ItemBlockType used = block->ItemType;
+            ClickBlock(block);
+            OnItemBlockUsed.Raise(used);
+        } else {
+            UseBombBlock(block);
+        }
     } else if (block->Power > 1) {
         UsePowerBlock(block);
     }
@@ -850,6 +855,42 @@ void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
     record->AddMatchGroup(MatchType::Bomb, blocks, false);
     PlayBlockDespawnFreeMatch(record, false);
     _IncreaseTurn();
+}
+
+void PuzzleBoard::UseBombBlock(ItemBlockType itemType) {
+    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(itemType);
+    if (!IsBaseBlockType(kind)) return;
+    std::vector<PuzzleBlock*> blocks = GetTypeMatchedBlocks(kind);
+    if (blocks.empty()) return;
+    PuzzleMatch* record = TakeMatch();
+    record->AddMatchGroup(MatchType::Bomb, blocks, false);
+    PlayBlockDespawnFreeMatch(record, false);
+}
+
+void PuzzleBoard::RemoveAllStoneBlock() {
+    std::vector<PuzzleBlock*> stones;
+    for (PuzzleBlock* block : _boardGrid)
+        if (block && block->BlockType == PuzzleBlockType::Stone && !block->IsBusy() && !block->IsMatching)
+            stones.push_back(block);
+    if (stones.empty()) return;
+    PuzzleMatch* record = TakeMatch();
+    record->AddMatchGroup(MatchType::Bomb, stones, false);
+    PlayBlockDespawnFreeMatch(record, false);
+}
+
+bool PuzzleBoard::HasBlockStatus() const {
+    for (const PuzzleBlock* block : _boardGrid)
+        if (block && block->BlockStatus != PuzzleBlockStatus::Normal) return true;
+    return false;
+}
+
+void PuzzleBoard::CleanseBlockStatus(int count) {
+    int released = 0;
+    for (PuzzleBlock* block : _boardGrid) {
+        if (!block || block->BlockStatus == PuzzleBlockStatus::Normal) continue;
+        block->ReleaseBlockStatus();
+        if (count > 0 && ++released >= count) return;
+    }
 }
 
 void PuzzleBoard::OnSelectEventBlock(PuzzleBlock* selectedBlock) {

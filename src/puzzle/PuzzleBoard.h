@@ -86,6 +86,8 @@ public:
     // each combo count reached.
     Engine::Event<PuzzleBlockType, int> OnBlockBreak;
     Engine::Event<int> OnComboCount;
+    // An item block below the bombs was tapped and removed; the battle applies the item's effect.
+    Engine::Event<ItemBlockType> OnItemBlockUsed;
     // Raised when the board is destroyed, so holders of a pointer to it can let go.
     Engine::Event<> OnBoardDestroyed;
 
@@ -197,6 +199,10 @@ public:
     void UsePowerBlock(PuzzleBlock* powerBlock);
     void ClickBlock(PuzzleBlock* block);
     void UseBombBlock(PuzzleBlock* bombBlock);
+    // A bomb item used from a slot: every block of its kind is removed as one match; no turn.
+    void UseBombBlock(ItemBlockType itemType);
+    // The hammer: every stone is removed as one match; no turn.
+    void RemoveAllStoneBlock();
     void _DespawnBlock(PuzzleBlock* despawnBlock);
     void OnSelectEventBlock(PuzzleBlock* selectedBlock);
 
@@ -213,6 +219,9 @@ public:
     bool CheckCursed(PuzzleBoardCurseType curseType) const;
     void ReleaseCurseAny(PuzzleBoardCurseType curseType);
     void ReleaseAllCurse();
+    bool HasBlockStatus() const;
+    // Releases the statuses of up to count blocks in scan order; every one when count <= 0.
+    void CleanseBlockStatus(int count);
     void SpreadPollution(PuzzleBlock* pollutionBlock);
     void LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock);
     void GrayScaleOn();
