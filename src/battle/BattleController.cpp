@@ -485,6 +485,7 @@ void BattleController::Update() {
     if (CurBattleState == BattleState::PlayRoom) FeedBattleTime(dt, boardBusy);
     if (expeditionInfo) expeditionInfo->StepActions();
     if (EnemyBase* enemy = enemyInfo.EnemyAvatar) enemy->Step(dt);
+    if (NowPlaying()) items.Update(dt);
 }
 
 } // namespace Korvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/BattleInventory.h"
 #include "data/EventRoomType.h"
 #include "data/SpotData.h"
 #include "puzzle/BlockSave.h"
@@ -23,8 +24,12 @@ public:
     float curHp = 0.0f, maxHp = 0.0f, curShield = 0.0f, maxShield = 0.0f;
     std::vector<EventRoomType> usedEvents;
     std::vector<BlockSave> blocks;
+    BattleInventory battleInventory; // the loot, paid out when the expedition ends
 
-    void SetSpotData(const SpotData& spot) { spotID = spot.id; }
+    void SetSpotData(const SpotData& spot) {
+        spotID = spot.id;
+        battleInventory = BattleInventory(spot);
+    }
 };
 
 } // namespace Korvane
