@@ -25,6 +25,9 @@ public:
     std::vector<EventRoomType> usedEvents;
     std::vector<BlockSave> blocks;
     BattleInventory battleInventory; // the loot, paid out when the expedition ends
+    // The player's play day when the expedition began: the hand-over counts the day in the same
+    // save as the loot, so a later day means this record was already paid.
+    unsigned startPlayDate = 0;
 
     void SetSpotData(const SpotData& spot) {
         spotID = spot.id;
