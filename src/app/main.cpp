@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "BattleFight.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     // A given seed replays a run exactly; without one every run draws its own.
     Engine::Random::SetGivenSeed(cl.seed);
     Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
 #if KORVANE_WINDOW
     if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
-        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select); };
         if (battleRun) options.buildScene = [&cl] { BattleFight::BuildScene(cl); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     } else if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
-        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay, cl.curse).c_str());
         code = 0;
     } else if (!shown) {
         // Headless the demo answers its popups itself.

@@ -14,11 +14,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
+#include "engine/services/Analytics.h"
 #include "engine/Time.h"
 #include "framework/TimerManager.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
+#include "save/UserPlayData.h"
 
 namespace Korvane {
 
@@ -122,20 +124,19 @@ void BattleController::WireBoard() {
 void BattleController::StartRoom(RoomType roomType) { _StartRoom(CurrentRoomNumber + 1, roomType); }
 
 void BattleController::_StartRoom(int roomNumber, RoomType roomType) {
-    if (!NowPlaying()) return;
     CurrentRoomNumber = roomNumber;
     CurrentRoomType = roomType;
-    _brokenRoom = false;
+    _brokenRoom = _passThrough = _skipOnPlay = false;
     _roomCaption.clear();
     if (roomType == RoomType::Chest || roomType == RoomType::Ore || roomType == RoomType::Food)
         _roomCaption = "Room/" + Engine::EnumToString(roomType);
-    battleSave->roomNumber = roomNumber;
+    if (battleSave) battleSave->roomNumber = roomNumber;
     if (!BuildRoom(roomType)) SkipBrokenRoom();
     SetGameState(BattleState::Ready);
 }
 
 bool BattleController::BuildRoom(RoomType roomType) {
-    currentRoomInfo = battleInfo->GetRoomInfo(CurrentRoomNumber);
+    currentRoomInfo = battleInfo ? battleInfo->GetRoomInfo(CurrentRoomNumber) : nullptr;
     if (!currentRoomInfo) {
         Engine::Log::Error(Engine::TextFormat::Of("{0}번에 해당하는 방 정보가 없습니다.", CurrentRoomNumber));
         return false;
@@ -164,12 +165,12 @@ bool BattleController::BuildRoom(RoomType roomType) {
 }
 
 void BattleController::SpawnEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->npcList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
 void BattleController::SpawnEliteEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->eliteList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
@@ -234,11 +235,14 @@ void BattleController::RunEnterAction(BattleState previous, BattleState next) {
     case BattleState::SkipRoom: EndRoom(next); break;
     case BattleState::GameOver: EnterGameOver(); break;
     case BattleState::SpotClear:
-        Engine::Log::Info(Engine::TextFormat::Of("spot_clear_{0}", battleInfo ? battleInfo->spotData.id : 0));
+        Engine::Analytics::Instance().LogEvent(
+            Engine::TextFormat::Of("spot_clear_{0}", battleInfo ? battleInfo->spotData.id : 0), "day",
+            GameSave::CurrentPlayData ? static_cast<std::int64_t>(static_cast<unsigned>(GameSave::CurrentPlayData->playDate)) : std::int64_t{0});
         break;
     case BattleState::Rebirth:
         if (openFailWindow) openFailWindow(false);
         Engine::Log::Info(Engine::TextFormat::Of("{0}번째 방에서 부활", CurrentRoomNumber));
+        Engine::Analytics::Instance().LogEvent("stage_rebirth", "stage_id", static_cast<std::int64_t>(GetCurrentStageID()));
         break;
     default: break;
     }
@@ -268,9 +272,11 @@ void BattleController::EnterReady() {
     if (_brokenRoom || eventLike) {
         if (eventLike && !_brokenRoom && board) board->Lock(false);
         const bool opened = !_brokenRoom && openRoomWindow && openRoomWindow(CurrentRoomType);
+        // No window yet (or no room to build): after the ready time the room passes through its
+        // own skip, unless whoever drives the room ends it first.
         if (!opened) {
-            _brokenRoom = true; // no window yet: the room passes through its own skip
-            SetGameState(BattleState::PlayRoom);
+            _passThrough = true;
+            _readyLeft = ReadyTime;
         }
     } else {
         std::vector<PuzzleBlockType> chestTargets;
@@ -310,7 +316,8 @@ void BattleController::EnterPlayRoom() {
     EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (enemy) enemy->OnBattleStart();
     // What ended the room while it was not played takes effect now that play resumes.
-    if (_brokenRoom || _remainTurn == 0) {
+    if (_skipOnPlay || _remainTurn == 0) {
+        _skipOnPlay = false;
         SetGameState(BattleState::SkipRoom);
     } else if (enemy && enemy->DeathFinished()) {
         SetGameState(BattleState::ClearRoom);
@@ -330,7 +337,7 @@ void BattleController::EndRoom(BattleState next) {
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;
-    Engine::Log::Info(Engine::TextFormat::Of("stage_clear_{0}", GetCurrentStageID()));
+    Engine::Analytics::Instance().LogEvent(Engine::TextFormat::Of("stage_clear_{0}", GetCurrentStageID()));
 }
 
 void BattleController::EnterGameOver() {
@@ -338,6 +345,11 @@ void BattleController::EnterGameOver() {
     if (_timer) _timer->Stop(true);
     if (openFailWindow) openFailWindow(CanRebirth());
     Engine::Log::Info(Engine::TextFormat::Of("{0}번째 방에서 패배", CurrentRoomNumber));
+    auto& analytics = Engine::Analytics::Instance();
+    analytics.LogEvent("stage_fail", "stage_id", static_cast<std::int64_t>(GetCurrentStageID()));
+    const EnemyBase* enemy = enemyInfo.EnemyAvatar;
+    analytics.LogEvent("stage_fail_monster", "monster_id",
+                       static_cast<std::int64_t>(enemy && enemy->IsCombatEnemy() ? enemy->npcId : -1));
 }
 
 void BattleController::EnterRebirth() {
@@ -433,6 +445,7 @@ void BattleController::LeaveBattle() {
     _turnSubscription = {};
     _remainTurn = -1;
     _readyLeft = _rebirthLeft = _clearWait = -1.0f;
+    _passThrough = _skipOnPlay = false;
     _pendingStates.clear();
     enemyInfo.DespawnEnemy();
     if (expeditionInfo) expeditionInfo->Clear();
@@ -458,6 +471,25 @@ void BattleController::EndExpeditionWithPopup(const std::string& reason) {
     LeaveBattle();
 }
 
+void BattleController::FollowBoard() {
+    if (!board) return;
+    const bool shuffling = board->NowShuffling();
+    if (shuffling != _boardShuffling) {
+        _boardShuffling = shuffling;
+        if (EnemyBase* enemy = enemyInfo.EnemyAvatar) enemy->Pause(shuffling, false);
+    }
+    PlayerManager* party = PlayerManager::Instance;
+    if (!party) return;
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        const bool cursed = board->IsParalyzedBlock(type) || board->IsHackedBlock(type);
+        const unsigned bit = 1u << kind;
+        if (cursed == ((_cursedKinds & bit) != 0)) continue;
+        _cursedKinds ^= bit;
+        if (FriendAvatar* member = party->Member(type)) cursed ? member->PlayLock() : member->EndLock();
+    }
+}
+
 // A hacked gatherer takes from the tally; it may fall to 0, never below, and never overflows.
 void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) {
     int& tally = _earnedBlockResources[blockType];
@@ -480,6 +512,8 @@ void BattleController::Update() {
     const float dt = Engine::Time::deltaTime;
     if (CurBattleState == BattleState::Ready && _readyLeft > 0.0f && (_readyLeft -= dt) <= 0.0f) {
         _readyLeft = -1.0f;
+        _skipOnPlay = _passThrough;
+        _passThrough = false;
         SetGameState(BattleState::PlayRoom);
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {
@@ -487,6 +521,7 @@ void BattleController::Update() {
         SetGameState(BattleState::PlayRoom);
     }
     StepClearSequence(dt);
+    FollowBoard();
     const bool boardBusy = isPuzzleBusy ? isPuzzleBusy() : (board && board->IsBusy());
     if (CurBattleState == BattleState::PlayRoom && expeditionInfo && !boardBusy && !NowPause)
         expeditionInfo->OnUpdate(dt, CurrentRoomType != RoomType::Ore && CurrentRoomType != RoomType::Food);

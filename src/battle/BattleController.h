@@ -126,6 +126,9 @@ private:
     bool HasNextRoom() const;
     void EndExpeditionWithPopup(const std::string& reason);
     void WireBoard();
+    // What the board does that the battle answers: a deadlock shuffle pauses the enemy, and the
+    // member of a cursed kind shows it (locked) until the curse ends.
+    void FollowBoard();
 
     IBattleAreaMap* _areaMap = nullptr;
     bool _nowPlaying = false;
@@ -136,6 +139,8 @@ private:
     std::deque<BattleState> _pendingStates;
     bool _changingState = false;
     bool _brokenRoom = false;
+    bool _passThrough = false; // the room skips itself on the next frame
+    bool _skipOnPlay = false;  // the pass-through has entered PlayRoom: skip now
     float _readyLeft = -1.0f;
     float _rebirthLeft = -1.0f;
     float _clearWait = -1.0f;    // the clear sequence's 1 s wait, -1: not running
@@ -143,6 +148,8 @@ private:
     bool _noticedStable = false;
     std::string _roomCaption;
     bool _turnLimitShown = false;
+    bool _boardShuffling = false;
+    unsigned _cursedKinds = 0; // bit per base kind
     bool _timeLimitShown = false;
 };
 

@@ -6,6 +6,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/GuanacoSystem.h"
 #include "data/NpcListData.h"
+#include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/ui/Localization.h"
@@ -130,6 +131,8 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
     if (_earnedText) {
         const auto& earned = battle.GetEarnedBlock();
         const auto ore = earned.find(PuzzleBlockType::Pickax), food = earned.find(PuzzleBlockType::Grape);
+        const bool any = (ore != earned.end() && ore->second != 0) || (food != earned.end() && food->second != 0);
+        _earnedText->SetActive(any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
         _earnedText->SetLocalKey("Battle/Earned", {ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second});
     }
     if (_readyText) {

@@ -28,6 +28,8 @@ public:
     // The player's play day when the expedition began: the hand-over counts the day in the same
     // save as the loot, so a later day means this record was already paid.
     unsigned startPlayDate = 0;
+    // The area map's part: node ids cleared, in order, and the node being played (-1 on the map).
+    std::vector<int> clearedArea;
 
     void SetSpotData(const SpotData& spot) {
         spotID = spot.id;

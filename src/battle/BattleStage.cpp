@@ -1,17 +1,20 @@
 #include "battle/BattleStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "battle/BattleController.h"
 #include "battle/BlockAction_Shield.h"
 #include "battle/EnemyBase.h"
+#include "battle/EnemyChest.h"
 #include "battle/FriendAvatar.h"
 #include "battle/PlayerManager.h"
 #include "data/DataManager.h"
 #include "engine/Assets.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
+#include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
 
@@ -58,8 +61,8 @@ void Blob(Engine::IRenderer& r, Vector2 centre, float radius, Color fill) {
 
 Vector2 BattleStage::MemberPoint(const FriendAvatar& member) {
     // Party units to canvas: the front row on the ground, the rear row a little up and behind.
-    const float x = 250.0f + member.position.x * 62.0f - (member.depth > 0.0f ? 34.0f : 0.0f);
-    const float y = GroundY - member.depth * 13.0f;
+    const float x = 318.0f + member.position.x * 72.0f - (member.depth > 0.0f ? 40.0f : 0.0f);
+    const float y = GroundY - member.depth * 12.0f;
     return {x, y};
 }
 
@@ -67,13 +70,13 @@ void BattleStage::DrawBackdrop(Engine::IRenderer& r) const {
     const BattleController* battle = BattleController::Instance;
     const int spot = battle && battle->battleInfo ? battle->battleInfo->spotData.id : 1;
     const std::string art = Engine::TextFormat::Of("Art/Battle/Spot_{0}", spot);
-    const Rect area{0, Top, Engine::CanvasWidth, Bottom - Top};
+    const Rect area{0, 0, Engine::CanvasWidth, Engine::CanvasHeight}; // the spot's pictures fill the canvas
     if (HasArt(art)) {
         r.DrawImage(art, area, Color{});
         return;
     }
     r.FillRect(area, Sky);
-    r.FillRect({0, GroundY - 10.0f, Engine::CanvasWidth, Bottom - GroundY + 10.0f}, Ground);
+    r.FillRect({0, GroundY - 10.0f, Engine::CanvasWidth, Engine::CanvasHeight - GroundY + 10.0f}, Ground);
 }
 
 void BattleStage::DrawMember(Engine::IRenderer& r, const FriendAvatar& member) const {
@@ -91,8 +94,9 @@ void BattleStage::DrawMember(Engine::IRenderer& r, const FriendAvatar& member) c
     if (state == "Rest") tint = {170, 170, 170, 220};
     if (state == "Death") tilt = 1.0f, tint = {120, 120, 120, 255};
     if (state == "Rebirth") scale *= 0.7f + 0.3f * std::min(t / 0.6f, 1.0f);
-    const float size = 84.0f * scale;
-    const std::string art = "Art/Party/" + Engine::EnumToString(member.blockType);
+    const float size = 118.0f * scale;
+    std::string art = "Art/Party/" + Engine::EnumToString(member.blockType);
+    if (state == "Hit" && HasArt(art + "_Hit")) art += "_Hit";
     const Rect box{at.x - size * 0.5f, at.y - size * (tilt > 0 ? 0.5f : 1.0f), size, tilt > 0 ? size * 0.5f : size};
     if (HasArt(art)) {
         r.DrawImage(art, box, tint);
@@ -133,11 +137,13 @@ void BattleStage::DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Vect
 }
 
 void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const {
-    Vector2 at{560.0f, GroundY};
+    Vector2 at{570.0f, GroundY};
     const std::string_view state = const_cast<EnemyBase&>(enemy).Animator().CurrentStateName();
     const float t = const_cast<EnemyBase&>(enemy).Animator().StateTime();
     const bool boss = enemy.kind == "EnemyBoss";
-    float size = (enemy.IsCombatEnemy() ? (boss ? 210.0f : 150.0f) : 130.0f) * enemy.Size;
+    float size = (enemy.IsCombatEnemy() ? (boss ? 200.0f : 170.0f) : 160.0f) * enemy.Size;
+    size = std::min(size, 290.0f);
+    at.x = std::min(at.x, Engine::CanvasWidth - size * 0.5f - 6.0f); // a large figure stays on screen
     Color tint{255, 255, 255, 255};
     if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 2.0f) * 3.0f;
     if (state == "AttackStart" || state == "DeathAttackStart") size *= 1.0f + 0.15f * std::min(t / 0.5f, 1.0f);
@@ -154,7 +160,7 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
         r.FillCircle({at.x, at.y - size * 0.45f}, size * 0.62f, Warn.WithAlpha(static_cast<std::uint8_t>(60 + 80 * pulse)));
     }
     std::string art = enemy.IsCombatEnemy() ? Engine::TextFormat::Of("Art/Enemies/Npc_{0}", enemy.npcId) : enemy.figure;
-    if (enemy.kind != "EnemyBase" && !enemy.IsCombatEnemy()) art = enemy.figure;
+    if (const auto* chest = dynamic_cast<const EnemyChest*>(&enemy); chest && chest->opened) art = "Art/Objects/Chest_Open";
     const Rect box{at.x - size * 0.5f, at.y - size, size, size};
     if (HasArt(art)) {
         r.DrawImage(art, box, tint);
@@ -171,6 +177,22 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
     DrawNumbers(r, enemy, at);
 }
 
+void BattleStage::Update() {
+    BattleController* battle = BattleController::Instance;
+    PlayerManager* party = PlayerManager::Instance;
+    if (!battle || !battle->board || !party) return;
+    PuzzleBoard& board = *battle->board;
+    for (int kind = 0; kind < 5; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        const FriendAvatar* member = party->Member(type);
+        if (!member) continue;
+        Vector2 target = MemberPoint(*member) - Vector2{0.0f, 50.0f};
+        if (type == PuzzleBlockType::Shield && board.IsHackedBlock(type) && battle->enemyInfo.EnemyAvatar)
+            target = {570.0f, GroundY - 80.0f};
+        board.trailTargets[static_cast<size_t>(kind)] = board.CanvasToBoard(target);
+    }
+}
+
 void BattleStage::Draw(Engine::IRenderer& r) {
     DrawBackdrop(r);
     const BattleController* battle = BattleController::Instance;
@@ -178,6 +200,27 @@ void BattleStage::Draw(Engine::IRenderer& r) {
     if (PlayerManager* party = PlayerManager::Instance)
         for (auto it = party->Members().rbegin(); it != party->Members().rend(); ++it) DrawMember(r, **it);
     if (const EnemyBase* enemy = battle->enemyInfo.EnemyAvatar) DrawEnemy(r, *enemy);
+    if (PlayerManager* party = PlayerManager::Instance) DrawSpeech(r, *party);
+}
+
+void BattleStage::DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) const {
+    const FriendAvatar* member = party.speechVisible ? party.Member(party.speaker) : nullptr;
+    if (!member || party.speechText.empty()) return;
+    const Vector2 at = MemberPoint(*member);
+    const float width = 360.0f;
+    const float left = std::clamp(at.x - width * 0.5f, 8.0f, Engine::CanvasWidth - width - 8.0f);
+    const Rect bubble{left, at.y - 226.0f, width, 76.0f};
+    const Color edge = BlockColor(party.speaker);
+    r.FillRoundRect({bubble.x - 3, bubble.y - 3, bubble.w + 6, bubble.h + 6}, 18, edge);
+    r.FillRoundRect(bubble, 16, Color{250, 244, 230, 245});
+    const Vector2 tail[3] = {{at.x - 10, bubble.y + bubble.h}, {at.x + 10, bubble.y + bubble.h}, {at.x, bubble.y + bubble.h + 16}};
+    r.FillPolygon(tail, 3, edge);
+    // One line that always fits: a long line is drawn smaller.
+    const float room = bubble.w - 24.0f;
+    const float measured = r.MeasureText(party.speechText, 22.0f, false).x;
+    const float size = measured > room ? std::max(14.0f, 22.0f * room / measured) : 22.0f;
+    r.DrawText(party.speechText, {bubble.x + 12, bubble.y + 4, room, bubble.h - 8}, size, Color{40, 32, 44, 255},
+               Engine::TextAlign::Center, false);
 }
 
 } // namespace Korvane

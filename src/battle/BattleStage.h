@@ -11,15 +11,18 @@ namespace Korvane {
 
 class EnemyBase;
 class FriendAvatar;
+class PlayerManager;
 
 class BattleStage : public Engine::SceneObject, public Engine::Drawable {
 public:
     static constexpr float Top = 112.0f;
     static constexpr float Bottom = 610.0f;
-    static constexpr float GroundY = 445.0f;
+    static constexpr float GroundY = 592.0f;
 
     BattleStage() : Engine::SceneObject("BattleStage") {}
     void Draw(Engine::IRenderer& renderer) override;
+    // Points the board's trails at the member of each kind (a hacked shield's at the enemy).
+    void Update() override;
 
     // Canvas point of a member's feet for its place in the party.
     static Engine::Vector2 MemberPoint(const FriendAvatar& member);
@@ -28,6 +31,7 @@ private:
     void DrawBackdrop(Engine::IRenderer& r) const;
     void DrawMember(Engine::IRenderer& r, const FriendAvatar& member) const;
     void DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const;
+    void DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) const;
     void DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Engine::Vector2 at) const;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/DescriptionExpeditionData.h"
+#include "data/RoomTypeUtil.h"
 #include "engine/Time.h"
+#include "puzzle/PuzzleBoardHost.h"
 
 namespace Korvane {
 
@@ -89,8 +92,35 @@ void PlayerManager::StopExpeditionAnimation(bool pause) {
     for (auto& member : _expeditionMembers) member->StopAnimation(pause);
 }
 
+void PlayerManager::StepSpeech(float dt) {
+    const PuzzleBoardHost* host = PuzzleBoardHost::Current();
+    const bool talking = host && host->CurBattleState == BattleState::PlayRoom && RoomTypeUtil::IsCombatRoom(host->CurrentRoomType);
+    if (!talking) {
+        speechVisible = false;
+        _speechClock = 0.0f;
+        return;
+    }
+    if (host->NowPause) return;
+    _speechClock += dt;
+    if (!speechVisible && _speechClock >= SpeechWait) {
+        if (!DescriptionExpeditionData::LoadedData) DescriptionExpeditionData::Load();
+        const ExpeditionDescription* line = DescriptionExpeditionData::LoadedData
+                                                ? DescriptionExpeditionData::LoadedData->GetExpeditionDescription(ExpeditionDescriptionType::Idle)
+                                                : nullptr;
+        _speechClock = 0.0f;
+        if (!line) return;
+        speaker = line->talker;
+        speechText = line->desc.Text();
+        speechVisible = true;
+    } else if (speechVisible && _speechClock >= SpeechShow) {
+        speechVisible = false;
+        _speechClock = 0.0f;
+    }
+}
+
 void PlayerManager::Update() {
     for (auto& member : _expeditionMembers) member->Step(Engine::Time::deltaTime);
+    StepSpeech(Engine::Time::deltaTime);
 }
 
 } // namespace Korvane

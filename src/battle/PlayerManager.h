@@ -2,6 +2,7 @@
 // front, who rests), and the party-wide animations the battle asks for (hit, death, rebirth, stop).
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/FriendAvatar.h"
@@ -31,12 +32,23 @@ public:
     void RebirthExpedition();
     void StopExpeditionAnimation(bool pause);
 
+    // The party's speech bubble in a combat room: every 5 s of play a member says an idle line
+    // for 3 s (waits do not run while paused); it stops and hides when play stops.
+    static constexpr float SpeechWait = 5.0f;
+    static constexpr float SpeechShow = 3.0f;
+    bool speechVisible = false;
+    PuzzleBlockType speaker = PuzzleBlockType::Shield;
+    std::string speechText;
+
     void Update() override;
 
 private:
     void Place(FriendAvatar* member, float x, float z, bool front);
 
+    void StepSpeech(float dt);
+
     std::vector<std::unique_ptr<FriendAvatar>> _expeditionMembers;
+    float _speechClock = 0.0f;
 };
 
 } // namespace Korvane

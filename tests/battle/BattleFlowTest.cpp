@@ -8,6 +8,8 @@
 #include "BattleFixture.h"
 #include "battle/EnemyChest.h"
 #include "framework/TimerManager.h"
+#include "engine/services/Analytics.h"
+#include "puzzle/PuzzleBoardCurseType.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST_F(BattleFlowTest, ARoomMissingFromTheTableIsLoggedAndSkipped) {
     battle->CurrentRoomNumber = 98;
     battle->StartRoom(Room::Battle);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "99번에 해당하는 방 정보가 없습니다."));
-    Run(0.2f);
+    Run(Korvane::BattleController::ReadyTime + 0.2f);
     EXPECT_TRUE(battle->CurBattleState == BattleState::Map || battle->CurBattleState == BattleState::SpotClear);
     EXPECT_TRUE(battle->NowPlaying());
 }
@@ -134,8 +136,13 @@ TEST_F(BattleFlowTest, ASpotWithoutRoomTableEndsTheExpeditionWithAPopup) {
 TEST_F(BattleFlowTest, EventShopAndBonfireRoomsPassThroughTheirSkipWithoutAWindow) {
     for (Room kind : {Room::Event, Room::Shop, Room::Bonfire}) {
         battle->StartRoom(kind);
-        EXPECT_EQ(battle->CurBattleState, BattleState::SkipRoom) << Engine::EnumToString(kind);
-        Run(0.1f);
+        EXPECT_EQ(battle->CurBattleState, BattleState::Ready) << Engine::EnumToString(kind);
+        bool skipped = false;
+        auto sub = battle->OnBattleStateChange.SubscribeScoped([&](BattleState, BattleState to) {
+            skipped = skipped || to == BattleState::SkipRoom;
+        });
+        Run(Korvane::BattleController::ReadyTime + 0.1f);
+        EXPECT_TRUE(skipped) << Engine::EnumToString(kind);
         EXPECT_EQ(battle->CurBattleState, BattleState::Map) << Engine::EnumToString(kind);
     }
 }
@@ -183,6 +190,58 @@ TEST_F(BattleFlowTest, TheSameSeedPlaysTheSameSpot) {
     const auto first = play();
     EXPECT_EQ(first, play());
     EXPECT_NE(first.back().find("spot 1:"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class BoardHookTest : public BattleFixture {};
+
+TEST_F(BoardHookTest, ADeadlockShuffleHoldsTheEnemyAndACursedKindLocksItsMember) {
+    StartRoom(Room::Battle);
+    board->BoardShuffle(true);
+    Frame();
+    ASSERT_TRUE(board->NowShuffling());
+    EXPECT_TRUE(Enemy()->IsPaused()) << "the enemy waits while the board shuffles";
+    Run(3.0f);
+    EXPECT_FALSE(board->NowShuffling());
+    EXPECT_FALSE(Enemy()->IsPaused());
+
+    board->CurseParalysis(5);
+    Frame();
+    int locked = 0;
+    for (const auto& member : Korvane::PlayerManager::Instance->Members()) locked += member->lockEffect ? 1 : 0;
+    EXPECT_GE(locked, 1);
+    board->ReleaseCurseAny(Korvane::PuzzleBoardCurseType::Paralysis);
+    Frame();
+    for (const auto& member : Korvane::PlayerManager::Instance->Members()) EXPECT_FALSE(member->lockEffect);
+}
+
+} // namespace
+
+namespace {
+
+class BattleReportTest : public BattleFixture {};
+
+TEST_F(BattleReportTest, DefeatRebirthAndClearAreReportedByStage) {
+    auto& analytics = Engine::Analytics::Instance();
+    analytics.Reset();
+    StartRoom(Room::Battle);
+    const int npc = Enemy()->npcId;
+    Party().SetCurHP(0, false);
+    EXPECT_TRUE(log.Contains("1번째 방에서 패배"));
+    battle->ChooseRebirth();
+    EXPECT_TRUE(log.Contains("1번째 방에서 부활"));
+    Run(1.1f);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    std::vector<std::string> names;
+    for (const auto& event : analytics.Recorded()) names.push_back(event.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"stage_fail", "stage_fail_monster", "stage_rebirth", "stage_clear_101"}));
+    EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[0].value), 101);
+    EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[1].value), npc);
 }
 
 } // namespace

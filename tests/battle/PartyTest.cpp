@@ -233,3 +233,31 @@ TEST_F(PartyTest, AddShieldDuringGameOverDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+class PartySpeechTest : public BattleFixture {};
+
+TEST_F(PartySpeechTest, AMemberSpeaksEveryFiveSecondsOfPlayNotWhilePausedNorOutsidePlay) {
+    StartRoom(Room::Battle);
+    board->Lock(true); // no match ends the room meanwhile
+    auto* party = Korvane::PlayerManager::Instance;
+    Run(4.8f);
+    EXPECT_FALSE(party->speechVisible);
+    battle->Pause(true);
+    Run(2.0f);
+    EXPECT_FALSE(party->speechVisible) << "the wait does not run while paused";
+    battle->Pause(false);
+    Run(0.4f);
+    EXPECT_TRUE(party->speechVisible);
+    EXPECT_FALSE(party->speechText.empty());
+    Run(3.1f);
+    EXPECT_FALSE(party->speechVisible);
+    Run(5.1f);
+    ASSERT_TRUE(party->speechVisible);
+    Party().SetCurHP(0, false);
+    Frame();
+    EXPECT_FALSE(party->speechVisible) << "leaving play hides it";
+}
+
+} // namespace
