@@ -6,6 +6,7 @@
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "progression/InventoryRules.h"
+#include "shell/ExpeditionReturn.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -95,7 +96,9 @@ void GameManager::CreateSingletons() {
     Nuvio::SoundManager::Load(this);
     BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
     Nuvio::TimerManager::CreateInstance(this);
-    // The rewarded-ad manager joins here once rewarded videos are built.
+    // The rewarded videos: the game's own sponsor screen.
+    static Engine::SponsorScreen sponsorScreen;
+    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &sponsorScreen);
 }
 
 IBattleAreaMap* GameManager::OpenAreaMap() {
