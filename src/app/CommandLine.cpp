@@ -100,15 +100,16 @@ std::string CommandLine::Usage() {
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES,\n"
-           "                  endroom: the room entered from the area map ends at once, ending: the ending)\n"
+           "                  endroom: the room entered from the area map ends at once, enterroom: the first\n"
+           "                  room the area map offers is entered, ending: the ending)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
-           "  --fight         one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
-           "                  headless with --autoplay it prints one line about the room\n"
-           "  --spot N        headless with --autoplay (no --fight): the whole spot, a line per room\n"
            "  --curse KIND    with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
            "                  pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
            "                  run adds the count of each status applied, burst and cleansed to its summary\n"
-           "  --select        with --board: open in select mode; the block picked gains 1 power\n";
+           "  --select        with --board: open in select mode; the block picked gains 1 power\n"
+           "  --fight         one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
+           "                  headless with --autoplay it prints one line about the room\n"
+           "  --spot N        headless with --autoplay (no --fight): the whole spot, a line per room\n";
 }

@@ -60,6 +60,10 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
         return;
     }
     if (!NpcListData::LoadedData) NpcListData::Load();
+    if (!board && openBattleScreen) {
+        board = openBattleScreen();
+        _screenBoard = board != nullptr;
+    }
     partyStats = PartyStats::FromPlayer(GameSave::CurrentPlayData.get());
     if (partyStats.blockMaxPower > 0) PuzzleBlock::MaxPower = partyStats.blockMaxPower;
 
@@ -159,6 +163,7 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
+        if (enemyInfo.EnemyAvatar && onEnemyMet) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
@@ -190,7 +195,7 @@ int BattleController::GetCurrentStageID() const {
     return battleInfo ? battleInfo->spotData.id * 100 + CurrentRoomNumber : CurrentRoomNumber;
 }
 
-float BattleController::ChestTimeLeft() const { return _timer ? _timer->RemainTime() : -1.0f; }
+float BattleController::ChestTimeLeft() const { return _timer ? _timer->RemainTime() - _timer->PlayTime() : -1.0f; }
 
 // ---- The state machine ------------------------------------------------------------------------
 
@@ -287,8 +292,8 @@ void BattleController::EnterReady() {
         if (PlayerManager::Instance) PlayerManager::Instance->ShowExpedition(true, CurrentRoomType, chestTargets);
         _readyLeft = ReadyTime;
         if (CurrentRoomType == RoomType::Chest && balanceInfo) {
-            _timeLimitShown = true;
             ReleaseRoomTimer();
+            _timeLimitShown = true;
             _timer = Nuvio::TimerManager::CreateInstance()->Spawn(
                 balanceInfo->chestTime, [this] { _OnTImeEnd(); },
                 [this](float remain, float played) { _OnTimeUpdateChest(remain, played); });
@@ -334,6 +339,9 @@ void BattleController::EndRoom(BattleState next) {
     _remainTurn = -1;
     if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear();
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
+    const EnemyBase* enemy = enemyInfo.EnemyAvatar;
+    if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;
@@ -458,6 +466,9 @@ void BattleController::LeaveBattle() {
     PlayerManager::DestroyInstance();
     BattleRecorder::DestroyInstance();
     if (board) board->startFever = nullptr;
+    if (closeBattleScreen) closeBattleScreen();
+    if (_screenBoard) board = nullptr;
+    _screenBoard = false;
     battleInfo.reset();
     _nowPlaying = false;
     balanceInfo.reset();

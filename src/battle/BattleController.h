@@ -67,6 +67,14 @@ public:
     std::function<bool(RoomType roomType)> openRoomWindow;
     std::function<void(const std::string& textKey)> showPopup; // a popup by text key
     std::function<void()> onLeave;                  // the way back to the village
+    // The monster book and missions above: an enemy met (its room started) and an enemy killed
+    // (perfect when no attack went off uncancelled and no hit reached HP).
+    std::function<void(int npcId)> onEnemyMet;
+    std::function<void(int npcId, bool perfect)> onEnemyKilled;
+    // The fight's screen (board, HUD, stage; BattleScreen): opened when an expedition is entered
+    // without a board of its own, closed when it is left. Null: no screen (tests, headless runs).
+    std::function<PuzzleBoard*()> openBattleScreen;
+    std::function<void()> closeBattleScreen;
 
     // An expedition runs (a spot is set); the board sandbox and the host tests mark play without one.
     bool NowPlaying() const override { return battleInfo != nullptr || _nowPlaying; }
@@ -149,6 +157,7 @@ private:
     std::string _roomCaption;
     bool _turnLimitShown = false;
     bool _boardShuffling = false;
+    bool _screenBoard = false; // the board came with the screen and goes with it
     unsigned _cursedKinds = 0; // bit per base kind
     bool _timeLimitShown = false;
 };

@@ -4,7 +4,9 @@
 
 #include "battle/BattleController.h"
 #include "battle/EnemyBase.h"
+#include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
+#include "framework/ui/UIManager.h"
 #include "data/NpcListData.h"
 #include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
@@ -41,9 +43,9 @@ void BattleHudUI::OnLayoutLoaded() {
     _roomDesc = FindByName<Engine::Text>("roomDesc");
 }
 
-std::string BattleHudUI::ObjectiveText() {
+std::string BattleHudUI::ObjectiveText(TargetBlockModuleType type) {
     const GuanacoSystem* guanaco = GuanacoSystem::Instance;
-    const TargetBlockModule* module = guanaco ? guanaco->Module(TargetBlockModuleType::AttackCancel) : nullptr;
+    const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
     if (!module) return {};
     std::string text;
     for (const auto& [type, count] : module->Targets()) {
@@ -78,6 +80,10 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
                              (enemy->CurrentState == EnemyState::ATTACK_DURING ||
                               enemy->CurrentState == EnemyState::DEATH_ATTACK_DURING) &&
                              battle.CurBattleState == BattleState::PlayRoom;
+    if (!telegraphed && battle.CurrentRoomType == RoomType::Chest) {
+        ShowChest(battle);
+        return;
+    }
     if (_telegraph) _telegraph->SetActive(telegraphed);
     if (!telegraphed) return;
     const std::string& nameKey = attack->GetStateName();
@@ -98,6 +104,18 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
         else
             _cancelText->SetLocalKey("Battle/NotCancelable");
     }
+}
+
+void BattleHudUI::ShowChest(const BattleController& battle) {
+    // A chest room's objective takes the telegraph's place: the blocks it asks for and the time left.
+    const bool shown = battle.CurBattleState == BattleState::PlayRoom || battle.CurBattleState == BattleState::Ready;
+    if (_telegraph) _telegraph->SetActive(shown);
+    if (!shown) return;
+    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
+    if (_attackDamage) _attackDamage->SetText("");
+    const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
+    if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
+    if (_cancelText) _cancelText->SetLocalKey("Battle/ChestObjective", {ObjectiveText(TargetBlockModuleType::Chest)});
 }
 
 void BattleHudUI::ShowLimits(const BattleController& battle) {
@@ -142,10 +160,27 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
     }
 }
 
+bool BattleHudUI::OnBackButton() {
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || battle->CurBattleState != BattleState::PlayRoom || !Nuvio::UIManager::Instance) return false;
+    if (!Nuvio::UIManager::Instance->GetUI<BattlePauseUI>()) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+    return true;
+}
+
 void BattleHudUI::Update() {
     Nuvio::BaseUI::Update();
     const BattleController* battle = BattleController::Instance;
     if (!battle) return;
+    // On the area map the HUD is away; it comes back with the room's ready phase.
+    const BattleState state = battle->CurBattleState;
+    const bool shown = state != BattleState::Map && state != BattleState::WaitLoad && state != BattleState::Initialized;
+    if (shown != _shown) {
+        _shown = shown;
+        for (size_t i = 0; i < ChildCount(); ++i) Child(i)->SetActive(shown);
+        if (_telegraph) _telegraph->SetActive(false);
+        if (_readyText) _readyText->SetActive(false);
+    }
+    if (!shown) return;
     ShowEnemy(battle->enemyInfo.EnemyAvatar);
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);

@@ -3,6 +3,7 @@
 #include "battle/BattleSave.h"
 #include "engine/Log.h"
 #include "save/GameSave.h"
+#include "save/Mission.h"
 #include "save/UserPlayData.h"
 
 namespace Korvane {
@@ -19,10 +20,12 @@ LootHandOver::Outcome LootHandOver::HandOver(BattleSave& record, UserPlayData& p
     loot.AddToUserInventory(player.inventory);
     player.playDate = Save::SaveUInt(player.playDate + 1u);
     if (countPlayDay) countPlayDay();
-    const auto report = reportMission ? reportMission : Inventory::reportItemGain;
-    if (report)
-        for (const auto& [itemID, count] : loot.items)
-            if (const int amount = count; amount > 0) report(itemID, amount);
+    for (const auto& [itemID, count] : loot.items) {
+        const int amount = count;
+        if (amount <= 0) continue;
+        if (reportMission) reportMission(itemID, amount);
+        else Mission::Mission::ReportAdd(Mission::MissionType::자원획득, itemID, static_cast<std::uint32_t>(amount));
+    }
     const bool saved = savePlayData ? savePlayData() : GameSave::SaveCurrentUserPlayData();
     if (paid) *paid = loot;
     if (!saved) {

@@ -17,7 +17,7 @@ class UserPlayData;
 
 class LootHandOver {
 public:
-    // Defaults: Inventory::reportItemGain, GameSave::SaveCurrentUserPlayData, nothing.
+    // Defaults: the missions' resource gain, GameSave::SaveCurrentUserPlayData, nothing.
     std::function<void(int itemID, int itemCount)> reportMission;
     std::function<bool()> savePlayData;
     std::function<void()> clearResumeRecord;

@@ -686,7 +686,8 @@ Engine::Routine PuzzleBoard::ShuffleRoutine(bool isDeadLock) {
 }
 
 void PuzzleBoard::_ShuffleBoard() {
-    std::vector<PuzzleBlock*> gathered;
+    std::vector<PuzzleBlock*>& gathered = _shuffleScratch;
+    gathered.clear();
     for (PuzzleBlock* block : _boardGrid)
         if (block) gathered.push_back(block);
     for (int h = 0; h < horizonCount; ++h)

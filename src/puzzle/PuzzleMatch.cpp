@@ -10,7 +10,15 @@
 
 namespace Korvane {
 
-PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {}
+PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
+    // Room for a whole board up front, so a record never grows in the middle of play.
+    constexpr size_t Cells = 64;
+    despawnList.reserve(Cells);
+    despawnWalk.reserve(Cells);
+    _chainingMatch.reserve(Cells);
+    _chainStack.reserve(Cells);
+    _claims.reserve(Cells);
+}
 
 PuzzleMatch::~PuzzleMatch() = default;
 

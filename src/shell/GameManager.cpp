@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "shell/ExpeditionReturn.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
@@ -85,7 +85,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
@@ -94,7 +93,9 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
+    BattleController* battle = BattleController::CreateInstance(this);
+    battle->openAreaMap = OpenAreaMap;
+    BattleScreen::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
     static Engine::SponsorScreen sponsorScreen;

@@ -53,6 +53,8 @@ TEST_F(BattleFlowTest, AChestTakenDuringGameOverClearsTheRoomOnlyOncePlayResumes
     StartRoom(Room::Chest);
     ASSERT_EQ(battle->CurBattleState, BattleState::PlayRoom);
     const float before = battle->ChestTimeLeft();
+    EXPECT_LT(before, battle->balanceInfo->chestTime) << "the countdown runs in play";
+    EXPECT_TRUE(battle->TimeLimitShown());
     Party().SetCurHP(0, false);
     ASSERT_EQ(battle->CurBattleState, BattleState::GameOver);
     Run(3.0f);
@@ -242,6 +244,38 @@ TEST_F(BattleReportTest, DefeatRebirthAndClearAreReportedByStage) {
     EXPECT_EQ(names, (std::vector<std::string>{"stage_fail", "stage_fail_monster", "stage_rebirth", "stage_clear_101"}));
     EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[0].value), 101);
     EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[1].value), npc);
+}
+
+} // namespace
+
+namespace {
+
+class EnemyRecordTest : public BattleFixture {};
+
+TEST_F(EnemyRecordTest, AKillWithoutAFailedCancelOrAHitToHpIsPerfect) {
+    int met = 0, killed = 0;
+    bool perfect = false;
+    battle->onEnemyMet = [&](int) { ++met; };
+    battle->onEnemyKilled = [&](int, bool p) {
+        ++killed;
+        perfect = p;
+    };
+    StartRoom(Room::Battle);
+    EXPECT_EQ(met, 1);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 1);
+    EXPECT_TRUE(perfect);
+    Run(3.0f);
+    StartRoom(Room::Battle);
+    Party().SetCurShield(0);
+    Party().OnTakeDamage(1, true, false);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 2);
+    EXPECT_FALSE(perfect) << "a hit reached HP";
 }
 
 } // namespace
