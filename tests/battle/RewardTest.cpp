@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "battle/BattleClearFlow.h"
 #include "battle/BattleInventory.h"
 #include "battle/BattleSave.h"
 #include "battle/DoubleReward.h"
@@ -299,4 +300,33 @@ TEST(SpotClearProgressTest, ClearingTheCurrentSpotOpensTheNextAndTheLastAsksForT
     player.spotProgress = Korvane::Save::SaveInt(5);
     EXPECT_TRUE(Korvane::SpotClearProgress::Apply(player, 5, save));
     EXPECT_EQ(saves, 2);
+}
+
+class ClearFlowTest : public BattleFixture {};
+
+TEST_F(ClearFlowTest, ExitTakesThePicksNextPathThenTheMapAndTheLastRoomGoesOnToTheSpotClear) {
+    Korvane::BattleClearFlow flow(*battle);
+    battle->openClearWindow = [&](Room kind, bool hasNext) { flow.ShowRoomClear(kind, hasNext); };
+    StartRoom(Room::Battle);
+    battle->SetGameState(State::ClearRoom);
+    flow.ShowRoomClear(Room::Battle, true);
+    ASSERT_TRUE(flow.Rewards().blockPick);
+    flow.OnClickRewardExit(); // no block picked: the rewards play without it
+    EXPECT_TRUE(flow.Rewards().played);
+    EXPECT_EQ(flow.Rewards().enhancedPower, 0);
+    EXPECT_FALSE(battle->items.Inventory()->IsEmpty());
+    EXPECT_EQ(battle->CurBattleState, State::Map);
+    EXPECT_FALSE(flow.IsOpen());
+
+    StartRoom(Room::Boss);
+    battle->SetGameState(State::ClearRoom);
+    flow.ShowRoomClear(Room::Boss, false);
+    EXPECT_FALSE(flow.Rewards().blockPick);
+    flow.OnClickRewardExit();
+    EXPECT_TRUE(flow.ShowingSpotClear());
+    EXPECT_EQ(battle->CurBattleState, State::SpotClear);
+    bool closed = false;
+    flow.onSpotClearClosed = [&](bool) { closed = true; };
+    flow.OnClickRewardExit();
+    EXPECT_TRUE(closed);
 }
