@@ -168,6 +168,16 @@ std::string ScreenScript::RunStep(const std::string& step) {
         const auto type = Engine::EnumFromName<Korvane::ItemBlockType>(arg);
         auto* battle = Korvane::BattleController::Instance;
         if (!type || !battle || !battle->items.itemSlot.AddItem(*type)) return "no slot took '" + arg + "'";
+    } else if (verb == "addloot") {
+        // Puts "ID COUNT" into the expedition's loot, as a room clear does.
+        std::istringstream in(arg);
+        int id = 0, count = 0;
+        auto* battle = Korvane::BattleController::Instance;
+        if (!(in >> id >> count) || !battle || !battle->battleSave) return "addloot takes ID COUNT during an expedition";
+        battle->battleSave->battleInventory.IncreaseItem(id, count, true);
+    } else if (verb == "leavebattle") {
+        if (!Korvane::BattleController::Instance) return "no battle";
+        Korvane::BattleController::Instance->LeaveBattle();
     } else if (verb == "unlockslot") {
         if (!Korvane::BattleController::Instance) return "no battle";
         Korvane::BattleController::Instance->items.itemSlot.SlotUnlock();

@@ -6,6 +6,8 @@
 #include "save/GameSave.h"
 #include "save/ProfileInfo.h"
 #include "save/UserPlayData.h"
+#include "shell/DoubleRewardUI.h"
+#include "framework/ui/UIManager.h"
 
 namespace Korvane {
 
@@ -56,7 +58,11 @@ void ExpeditionReturn::OnLeave() {
     BattleInventory paid;
     if (handOver.HandOver(*record, *player, &paid) != LootHandOver::Outcome::Paid || paid.IsEmpty()) return;
     doubleReward.Open(paid, player->inventory, _video);
-    if (openDoubleRewardWindow) openDoubleRewardWindow(doubleReward);
+    if (openDoubleRewardWindow) {
+        openDoubleRewardWindow(doubleReward);
+    } else if (Nuvio::UIManager::Instance) {
+        if (auto* window = Nuvio::UIManager::Instance->ShowUI<DoubleRewardUI>()) window->Bind(doubleReward);
+    }
 }
 
 } // namespace Korvane

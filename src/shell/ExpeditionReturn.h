@@ -25,7 +25,7 @@ public:
 
     BattleClearFlow clearFlow;
     DoubleReward doubleReward;
-    // The window that shows the offer (null: headless, the offer stays open until closed).
+    // The window that shows the offer (null: the DoubleRewardUI window when a window stack exists).
     std::function<void(DoubleReward&)> openDoubleRewardWindow;
 
     void OnLeave();

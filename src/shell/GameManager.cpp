@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/GameServices.h"
@@ -98,9 +99,15 @@ void GameManager::CreateSingletons() {
     BattleScreen::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
-    static Engine::SponsorScreen sponsorScreen;
-    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &sponsorScreen);
+    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
 }
+
+Engine::SponsorScreen& GameManager::SponsorScreen() {
+    static Engine::SponsorScreen screen;
+    return screen;
+}
+
+void GameManager::Update() { SponsorScreen().Step(Engine::Time::deltaTime); }
 
 IBattleAreaMap* GameManager::OpenAreaMap() {
     auto* ui = Nuvio::UIManager::Instance;
