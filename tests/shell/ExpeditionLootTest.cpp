@@ -11,6 +11,7 @@
 #include "expedition/AreaSpot.h"
 #include "expedition/AreaUI.h"
 #include "save/UserPlayData.h"
+#include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
 
 using namespace Korvane;
@@ -101,7 +102,10 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     EXPECT_EQ(static_cast<unsigned>(player.playDate), dayBefore + 1);
     for (const auto& [itemID, count] : loot.items) EXPECT_GE(player.inventory[itemID], static_cast<int>(count)) << itemID;
     EXPECT_TRUE(ExpeditionReturn::Instance->doubleReward.IsOpen());
-    ExpeditionReturn::Instance->doubleReward.Close(); // declined: paid once
+    ASSERT_NE(Window<DoubleRewardUI>(), nullptr);
+    ASSERT_TRUE(Click("CollectButton")); // declined: paid once
+    EXPECT_FALSE(ExpeditionReturn::Instance->doubleReward.IsOpen());
+    EXPECT_EQ(Window<DoubleRewardUI>(), nullptr);
     EXPECT_EQ(player.inventory[Inventory::Item_Coin], coinsBefore + lootCoins);
 
     // What was saved holds the loot: a restart finds it in the profile.
