@@ -341,7 +341,8 @@ void BattleController::EndRoom(BattleState next) {
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
     const EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
-        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0,
+                      enemy->Size);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;

@@ -9,6 +9,7 @@
 
 namespace Korvane {
 
+class BattleController;
 class IBattleAreaMap;
 
 class GameManager : public Nuvio::StaticInstance<GameManager> {
@@ -44,6 +45,8 @@ private:
     // The battle's way to its area map window (BattleController::openAreaMap).
     static IBattleAreaMap* OpenAreaMap();
     static Engine::SponsorScreen& SponsorScreen();
+    // Meetings, kills and sizes from the battle into the current play data's monster book.
+    static void ConnectMonsterBook(BattleController& battle);
     static void RestoreLanguage();
     void Quit();
 
