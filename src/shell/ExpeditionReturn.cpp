@@ -22,7 +22,10 @@ std::unique_ptr<ExpeditionReturn>& Owned() {
 
 ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVideo* video)
     : clearFlow(battle), _battle(battle), _video(video) {
-    battle.openClearWindow = [this](RoomType roomType, bool hasNext) { clearFlow.ShowRoomClear(roomType, hasNext); };
+    battle.openClearWindow = [this](RoomType roomType, bool hasNext) {
+        clearFlow.ShowRoomClear(roomType, hasNext);
+        if (autoExitRoomClear) clearFlow.OnClickRewardExit(); // the last room goes on to the spot clear
+    };
     battle.onLeave = [this] { OnLeave(); };
     _stateSub = battle.OnBattleStateChange.SubscribeScoped([this](BattleState previous, BattleState next) {
         // A fresh expedition is stamped with the day it began (the hand-over's paid mark).

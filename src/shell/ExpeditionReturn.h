@@ -24,6 +24,9 @@ public:
     static void Uninstall();
 
     BattleClearFlow clearFlow;
+    // Until the clear window is drawn, a room clear pays and passes through its exit at once
+    // (the block pick's Next path); a driver that plays the window's part turns this off.
+    bool autoExitRoomClear = true;
     DoubleReward doubleReward;
     // The window that shows the offer (null: the DoubleRewardUI window when a window stack exists).
     std::function<void(DoubleReward&)> openDoubleRewardWindow;

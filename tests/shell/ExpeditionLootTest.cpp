@@ -64,6 +64,7 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     auto* battle = BattleController::Instance;
     ASSERT_NE(ExpeditionReturn::Instance, nullptr);
     BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
+    ExpeditionReturn::Instance->autoExitRoomClear = false; // the test presses the exits
     UserPlayData& player = *GameSave::CurrentPlayData;
     const int coinsBefore = player.inventory[Inventory::Item_Coin];
     const unsigned dayBefore = player.playDate;
