@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
 #include "battle/GuanacoSystem.h"
 #include "battle/IBattleAreaMap.h"
@@ -112,7 +113,8 @@ void BattleController::WireBoard() {
         if (board) board->ResetCombo();
     };
     if (!guanaco->Module(TargetBlockModuleType::Chest)) {
-        static TargetBlockHud chestHud, cancelHud; // the model of the two displays; the HUD draws them
+        // The model of the two displays (the HUD draws them); they mark the board's blocks too.
+        static BoardTargetHud chestHud, cancelHud;
         guanaco->RegistBattleHud(TargetBlockModuleType::Chest, &chestHud);
         guanaco->RegistBattleHud(TargetBlockModuleType::AttackCancel, &cancelHud);
     }
