@@ -6,6 +6,7 @@
 #include "battle/BattlePauseUI.h"
 #include "battle/BattleSoundCues.h"
 #include "battle/BattleStage.h"
+#include "engine/Input.h"
 #include "engine/World.h"
 #include "framework/scene/BaseScene.h"
 
@@ -16,6 +17,7 @@
 #include "puzzle/PuzzleBoardInput.h"
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleUI.h"
+#include "save/OptionSettings.h"
 
 namespace Korvane {
 
@@ -53,6 +55,23 @@ int& BoardId() {
     static int id = 0;
     return id;
 }
+
+Engine::Subscription& FocusLostSubscription() {
+    static Engine::Subscription subscription;
+    return subscription;
+}
+
+void OpenPauseWindow() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+}
+
+// Away from the window, the fight stops as the pause button stops it. Only a running room pauses:
+// between rooms nothing moves, and an already paused fight keeps the window it has.
+void PauseOnFocusLost(BattleController& battle) {
+    if (battle.CurBattleState != BattleState::PlayRoom || battle.NowPause) return;
+    if (!Save::OptionSettings::LoadFocusPause()) return;
+    OpenPauseWindow();
+}
 } // namespace
 
 void BattleScreen::Install(BattleController& battle) {
@@ -81,9 +100,10 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
     board->AddChild<PuzzleBoardInput>(board);
     auto* hud = ui->ShowUI<BattleHudUI>();
     if (auto* pause = hud ? hud->FindByName<Engine::Button>("PauseButton") : nullptr)
-        pause->onClick.Subscribe([] {
-            if (UIManager::Instance) UIManager::Instance->ShowUI<BattlePauseUI>();
-        });
+        pause->onClick.Subscribe(OpenPauseWindow);
+    FocusLostSubscription() = Engine::Input::Instance().onFocusLost.SubscribeScoped([] {
+        if (BattleController::Instance) PauseOnFocusLost(*BattleController::Instance);
+    });
     battle.openFailWindow = [](bool canRebirth) {
         if (!UIManager::Instance) return;
         if (auto* fail = UIManager::Instance->ShowUI<BattleFailUI>()) fail->SetCanRebirth(canRebirth);
@@ -92,6 +112,7 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
 }
 
 void BattleScreen::Close() {
+    FocusLostSubscription().Reset();
     Nuvio::UIManager* ui = Nuvio::UIManager::Instance;
     if (ui) {
         ui->CloseUI<BattleFailUI>();

@@ -42,6 +42,14 @@ void Input::Dispatch() {
     _scrollDispatching.clear();
     std::swap(_pendingScroll, _scrollDispatching);
     for (const Scroll& s : _scrollDispatching) onScroll.Raise(s.position, s.notches);
+    _keysDispatching.clear();
+    std::swap(_pendingKeys, _keysDispatching);
+    for (Key key : _keysDispatching) onKey.Raise(key);
+    // Several focus changes in one frame are one absence.
+    if (_pendingFocusLost) {
+        _pendingFocusLost = false;
+        onFocusLost.Raise();
+    }
 }
 
 void Input::Reset() {
@@ -49,12 +57,16 @@ void Input::Reset() {
     _pendingText.clear();
     _pendingComposition.reset();
     _pendingScroll.clear();
+    _pendingKeys.clear();
+    _pendingFocusLost = false;
     _pointers.clear();
     _pendingBack = _backThisFrame = false;
     onPointer.Clear();
     onTextInput.Clear();
     onTextComposition.Clear();
     onScroll.Clear();
+    onKey.Clear();
+    onFocusLost.Clear();
 }
 
 } // namespace Engine

@@ -1,5 +1,5 @@
-// Pointer and back-key input. Back ends (SDL, tests) push events; the loop hands them out at the
-// start of each frame, in the order they arrived.
+// Pointer, key and back-key input, and the window's focus. Back ends (SDL, tests) push events; the
+// loop hands them out at the start of each frame, in the order they arrived.
 #pragma once
 #include <optional>
 #include <string>
@@ -11,6 +11,10 @@
 namespace Engine {
 
 enum class PointerPhase { Down, Move, Up };
+
+// The keys of play, as the game means them; the back end decides which physical keys they are
+// (arrows and WASD move, Enter or Space confirms, and so on), so the game never sees a key code.
+enum class Key { Up, Down, Left, Right, Confirm, Power, Slot1, Slot2, Slot3, Slot4, Slot5, Help };
 
 struct PointerEvent {
     int pointerId = 0;    // 0 for the mouse, finger ids for touches
@@ -29,12 +33,17 @@ public:
     void PushTextComposition(std::string text) { _pendingComposition = std::move(text); }
     // Mouse wheel over `position` (canvas units); `notches` > 0: turned away from the user.
     void PushScroll(Vector2 position, float notches) { _pendingScroll.push_back({position, notches}); }
+    void PushKey(Key key) { _pendingKeys.push_back(key); }
+    // The window lost the player's attention: focus went elsewhere or it was minimised.
+    void PushFocusLost() { _pendingFocusLost = true; }
 
     // Raised during the frame's input step.
     Event<const PointerEvent&> onPointer;
     Event<const std::string&> onTextInput;
     Event<const std::string&> onTextComposition;
     Event<Vector2, float> onScroll;
+    Event<Key> onKey;
+    Event<> onFocusLost;
     // True during the frame in which the back key was released.
     bool BackKeyReleased() const { return _backThisFrame; }
     bool IsPointerDown(int pointerId = 0) const;
@@ -58,6 +67,8 @@ private:
     };
     std::vector<Scroll> _pendingScroll, _scrollDispatching;
     std::optional<std::string> _pendingComposition; // only the latest matters
+    std::vector<Key> _pendingKeys, _keysDispatching;
+    bool _pendingFocusLost = false;
     bool _pendingBack = false;
     bool _backThisFrame = false;
 };

@@ -12,6 +12,8 @@ using Engine::Preferences;
 
 bool OptionSettings::LoadFontLarge() { return Preferences::GetInt(FontLarge, 0) != 0; }
 bool OptionSettings::SaveFontLarge(bool large) { return Preferences::SetInt(FontLarge, large ? 1 : 0); }
+bool OptionSettings::LoadFocusPause() { return Preferences::GetInt(FocusPauseKey, 1) != 0; }
+bool OptionSettings::SaveFocusPause(bool on) { return Preferences::SetInt(FocusPauseKey, on ? 1 : 0); }
 
 float OptionSettings::ClampVolume(float volume) {
     if (std::isnan(volume)) return MaxVolume;

@@ -1,4 +1,5 @@
-// The device options in the preference store: large text, the two volumes, the cloud folder.
+// The device options in the preference store: large text, the two volumes, the cloud folder, the
+// pause on losing the window's focus.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@ public:
     static constexpr const char* Prefs_sfxVol = "sfx_vol";
     static constexpr const char* Prefs_bgmVol = "bgm_vol";
     static constexpr const char* CloudFolderKey = "cloud_folder";
+    static constexpr const char* FocusPauseKey = "focus_pause";
     // Volumes are decibels; at the minimum or below a channel is off.
     static constexpr float MinVolume = -40.0f;
     static constexpr float MaxVolume = 0.0f;
@@ -26,6 +28,9 @@ public:
     static bool SaveVolume(float sfxVolume, float bgmVolume);
     static float ClampVolume(float volume);
     static bool IsMuted(float volume) { return volume <= MinVolume; }
+    // On unless turned off: a fight left running in a window behind another is a fight lost.
+    static bool LoadFocusPause();
+    static bool SaveFocusPause(bool on);
 
     // The folder the cloud copies go to: the chosen one, or "cloud" inside the data folder.
     static std::filesystem::path LoadCloudFolder(const std::filesystem::path& dataFolder);

@@ -33,6 +33,7 @@ void OptionUI::OnLayoutLoaded() {
     _sfxValue = FindByName<Engine::Text>("sfxValue");
     _bgmValue = FindByName<Engine::Text>("bgmValue");
     _cloudFolderField = FindByName<Engine::InputField>("cloudFolderField");
+    _focusPauseLabel = FindByName<Engine::Text>("focusPauseLabel");
     if (_cloudFolderField)
         _cloudFolderField->onEndEdit.Subscribe([this](const std::string& typed) { ApplyCloudFolder(typed); });
     if (!sfxSlider || !bgmSlider || !objectLanguageSelect || !languageContent || !currentLanguage || !fontSize)
@@ -50,6 +51,7 @@ void OptionUI::OnLayoutLoaded() {
     HookButton("LanguageSelectButton", &OptionUI::OnLanguageSelect);
     HookButton("LanguageCloseButton", &OptionUI::OnLanguageClose);
     HookButton("CloseButton", &OptionUI::Close);
+    HookButton("FocusPauseButton", &OptionUI::ToggleFocusPause);
     HookButton("CloudSaveButton", &OptionUI::CloudSave);
     HookButton("CloudLoadButton", &OptionUI::CloudLoad);
     HookButton("AchievementsButton", &OptionUI::ShowAchievements);
@@ -77,6 +79,7 @@ void OptionUI::OnOpenStart() {
         slider->SetValue(value, false);
     }
     RefreshVolumeLabels();
+    RefreshFocusPauseLabel();
     if (_cloudFolderField) {
         _cloudFolderField->SetText(CloudFolderText());
         _cloudFolderField->interactable = dynamic_cast<Engine::FolderCloudStore*>(CloudStore()) != nullptr;
@@ -103,6 +106,16 @@ void OptionUI::OnSfxSliderChanged(float value) {
 void OptionUI::OnBgmSliderChanged(float value) {
     _actions.OnBgmSliderChanged(value);
     RefreshVolumeLabels();
+}
+
+void OptionUI::ToggleFocusPause() {
+    Save::OptionSettings::SaveFocusPause(!Save::OptionSettings::LoadFocusPause());
+    RefreshFocusPauseLabel();
+}
+
+void OptionUI::RefreshFocusPauseLabel() {
+    if (_focusPauseLabel)
+        _focusPauseLabel->SetLocalKey(Save::OptionSettings::LoadFocusPause() ? "Option/FocusPauseOn" : "Option/FocusPauseOff");
 }
 
 void OptionUI::RefreshVolumeLabels() {

@@ -1,4 +1,5 @@
-// The option window: effect and music volumes, text size, language, and the cloud save and load.
+// The option window: effect and music volumes, text size, language, the cloud save and load, and
+// whether leaving the window pauses a fight.
 #pragma once
 #include <string_view>
 #include <memory>
@@ -25,7 +26,7 @@ public:
         "sfxSlider", "bgmSlider", "objectLanguageSelect", "languageContent", "currentLanguage", "qaRoot", "fontSize",
         "objectCloud", "sfxValue", "bgmValue", "cloudFolderField", "LanguageSelectButton", "LanguageCloseButton",
         "CloseButton", "CloudSaveButton", "CloudLoadButton", "AchievementsButton", "LeaderboardsButton",
-        "LanguageButton", "Label"};
+        "LanguageButton", "Label", "FocusPauseButton", "focusPauseLabel"};
     static constexpr const char* FontLarge = "FontLarge";
 
     OptionUI() : Nuvio::BaseUI("OptionUI"), _actions(_volumes, _languages) {}
@@ -52,6 +53,7 @@ public:
     void OnLanguageSelect();
     void OnLanguageClose();
     void OnLanguageChanged();
+    void ToggleFocusPause();
     // The achievement and leaderboard views come with achievements; their buttons stay hidden.
     void ShowAchievements() {}
     void ShowLeaderBoards() {}
@@ -66,6 +68,7 @@ private:
     void CloudSave();
     void CloudLoad();
     void RefreshVolumeLabels();
+    void RefreshFocusPauseLabel();
     // The folder the cloud copies go to, typed by the player (shared through any file-sync tool).
     void ApplyCloudFolder(const std::string& typed);
     std::string CloudFolderText() const;
@@ -80,6 +83,7 @@ private:
     Engine::Text* _sfxValue = nullptr;
     Engine::Text* _bgmValue = nullptr;
     Engine::InputField* _cloudFolderField = nullptr;
+    Engine::Text* _focusPauseLabel = nullptr;
 };
 
 } // namespace Korvane

@@ -4,19 +4,50 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleHudUI.h"
+#include "battle/BattlePauseUI.h"
 #include "battle/BattleScreen.h"
 #include "data/DataManager.h"
 #include "data/SpotListData.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
 #include "engine/World.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/scene/BaseScene.h"
 #include "framework/ui/UIManager.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleUI.h"
+#include "save/OptionSettings.h"
 
 namespace {
 
-class BattleScreenTest : public FrameworkFixture {};
+class BattleScreenTest : public FrameworkFixture {
+protected:
+    // A fight entered from the village, its screen open; `play` runs it into its first room.
+    Korvane::BattleController* EnterFight(bool play) {
+        Engine::Preferences::SetBackend(nullptr);
+        Nuvio::KorvaneLocalization::CreateInstance();
+        Nuvio::UIManager::Load();
+        Engine::World::Instance().Create<Nuvio::BaseScene>("Village");
+        auto* battle = Korvane::BattleController::CreateInstance();
+        Korvane::BattleScreen::Install(*battle);
+        const Korvane::SpotData* spot = Korvane::DataManager::CreateInstance()->GetSpotListData()->GetSpotData(1);
+        if (!spot) return nullptr;
+        battle->EnterBattle(std::make_shared<Korvane::BattleInfo>(*spot, Korvane::RoomTypeRewardList{}), nullptr, 3);
+        if (play) {
+            battle->StartRoom(Korvane::RoomType::Battle);
+            for (int i = 0; i < 120; ++i) Frame();
+        }
+        return battle;
+    }
+    static Korvane::BattlePauseUI* PauseWindow() {
+        auto* pause = Nuvio::UIManager::Instance->GetUI<Korvane::BattlePauseUI>();
+        return pause && pause->ActiveInHierarchy() ? pause : nullptr;
+    }
+    void LoseFocus() {
+        Engine::Input::Instance().PushFocusLost();
+        Frame();
+    }
+};
 
 TEST_F(BattleScreenTest, EnteringCoversTheVillageWithTheFightAndLeavingBringsItBack) {
     Nuvio::KorvaneLocalization::CreateInstance();
@@ -39,6 +70,50 @@ TEST_F(BattleScreenTest, EnteringCoversTheVillageWithTheFightAndLeavingBringsItB
     EXPECT_TRUE(village->ActiveSelf());
     EXPECT_EQ(battle->board, nullptr);
     EXPECT_EQ(Nuvio::UIManager::Instance->GetUI<Korvane::BattleHudUI>(), nullptr);
+}
+
+// Leaving the window (focus elsewhere, minimised) during a room is the pause button pressed: the
+// pause window opens and the fight stops. The option turns it off; between rooms nothing pauses.
+TEST_F(BattleScreenTest, LosingFocusDuringARoomOpensThePauseWindowUnlessTurnedOff) {
+    struct Case {
+        const char* name;
+        bool play;
+        bool optionOn;
+        bool pauses;
+    } cases[] = {
+        {"in a room", true, true, true},
+        {"option off", true, false, false},
+        {"before the first room", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* battle = EnterFight(c.play);
+        ASSERT_NE(battle, nullptr);
+        Korvane::Save::OptionSettings::SaveFocusPause(c.optionOn);
+        EXPECT_EQ(battle->CurBattleState == Korvane::BattleState::PlayRoom, c.play);
+        LoseFocus();
+        EXPECT_EQ(PauseWindow() != nullptr, c.pauses);
+        EXPECT_EQ(battle->NowPause, c.pauses);
+        if (c.pauses) {
+            LoseFocus(); // a second absence keeps the one window
+            PauseWindow()->Resume();
+            for (int i = 0; i < 30; ++i) Frame();
+            EXPECT_FALSE(battle->NowPause) << "resuming lets the fight go on";
+        }
+        battle->LeaveBattle();
+        Frame();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {
+    auto* battle = EnterFight(true);
+    ASSERT_NE(battle, nullptr);
+    battle->LeaveBattle();
+    Frame();
+    LoseFocus();
+    EXPECT_EQ(PauseWindow(), nullptr);
 }
 
 } // namespace

@@ -228,3 +228,35 @@ TEST_F(SdlInputTest, F11TogglesFullscreen) {
     Key(SDL_KEYDOWN, SDLK_F11);
     EXPECT_EQ(window->IsFullscreen(), before);
 }
+
+TEST_F(SdlInputTest, LosingFocusOrBeingMinimisedIsOneFocusLossPerFrame) {
+    int lost = 0;
+    Input::Instance().onFocusLost.Subscribe([&] { ++lost; });
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        input->Handle(e);
+    }
+    Dispatch();
+    EXPECT_EQ(lost, 1);
+    Dispatch();
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(SdlInputTest, PlayKeysArriveAsEngineKeysButNotWhileTypingAName) {
+    std::vector<Engine::Key> keys;
+    Input::Instance().onKey.Subscribe([&](Engine::Key k) { keys.push_back(k); });
+    for (SDL_Keycode code : {SDLK_UP, SDLK_a, SDLK_RETURN, SDLK_SPACE, SDLK_e, SDLK_3, SDLK_F1, SDLK_z})
+        Key(SDL_KEYDOWN, code);
+    Dispatch();
+    using K = Engine::Key;
+    EXPECT_EQ(keys, (std::vector<K>{K::Up, K::Left, K::Confirm, K::Confirm, K::Power, K::Slot3, K::Help}));
+    keys.clear();
+    input->SetTextInputActive(true);
+    Key(SDL_KEYDOWN, SDLK_w);
+    Key(SDL_KEYDOWN, SDLK_1);
+    Dispatch();
+    EXPECT_TRUE(keys.empty()) << "the letters are the name being typed";
+    input->SetTextInputActive(false);
+}

@@ -77,6 +77,20 @@ TEST_F(OptionTest, LargeTextIsStoredAtOnceAndReadAtStartUp) {
     EXPECT_FALSE(Korvane::Save::OptionSettings::LoadFontLarge());
 }
 
+TEST_F(OptionTest, FocusPauseStartsOnAndItsButtonTurnsItOffAcrossARestart) {
+    Boot();
+    Click("OptionButton");
+    EXPECT_EQ(TextOf("focusPauseLabel"), L("Option/FocusPauseOn"));
+    Click("FocusPauseButton");
+    EXPECT_EQ(TextOf("focusPauseLabel"), L("Option/FocusPauseOff"));
+    EXPECT_FALSE(Korvane::Save::OptionSettings::LoadFocusPause()) << "stored at once";
+    Restart();
+    Click("OptionButton");
+    EXPECT_EQ(TextOf("focusPauseLabel"), L("Option/FocusPauseOff"));
+    Click("FocusPauseButton");
+    EXPECT_TRUE(Korvane::Save::OptionSettings::LoadFocusPause());
+}
+
 TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotBePressed) {
     Boot();
     Click("OptionButton");

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/Input.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -11,6 +13,25 @@ namespace {
 constexpr std::int64_t FreeSlot = -1;
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+// The keys of play; the letters sit under the left hand beside WASD, the digits are the slots.
+std::optional<Key> PlayKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP: case SDLK_w: return Key::Up;
+    case SDLK_DOWN: case SDLK_s: return Key::Down;
+    case SDLK_LEFT: case SDLK_a: return Key::Left;
+    case SDLK_RIGHT: case SDLK_d: return Key::Right;
+    case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE: return Key::Confirm;
+    case SDLK_e: return Key::Power;
+    case SDLK_1: return Key::Slot1;
+    case SDLK_2: return Key::Slot2;
+    case SDLK_3: return Key::Slot3;
+    case SDLK_4: return Key::Slot4;
+    case SDLK_5: return Key::Slot5;
+    case SDLK_F1: return Key::Help;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -39,6 +60,8 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_QUIT: _quit = true; break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            input.PushFocusLost();
         break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _window.ToggleFullscreen();
@@ -46,6 +69,9 @@ void SdlInput::Handle(const SDL_Event& e) {
         if (_textInput && e.key.keysym.sym == SDLK_BACKSPACE) input.PushTextInput("\b");
         if (_textInput && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
             input.PushTextInput("\n");
+        // While a field takes text, letters and digits are the name being typed, not play.
+        if (!_textInput)
+            if (auto key = PlayKey(e.key.keysym.sym)) input.PushKey(*key);
         break;
     case SDL_KEYUP:
         if (IsBackKey(e.key.keysym.sym)) input.PushBackKey();

@@ -1,7 +1,8 @@
 // Turns SDL's events into the engine's input: the left mouse button and each finger become pointers
 // in canvas units, the wheel scrolls, Escape (or a phone's back key) is the back key, typed and IME
-// text (Hangul included, with the syllable being composed) is text input; F11 toggles fullscreen
-// and closing the window asks the game to quit.
+// text (Hangul included, with the syllable being composed) is text input; the keys of play
+// (arrows/WASD, Enter/Space, E, 1-5, F1) become engine keys; losing focus or being minimised is a
+// focus loss; F11 toggles fullscreen and closing the window asks the game to quit.
 #pragma once
 #include <cstdint>
 #include <vector>
