@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "save/OptionSettings.h"
 
 namespace {
 
@@ -52,7 +53,11 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     const int noWindow = screenshot ? 1 : NoWindow;
     Sdl::SdlLibrary sdl(screenshot);
     if (!sdl.Ok()) return noWindow;
-    auto window = Sdl::SdlWindow::Open({});
+    // A screenshot is the bare canvas at a fixed size: the player's window place is neither used
+    // nor changed by one.
+    Sdl::WindowOptions windowOptions;
+    if (!screenshot) windowOptions.placement = Korvane::Save::OptionSettings::LoadWindowPlacement();
+    auto window = Sdl::SdlWindow::Open(windowOptions);
     if (!window) return noWindow;
     window->SetIcon("Art/Icons/Korvane");
     Sdl::SdlRenderer renderer(window->Renderer());
@@ -113,6 +118,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         Log::Error(TextFormat::Of("No screenshot: the run ended before frame {0}", lastFrame));
         exitCode = 1;
     }
+    if (!screenshot) Korvane::Save::OptionSettings::SaveWindowPlacement(window->Placement());
     loop.render = nullptr;
     if (clock) SceneObject::DestroyImmediate(clock);
     AudioDevice::Output()->Stop(ClockMusicVoice);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/FolderCloudStore.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 
 namespace Korvane::Save {
@@ -14,6 +15,21 @@ bool OptionSettings::LoadFontLarge() { return Preferences::GetInt(FontLarge, 0) 
 bool OptionSettings::SaveFontLarge(bool large) { return Preferences::SetInt(FontLarge, large ? 1 : 0); }
 bool OptionSettings::LoadFocusPause() { return Preferences::GetInt(FocusPauseKey, 1) != 0; }
 bool OptionSettings::SaveFocusPause(bool on) { return Preferences::SetInt(FocusPauseKey, on ? 1 : 0); }
+
+std::optional<Engine::WindowPlacement> OptionSettings::LoadWindowPlacement() {
+    if (!Preferences::HasKey(WindowPlacementKey)) return std::nullopt;
+    const std::string text = Preferences::GetString(WindowPlacementKey);
+    auto placement = Engine::WindowPlacement::Parse(text);
+    if (!placement) {
+        Engine::Log::Warning("The stored window place \"" + text + "\" is damaged: the window opens at its default place");
+        Preferences::DeleteKey(WindowPlacementKey);
+    }
+    return placement;
+}
+
+bool OptionSettings::SaveWindowPlacement(const Engine::WindowPlacement& placement) {
+    return Preferences::SetString(WindowPlacementKey, placement.ToText());
+}
 
 float OptionSettings::ClampVolume(float volume) {
     if (std::isnan(volume)) return MaxVolume;

@@ -109,3 +109,15 @@ TEST_F(OptionsTest, TheCloudFolderDefaultsInsideTheDataFolder) {
     ASSERT_TRUE(OptionSettings::SaveCloudFolder("/shared/sync/korvane"));
     EXPECT_EQ(OptionSettings::LoadCloudFolder("/data/korvane"), std::filesystem::path("/shared/sync/korvane"));
 }
+
+TEST_F(OptionsTest, TheWindowPlaceIsStoredAndADamagedOneIsLoggedAndForgotten) {
+    EXPECT_FALSE(OptionSettings::LoadWindowPlacement().has_value()) << "a fresh device opens at the default place";
+    const Engine::WindowPlacement place{0, 40, 30, 405, 720, true};
+    ASSERT_TRUE(OptionSettings::SaveWindowPlacement(place));
+    EXPECT_EQ(OptionSettings::LoadWindowPlacement(), place);
+
+    Engine::Preferences::SetString(OptionSettings::WindowPlacementKey, "0 40 30");
+    EXPECT_FALSE(OptionSettings::LoadWindowPlacement().has_value());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "damaged"));
+    EXPECT_FALSE(Engine::Preferences::HasKey(OptionSettings::WindowPlacementKey));
+}

@@ -29,13 +29,27 @@ void DefaultSize(int& width, int& height) {
 
 } // namespace
 
+std::vector<DisplayBounds> SdlWindow::Displays() {
+    std::vector<DisplayBounds> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) DefaultSize(width, height);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    std::optional<WindowPlacement> placed;
+    if (options.placement) placed = options.placement->FitTo(Displays(), MinWindowWidth, MinWindowHeight);
+    if (placed) x = placed->x, y = placed->y, width = placed->width, height = placed->height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  flags);
+    w->_window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!w->_window) {
         Log::Error(TextFormat::Of("Could not open the window: {0}", SDL_GetError()));
         return nullptr;
@@ -48,7 +62,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(w->_renderer, SDL_BLENDMODE_BLEND);
+    w->RememberWindowed();
+    // Placed on its display first, so fullscreen fills that one.
+    if (placed && placed->fullscreen) w->ToggleFullscreen();
     return w;
+}
+
+void SdlWindow::RememberWindowed() {
+    if (IsFullscreen()) return;
+    _windowed.display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.width, &_windowed.height);
+}
+
+WindowPlacement SdlWindow::Placement() {
+    RememberWindowed();
+    WindowPlacement placement = _windowed;
+    placement.fullscreen = IsFullscreen();
+    if (placement.fullscreen) placement.display = std::max(0, SDL_GetWindowDisplayIndex(_window));
+    return placement;
 }
 
 SdlWindow::~SdlWindow() {
@@ -66,6 +98,7 @@ bool SdlWindow::SetIcon(std::string_view assetPath, int size) {
 }
 
 void SdlWindow::ToggleFullscreen() {
+    RememberWindowed();
     SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -3,9 +3,12 @@
 // is the bare 720x1280 canvas whatever the window's size.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/WindowPlacement.h"
 #include "platform/sdl/CanvasViewport.h"
 
 struct SDL_Window;
@@ -20,6 +23,9 @@ struct WindowOptions {
     int width = 0;   // 0: as tall as the display comfortably allows, at 9:16
     int height = 0;
     bool hidden = false;
+    // Where the window was last time; fitted to the displays there are now. None: centred on the
+    // first display at the default size.
+    std::optional<WindowPlacement> placement;
 };
 
 class SdlWindow {
@@ -38,6 +44,10 @@ public:
 
     void ToggleFullscreen();
     bool IsFullscreen() const;
+    // The window's display and its windowed size and place (while fullscreen, those it had before).
+    WindowPlacement Placement();
+    // The usable bounds of every display, in SDL's order.
+    static std::vector<DisplayBounds> Displays();
 
     // Starts a frame: clears the target and returns where the canvas lies in it. With
     // `intoCanvas` the frame goes to the canvas texture at 1:1.
@@ -59,12 +69,14 @@ public:
 private:
     SdlWindow() = default;
     SDL_Texture* CanvasTexture();
+    void RememberWindowed();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _canvas = nullptr;
     bool _frameInCanvas = false;
     CanvasViewport _frameViewport;
+    WindowPlacement _windowed; // the last windowed place, kept while fullscreen
 };
 
 } // namespace Engine::Sdl
