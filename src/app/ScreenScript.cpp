@@ -147,6 +147,10 @@ std::string ScreenScript::RunStep(const std::string& step) {
         Engine::Localization::LocalizeAll();
     } else if (verb == "back") {
         Engine::Input::Instance().PushBackKey();
+    } else if (verb == "key") {
+        const auto key = Engine::EnumFromName<Engine::Key>(arg);
+        if (!key) return "no key '" + arg + "'";
+        Engine::Input::Instance().PushKey(*key);
     } else if (verb == "wait" || verb == "drag") {
         const auto number = Number(arg);
         if (!number || (verb == "wait" && *number < 0)) return "not a number of " + std::string(verb == "wait" ? "frames" : "units") + ": '" + arg + "'";

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleBoardCursor.h"
 #include "puzzle/PuzzleBoardInput.h"
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleUI.h"
@@ -61,6 +62,19 @@ Engine::Subscription& FocusLostSubscription() {
     return subscription;
 }
 
+Engine::Subscription& SlotKeySubscription() {
+    static Engine::Subscription subscription;
+    return subscription;
+}
+
+// Keys 1 to 5 are the HUD's item slots, left to right, as a tap on the slot (used only in a
+// running, unpaused room).
+void UseSlotOfKey(Engine::Key key) {
+    const int index = static_cast<int>(key) - static_cast<int>(Engine::Key::Slot1);
+    if (index < 0 || index >= ItemSlot::SlotCount || !BattleController::Instance) return;
+    BattleController::Instance->items.itemSlot.OnClickItem(index);
+}
+
 void OpenPauseWindow() {
     if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
 }
@@ -98,6 +112,8 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
     board->localPosition = {BoardCentreX, BoardCentreY};
     ui->ShowUI<PuzzleUI>([board](Nuvio::BaseUI* window) { board->SetParent(window); });
     board->AddChild<PuzzleBoardInput>(board);
+    board->AddChild<PuzzleBoardCursor>(board);
+    SlotKeySubscription() = Engine::Input::Instance().onKey.SubscribeScoped(UseSlotOfKey);
     auto* hud = ui->ShowUI<BattleHudUI>();
     if (auto* pause = hud ? hud->FindByName<Engine::Button>("PauseButton") : nullptr)
         pause->onClick.Subscribe(OpenPauseWindow);
@@ -113,6 +129,7 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
 
 void BattleScreen::Close() {
     FocusLostSubscription().Reset();
+    SlotKeySubscription().Reset();
     Nuvio::UIManager* ui = Nuvio::UIManager::Instance;
     if (ui) {
         ui->CloseUI<BattleFailUI>();

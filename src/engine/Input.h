@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/Vector2.h"
 
@@ -74,3 +75,8 @@ private:
 };
 
 } // namespace Engine
+
+KORVANE_ENUM_NAMES(Engine::Key, {"Up", Engine::Key::Up}, {"Down", Engine::Key::Down}, {"Left", Engine::Key::Left},
+                   {"Right", Engine::Key::Right}, {"Confirm", Engine::Key::Confirm}, {"Power", Engine::Key::Power},
+                   {"Slot1", Engine::Key::Slot1}, {"Slot2", Engine::Key::Slot2}, {"Slot3", Engine::Key::Slot3},
+                   {"Slot4", Engine::Key::Slot4}, {"Slot5", Engine::Key::Slot5}, {"Help", Engine::Key::Help})

@@ -507,10 +507,16 @@ void PuzzleBlock::OnDrag(Engine::Vector2 pointerPosition) {
     }
     if (direction == BlockSwapDirection::None) return;
     _dragStart = false;
+    SwapToward(direction);
+}
+
+bool PuzzleBlock::SwapToward(BlockSwapDirection direction) {
+    if (direction == BlockSwapDirection::None || !CanStartDrag()) return false;
     IsSwapping = true;
     PuzzleBlock* target = _board->GetNeighbor(this, direction);
     if (IsSwapable(target)) PlaySwap(direction, target);
     else PlaySwapBlocked(direction);
+    return true;
 }
 
 void PuzzleBlock::OnPointerClick() {

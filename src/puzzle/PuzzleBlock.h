@@ -104,6 +104,9 @@ public:
     void OnBeginDrag(Engine::Vector2 pointerPosition);
     void OnDrag(Engine::Vector2 pointerPosition);
     void OnPointerClick();
+    // The swap a drag makes, toward a neighbour (the keyboard's pick and direction); false when
+    // the block cannot move now.
+    bool SwapToward(BlockSwapDirection direction);
 
     // Per-turn reactions of the turn-driven statuses.
     void OnPollutionUpdate();

@@ -107,6 +107,25 @@ TEST_F(BattleScreenTest, LosingFocusDuringARoomOpensThePauseWindowUnlessTurnedOf
     }
 }
 
+// Keys 1-5 are the HUD's slots: a held item goes off as a tap on its slot would, and not while
+// the fight is paused.
+TEST_F(BattleScreenTest, SlotKeysUseTheHeldItemOnlyWhileTheRoomRuns) {
+    auto* battle = EnterFight(true);
+    ASSERT_NE(battle, nullptr);
+    auto& slot = battle->items.itemSlot.slots[1];
+    slot.IsLock = false;
+    slot.ItemType = Korvane::ItemBlockType::HP_Restore;
+    battle->Pause(true);
+    Engine::Input::Instance().PushKey(Engine::Key::Slot2);
+    Frame();
+    EXPECT_FALSE(slot.IsEmpty()) << "paused";
+    battle->Pause(false);
+    Engine::Input::Instance().PushKey(Engine::Key::Slot1); // an empty slot: nothing
+    Engine::Input::Instance().PushKey(Engine::Key::Slot2);
+    Frame();
+    EXPECT_TRUE(slot.IsEmpty());
+}
+
 TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {
     auto* battle = EnterFight(true);
     ASSERT_NE(battle, nullptr);
