@@ -33,6 +33,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--fight") cl.fight = true;
+        else if (arg == "--walk") cl.walk = true;
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
@@ -65,6 +66,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (cl.fight && !cl.spot) cl.errors.push_back("--fight needs --spot N");
     if (cl.room && !cl.fight) cl.errors.push_back("--room only goes with --fight");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
+    if (cl.walk && !cl.spot) cl.errors.push_back("--walk needs --spot N");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
     return cl;
 }
@@ -81,9 +83,12 @@ std::string CommandLine::Usage() {
            "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
            "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
            "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
+           "  --spot N --walk build spot N's area for a fresh profile, choose rooms by the seeded\n"
+           "                  random stream (--seed) to the end and print the path\n"
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
-           "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
+           "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES,\n"
+           "                  endroom: the room entered from the area map ends at once, ending: the ending)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"

@@ -13,9 +13,10 @@ struct CommandLine {
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
     bool fight = false;                    // one room of a spot (--spot, --room, --kind)
-    std::optional<int> spot;               // with --fight or headless --autoplay: the spot to play
+    std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot
     std::optional<int> room;               // with --fight: the room number (default 1)
     std::optional<std::string> kind;       // with --fight: the room kind (default Battle, the last room Boss)
+    bool walk = false;                     // builds a spot's area and walks it to the end, prints the path
     bool popupDemo = false;                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;   // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding

@@ -8,6 +8,9 @@
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
+#include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
+#include "expedition/InstantRoomRunner.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIProbe.h"
 
@@ -77,6 +80,12 @@ void ScreenScript::RunStep(const std::string& step) {
         Engine::Input::Instance().PushBackKey();
     } else if (verb == "wait") {
         _waitFrames = static_cast<int>(Number(arg));
+    } else if (verb == "endroom") {
+        // Until rooms are played for real: the room the area map started ends at once.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) Engine::Log::Error("script: no room to end");
+    } else if (verb == "ending") {
+        if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>();
     } else if (verb != "drag") {
         Engine::Log::Error("script: unknown step '" + step + "'");
     }

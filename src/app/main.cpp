@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "BattleFight.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     // A given seed replays a run exactly; without one every run draws its own.
     Engine::Random::SetGivenSeed(cl.seed);
     Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());

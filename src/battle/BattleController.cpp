@@ -121,9 +121,13 @@ void BattleController::WireBoard() {
 void BattleController::StartRoom(RoomType roomType) { _StartRoom(CurrentRoomNumber + 1, roomType); }
 
 void BattleController::_StartRoom(int roomNumber, RoomType roomType) {
-    if (!NowPlaying()) return;
     CurrentRoomNumber = roomNumber;
     CurrentRoomType = roomType;
+    if (!battleInfo) {
+        // No expedition (the map's own tests and walk): the room is numbered and made ready, nothing is built.
+        SetGameState(BattleState::Ready);
+        return;
+    }
     _brokenRoom = false;
     _roomCaption.clear();
     if (roomType == RoomType::Chest || roomType == RoomType::Ore || roomType == RoomType::Food)

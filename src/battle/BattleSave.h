@@ -23,6 +23,9 @@ public:
     float curHp = 0.0f, maxHp = 0.0f, curShield = 0.0f, maxShield = 0.0f;
     std::vector<EventRoomType> usedEvents;
     std::vector<BlockSave> blocks;
+    // The area map's part: node ids cleared, in order (lastSelectedArea above is the node being
+    // played, -1 on the map).
+    std::vector<int> clearedArea;
 
     void SetSpotData(const SpotData& spot) { spotID = spot.id; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "progression/InventoryRules.h"
 #include "data/LocalizedText.h"
@@ -92,9 +93,17 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this);
+    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+IBattleAreaMap* GameManager::OpenAreaMap() {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return nullptr;
+    // One map window per expedition: a hidden one is the expedition's own, shown again.
+    if (auto* open = ui->GetUI<AreaUI>()) return open;
+    return ui->ShowUI<AreaUI>();
 }
 
 void GameManager::ConnectTextParameters() {

@@ -6,6 +6,7 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/Korvane_Layer.h"
 #include "framework/ui/UIManager.h"
+#include "expedition/WorldMapUI.h"
 #include "save/GameSave.h"
 #include "shell/HorizontalButtonController.h"
 #include "shell/OptionUI.h"
@@ -105,6 +106,10 @@ void VillageUI::RefreshBottomCanvas() {
 
 void VillageUI::OnDestroy() {
     ItemCount::openItemInfo = nullptr;
+    // The world map's hooks point at this screen.
+    WorldMapUI::setVillageTouch = nullptr;
+    WorldMapUI::deselectVillageMenu = nullptr;
+    WorldMapUI::openVillage = nullptr;
     _openSub.Reset();
     _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();
@@ -140,6 +145,15 @@ void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
 void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
 void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
 void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
+
+void VillageUI::OnSelectWorldMap() {
+    WorldMapUI::setVillageTouch = [this](bool enable) { SetVillageDragEnable(enable); };
+    WorldMapUI::deselectVillageMenu = [this] { HorizontalButtonDeselect(); };
+    // The village window is this one, under the map: going back to it releases the menu bar.
+    WorldMapUI::openVillage = [this] { HorizontalButtonDeselect(); };
+    ShowWindow<WorldMapUI>(true);
+}
+void VillageUI::OnDeselectWorldMap() { ShowWindow<WorldMapUI>(false); }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
     using Nuvio::Korvane_Layer;

@@ -27,7 +27,8 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "AreaUI",
+                                                      "EndingUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -41,8 +42,8 @@ public:
     void OnDeselectMastery();
     void OnSelectOutgameShop() {}
     void OnDeselectOutgameShop() {}
-    void OnSelectWorldMap() {}
-    void OnDeselectWorldMap() {}
+    void OnSelectWorldMap();
+    void OnDeselectWorldMap();
     void OnSelectEncyclopedia() {}
     void OnDeselectEncyclopedia() {}
     void OnClickMissionUI() {}
