@@ -1,6 +1,7 @@
 #include "battle/BattleController.h"
 
 #include "battle/BattleRecorder.h"
+#include "battle/BattleResumeStore.h"
 #include "battle/GuanacoSystem.h"
 #include "battle/IBattleAreaMap.h"
 #include "battle/PlayerManager.h"
@@ -259,6 +260,8 @@ void BattleController::EnterMap(BattleState previous) {
     if (previous != BattleState::WaitLoad && battleSave) {
         battleSave->lastSelectedEnemy = -1;
         battleSave->lastSelectedArea = -1;
+        battleSave->lastSelectedEvent = EventRoomType::Count;
+        if (battleInfo) BattleResumeStore::Write(*this, true); // the map is a place to resume at
     }
     enemyInfo.DespawnEnemy();
     if (board) board->Lock(false);
@@ -308,6 +311,7 @@ void BattleController::EnterReady() {
     }
     if (expeditionInfo) expeditionInfo->InitShield(CurrentRoomNumber, RoomTypeUtil::IsCombatRoom(CurrentRoomType));
     if (BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomPlay();
+    if (battleInfo) BattleResumeStore::Write(*this, false); // the room just started is where a restart resumes
 }
 
 void BattleController::EnterPlayRoom() {
@@ -451,6 +455,7 @@ void BattleController::LeaveBattle() {
     ClearEarnedBlock();
     if (_areaMap) _areaMap->Close();
     _areaMap = nullptr;
+    if (battleInfo) BattleResumeStore::ClearSaveData(); // a left expedition is never offered again
     SetGameState(BattleState::Initialized);
     GuanacoSystem::DestroyInstance();
     PlayerManager::DestroyInstance();

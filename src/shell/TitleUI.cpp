@@ -11,6 +11,7 @@
 #include "shell/GameManager.h"
 #include "shell/GameVersion.h"
 #include "shell/OptionUI.h"
+#include "shell/BattleResumeQuestion.h"
 #include "shell/VillageUI.h"
 
 namespace Korvane {
@@ -96,7 +97,7 @@ void TitleUI::OnClickStart() {
     }
     if (!_actions.Start()) return;
     if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
-    // The resume question of an expedition in progress joins here once expeditions are saved.
+    BattleResumeQuestion::Ask();
     Close();
 }
 
