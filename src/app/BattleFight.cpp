@@ -4,17 +4,10 @@
 
 #include "CommandLine.h"
 #include "ScreenScript.h"
-#include "battle/BattleFailUI.h"
-#include "battle/BattleHudUI.h"
-#include "battle/BattlePauseUI.h"
-#include "battle/BattleStage.h"
+#include "battle/BattleScreen.h"
 #include "engine/Application.h"
-#include "engine/World.h"
-#include "engine/ui/Button.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/ui/UIManager.h"
-#include "puzzle/PuzzleBoardInput.h"
-#include "puzzle/PuzzleUI.h"
 #include "battle/BattleAutoRun.h"
 #include "battle/BattleController.h"
 #include "engine/EnumNames.h"
@@ -23,8 +16,6 @@
 
 namespace {
 
-constexpr float BoardCentreX = 360.0f;
-constexpr float BoardCentreY = 900.0f;
 
 Korvane::RoomType KindOf(const CommandLine& cl, const Korvane::BattleAutoRun& run) {
     if (cl.kind) {
@@ -61,21 +52,11 @@ void BattleFight::BuildScene(const CommandLine& cl) {
     UIManager::Load();
     auto& run = Live();
     run = std::make_unique<Korvane::BattleAutoRun>();
-    auto* stage = Engine::World::Instance().Create<Korvane::BattleStage>();
-    stage->sortingOrder = -100; // behind the board and the windows
     if (!run->Enter(cl.spot.value_or(1), cl.seed.value_or(1))) return;
     Korvane::PuzzleBoard* board = run->Board();
     if (!cl.autoplay) board->AutoPlay(); // the player plays: the auto mode goes off again
-    board->localPosition = {BoardCentreX, BoardCentreY};
-    UIManager::Instance->ShowUI<Korvane::PuzzleUI>([board](Nuvio::BaseUI* window) { board->SetParent(window); });
-    board->AddChild<Korvane::PuzzleBoardInput>(board);
-    auto* hud = UIManager::Instance->ShowUI<Korvane::BattleHudUI>();
-    if (auto* pause = hud ? hud->FindByName<Engine::Button>("PauseButton") : nullptr)
-        pause->onClick.Subscribe([] { UIManager::Instance->ShowUI<Korvane::BattlePauseUI>(); });
     auto* battle = run->Battle();
-    battle->openFailWindow = [](bool canRebirth) {
-        if (auto* fail = UIManager::Instance->ShowUI<Korvane::BattleFailUI>()) fail->SetCanRebirth(canRebirth);
-    };
+    Korvane::BattleScreen::Open(*battle, board);
     battle->onLeave = [] { Engine::Application::Quit(); };
     battle->CurrentRoomNumber = cl.room.value_or(1) - 1;
     battle->StartRoom(KindOf(cl, *run));

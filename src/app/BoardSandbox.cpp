@@ -1,5 +1,6 @@
 #include "BoardSandbox.h"
 
+#include "BoardSandboxCurses.h"
 #include "BoardSandboxHud.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 #include "puzzle/PuzzleSimpleHost.h"
 #include "puzzle/PuzzleUI.h"
 
-BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
+BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, bool select) {
     using Korvane::BattleState;
     Korvane::PuzzleBlock::MaxPower = SandboxMaxPower;
 
@@ -56,16 +57,28 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     board->OnBlockBreak.Subscribe([sandbox](Korvane::PuzzleBlockType, int) { ++sandbox->_broken; });
     board->OnComboCount.Subscribe([sandbox](int combo) { sandbox->_highestCombo = std::max(sandbox->_highestCombo, combo); });
 
+    if (!curse.empty()) {
+        if (auto kinds = BoardSandboxCurses::Parse(curse)) sandbox->_curses = board->AddChild<BoardSandboxCurses>(board, *kinds);
+        else Engine::Log::Error("BoardSandbox: unknown curse '" + curse + "'");
+    }
+
     battle->SetGameState(BattleState::Ready);
     battle->SetGameState(BattleState::PlayRoom);
+    if (sandbox->_curses) sandbox->_curses->CastNext();
+    if (select)
+        board->StartBlockSelectMode([board](Korvane::PuzzleBlock* picked) {
+            picked->SetPower(picked->Power + 1, true);
+            board->EndBlockSelectMode();
+        });
     if (autoplay) board->AutoPlay();
     return sandbox;
 }
 
-std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay) {
-    BoardSandbox* sandbox = BuildScene(autoplay);
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse) {
+    BoardSandbox* sandbox = BuildScene(autoplay, curse);
     for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
-    return sandbox->Summary();
+    if (!sandbox->_curses) return sandbox->Summary();
+    return sandbox->Summary() + ", " + sandbox->_curses->Summary();
 }
 
 int BoardSandbox::MatchesOfGrade(int grade) const {

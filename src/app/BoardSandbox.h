@@ -12,6 +12,8 @@ class PuzzleBoard;
 class PuzzleSimpleHost;
 } // namespace Korvane
 
+class BoardSandboxCurses;
+
 class BoardSandbox : public Engine::SceneObject {
 public:
     // Canvas point where the board's centre sits.
@@ -23,13 +25,18 @@ public:
     // Builds the scene: a battle stand-in in play, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
-    static BoardSandbox* BuildScene(bool autoplay);
-    // Builds the scene, plays `frames` fixed steps and returns the summary line.
-    static std::string PlayHeadless(std::int64_t frames, bool autoplay);
+    // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns; with
+    // `select`, the board opens in select mode, as a reward does, and the picked block gains 1 power.
+    static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {}, bool select = false);
+    // Builds the scene, plays `frames` fixed steps and returns the summary line (with a curse, its
+    // counts follow the usual figures).
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {});
 
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 
     Korvane::PuzzleBoard* Board() const { return _board; }
+    // The curse caster; none without --curse.
+    BoardSandboxCurses* Curses() const { return _curses; }
     // The battle stand-in the board follows.
     Korvane::PuzzleSimpleHost* Host() const { return _host; }
 
@@ -45,6 +52,7 @@ private:
     int MatchesOfGrade(int grade) const;
 
     Korvane::PuzzleBoard* _board = nullptr;
+    BoardSandboxCurses* _curses = nullptr;
     Korvane::PuzzleSimpleHost* _host = nullptr;
     std::map<int, int> _matchesByGrade;
     int _highestCombo = 0;

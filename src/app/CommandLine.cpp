@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardSandboxCurses.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -30,6 +32,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--fight") cl.fight = true;
@@ -55,6 +58,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--curse") {
+            if (auto v = value(arg)) {
+                cl.curse = std::string(*v);
+                if (!BoardSandboxCurses::Parse(cl.curse))
+                    cl.errors.push_back("--curse takes " + std::string(BoardSandboxCurses::Names()) + ", not '" +
+                                        cl.curse + "'");
+            }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
         } else if (arg == "--screenshot") {
@@ -65,6 +75,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     }
     if (cl.fight && !cl.spot) cl.errors.push_back("--fight needs --spot N");
     if (cl.room && !cl.fight) cl.errors.push_back("--room only goes with --fight");
+    if (!cl.curse.empty() && !cl.board) cl.errors.push_back("--curse goes with --board");
+    if (cl.select && !cl.board) cl.errors.push_back("--select goes with --board");
     if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
     if (cl.walk && !cl.spot) cl.errors.push_back("--walk needs --spot N");
     if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
@@ -88,10 +100,15 @@ std::string CommandLine::Usage() {
            "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
            "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
            "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES,\n"
-           "                  endroom: the room entered from the area map ends at once, ending: the ending)\n"
+           "                  endroom: the room entered from the area map ends at once, enterroom: the first\n"
+           "                  room the area map offers is entered, ending: the ending)\n"
            "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay      the game plays itself (with --board: the board's auto mode)\n"
+           "  --curse KIND    with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
+           "                  pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
+           "                  run adds the count of each status applied, burst and cleansed to its summary\n"
+           "  --select        with --board: open in select mode; the block picked gains 1 power\n"
            "  --fight         one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
            "                  headless with --autoplay it prints one line about the room\n"
            "  --spot N        headless with --autoplay (no --fight): the whole spot, a line per room\n";

@@ -12,8 +12,10 @@ struct CommandLine {
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;    // the board alone
     bool autoplay = false; // the game plays itself
+    bool select = false;   // with --board: open in select mode, as a reward does
+    std::string curse;     // with --board: a board curse cast every few turns ("all": each in turn)
     bool fight = false;                    // one room of a spot (--spot, --room, --kind)
-    std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot
+    std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot to play
     std::optional<int> room;               // with --fight: the room number (default 1)
     std::optional<std::string> kind;       // with --fight: the room kind (default Battle, the last room Boss)
     bool walk = false;                     // builds a spot's area and walks it to the end, prints the path

@@ -84,6 +84,11 @@ void ScreenScript::RunStep(const std::string& step) {
         // Until rooms are played for real: the room the area map started ends at once.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) Engine::Log::Error("script: no room to end");
+    } else if (verb == "enterroom") {
+        // Enters the first room the area map offers, as a tap on its node does.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
+        if (choices.empty() || !choices.front()->OnSelectSpot()) Engine::Log::Error("script: no room to enter");
     } else if (verb == "ending") {
         if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>();
     } else if (verb != "drag") {

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 #if KORVANE_WINDOW
     if (window) {
         WindowRunOptions options{cl.frames, cl.screenshot, {}};
-        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select); };
         if (battleRun) options.buildScene = [&cl] { BattleFight::BuildScene(cl); };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     } else if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
-        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay, cl.curse).c_str());
         code = 0;
     } else if (!shown) {
         // Headless the demo answers its popups itself.

@@ -58,6 +58,10 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
         return;
     }
     if (!NpcListData::LoadedData) NpcListData::Load();
+    if (!board && openBattleScreen) {
+        board = openBattleScreen();
+        _screenBoard = board != nullptr;
+    }
     partyStats = PartyStats::FromPlayer(GameSave::CurrentPlayData.get());
     if (partyStats.blockMaxPower > 0) PuzzleBlock::MaxPower = partyStats.blockMaxPower;
 
@@ -124,22 +128,17 @@ void BattleController::StartRoom(RoomType roomType) { _StartRoom(CurrentRoomNumb
 void BattleController::_StartRoom(int roomNumber, RoomType roomType) {
     CurrentRoomNumber = roomNumber;
     CurrentRoomType = roomType;
-    if (!battleInfo) {
-        // No expedition (the map's own tests and walk): the room is numbered and made ready, nothing is built.
-        SetGameState(BattleState::Ready);
-        return;
-    }
-    _brokenRoom = false;
+    _brokenRoom = _passThrough = _skipOnPlay = false;
     _roomCaption.clear();
     if (roomType == RoomType::Chest || roomType == RoomType::Ore || roomType == RoomType::Food)
         _roomCaption = "Room/" + Engine::EnumToString(roomType);
-    battleSave->roomNumber = roomNumber;
+    if (battleSave) battleSave->roomNumber = roomNumber;
     if (!BuildRoom(roomType)) SkipBrokenRoom();
     SetGameState(BattleState::Ready);
 }
 
 bool BattleController::BuildRoom(RoomType roomType) {
-    currentRoomInfo = battleInfo->GetRoomInfo(CurrentRoomNumber);
+    currentRoomInfo = battleInfo ? battleInfo->GetRoomInfo(CurrentRoomNumber) : nullptr;
     if (!currentRoomInfo) {
         Engine::Log::Error(Engine::TextFormat::Of("{0}번에 해당하는 방 정보가 없습니다.", CurrentRoomNumber));
         return false;
@@ -162,18 +161,19 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
+        if (enemyInfo.EnemyAvatar && onEnemyMet) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
 }
 
 void BattleController::SpawnEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->npcList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
 void BattleController::SpawnEliteEnemy() {
-    if (!currentRoomInfo || !balanceInfo) return;
+    if (!currentRoomInfo || !balanceInfo || !battleSave) return;
     enemyInfo.SpawnEnemy(currentRoomInfo->eliteList, battleSave->lastSelectedEnemy, &*balanceInfo, expeditionInfo.get());
 }
 
@@ -277,9 +277,11 @@ void BattleController::EnterReady() {
     if (_brokenRoom || eventLike) {
         if (eventLike && !_brokenRoom && board) board->Lock(false);
         const bool opened = !_brokenRoom && openRoomWindow && openRoomWindow(CurrentRoomType);
+        // No window yet (or no room to build): after the ready time the room passes through its
+        // own skip, unless whoever drives the room ends it first.
         if (!opened) {
-            _brokenRoom = true; // no window yet: the room passes through its own skip
-            SetGameState(BattleState::PlayRoom);
+            _passThrough = true;
+            _readyLeft = ReadyTime;
         }
     } else {
         std::vector<PuzzleBlockType> chestTargets;
@@ -320,7 +322,8 @@ void BattleController::EnterPlayRoom() {
     EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (enemy) enemy->OnBattleStart();
     // What ended the room while it was not played takes effect now that play resumes.
-    if (_brokenRoom || _remainTurn == 0) {
+    if (_skipOnPlay || _remainTurn == 0) {
+        _skipOnPlay = false;
         SetGameState(BattleState::SkipRoom);
     } else if (enemy && enemy->DeathFinished()) {
         SetGameState(BattleState::ClearRoom);
@@ -337,6 +340,9 @@ void BattleController::EndRoom(BattleState next) {
     _remainTurn = -1;
     if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear();
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
+    const EnemyBase* enemy = enemyInfo.EnemyAvatar;
+    if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;
@@ -448,6 +454,7 @@ void BattleController::LeaveBattle() {
     _turnSubscription = {};
     _remainTurn = -1;
     _readyLeft = _rebirthLeft = _clearWait = -1.0f;
+    _passThrough = _skipOnPlay = false;
     _pendingStates.clear();
     enemyInfo.DespawnEnemy();
     if (expeditionInfo) expeditionInfo->Clear();
@@ -461,6 +468,9 @@ void BattleController::LeaveBattle() {
     PlayerManager::DestroyInstance();
     BattleRecorder::DestroyInstance();
     if (board) board->startFever = nullptr;
+    if (closeBattleScreen) closeBattleScreen();
+    if (_screenBoard) board = nullptr;
+    _screenBoard = false;
     battleInfo.reset();
     _nowPlaying = false;
     balanceInfo.reset();
@@ -510,6 +520,8 @@ void BattleController::Update() {
     const float dt = Engine::Time::deltaTime;
     if (CurBattleState == BattleState::Ready && _readyLeft > 0.0f && (_readyLeft -= dt) <= 0.0f) {
         _readyLeft = -1.0f;
+        _skipOnPlay = _passThrough;
+        _passThrough = false;
         SetGameState(BattleState::PlayRoom);
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {

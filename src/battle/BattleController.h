@@ -65,6 +65,14 @@ public:
     std::function<bool(RoomType roomType)> openRoomWindow;
     std::function<void(const std::string& textKey)> showPopup; // a popup by text key
     std::function<void()> onLeave;                  // the way back to the village
+    // The monster book and missions above: an enemy met (its room started) and an enemy killed
+    // (perfect when no attack went off uncancelled and no hit reached HP).
+    std::function<void(int npcId)> onEnemyMet;
+    std::function<void(int npcId, bool perfect)> onEnemyKilled;
+    // The fight's screen (board, HUD, stage; BattleScreen): opened when an expedition is entered
+    // without a board of its own, closed when it is left. Null: no screen (tests, headless runs).
+    std::function<PuzzleBoard*()> openBattleScreen;
+    std::function<void()> closeBattleScreen;
 
     // An expedition runs (a spot is set); the board sandbox and the host tests mark play without one.
     bool NowPlaying() const override { return battleInfo != nullptr || _nowPlaying; }
@@ -137,6 +145,8 @@ private:
     std::deque<BattleState> _pendingStates;
     bool _changingState = false;
     bool _brokenRoom = false;
+    bool _passThrough = false; // the room skips itself on the next frame
+    bool _skipOnPlay = false;  // the pass-through has entered PlayRoom: skip now
     float _readyLeft = -1.0f;
     float _rebirthLeft = -1.0f;
     float _clearWait = -1.0f;    // the clear sequence's 1 s wait, -1: not running
@@ -145,6 +155,7 @@ private:
     std::string _roomCaption;
     bool _turnLimitShown = false;
     bool _boardShuffling = false;
+    bool _screenBoard = false; // the board came with the screen and goes with it
     unsigned _cursedKinds = 0; // bit per base kind
     bool _timeLimitShown = false;
 };

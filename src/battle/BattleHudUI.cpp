@@ -4,7 +4,9 @@
 
 #include "battle/BattleController.h"
 #include "battle/EnemyBase.h"
+#include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
+#include "framework/ui/UIManager.h"
 #include "data/NpcListData.h"
 #include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
@@ -142,10 +144,27 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
     }
 }
 
+bool BattleHudUI::OnBackButton() {
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || battle->CurBattleState != BattleState::PlayRoom || !Nuvio::UIManager::Instance) return false;
+    if (!Nuvio::UIManager::Instance->GetUI<BattlePauseUI>()) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+    return true;
+}
+
 void BattleHudUI::Update() {
     Nuvio::BaseUI::Update();
     const BattleController* battle = BattleController::Instance;
     if (!battle) return;
+    // On the area map the HUD is away; it comes back with the room's ready phase.
+    const BattleState state = battle->CurBattleState;
+    const bool shown = state != BattleState::Map && state != BattleState::WaitLoad && state != BattleState::Initialized;
+    if (shown != _shown) {
+        _shown = shown;
+        for (size_t i = 0; i < ChildCount(); ++i) Child(i)->SetActive(shown);
+        if (_telegraph) _telegraph->SetActive(false);
+        if (_readyText) _readyText->SetActive(false);
+    }
+    if (!shown) return;
     ShowEnemy(battle->enemyInfo.EnemyAvatar);
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);

@@ -20,6 +20,8 @@ class BattleHudUI : public Nuvio::BaseUI {
 public:
     void OnLayoutLoaded() override;
     void Update() override;
+    // The back key while a room is played opens the pause window.
+    bool OnBackButton() override;
 
     // What the telegraph line says of the objective, e.g. "Shield ×4 · Grape ×2".
     static std::string ObjectiveText();
@@ -48,6 +50,7 @@ private:
     Engine::Text* _roomCaption = nullptr;
     Engine::Text* _roomDesc = nullptr;
     Engine::Widget* _topBar = nullptr;
+    bool _shown = true;
 };
 
 } // namespace Korvane

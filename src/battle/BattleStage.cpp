@@ -194,8 +194,9 @@ void BattleStage::Update() {
 }
 
 void BattleStage::Draw(Engine::IRenderer& r) {
-    DrawBackdrop(r);
     const BattleController* battle = BattleController::Instance;
+    if (battle && (battle->CurBattleState == BattleState::Map || battle->CurBattleState == BattleState::WaitLoad)) return;
+    DrawBackdrop(r);
     if (!battle || !battle->NowPlaying()) return;
     if (PlayerManager* party = PlayerManager::Instance)
         for (auto it = party->Members().rbegin(); it != party->Members().rend(); ++it) DrawMember(r, **it);

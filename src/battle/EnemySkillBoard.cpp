@@ -1,15 +1,8 @@
 #include "battle/EnemySkillBoard.h"
 
-#include <string>
-
-#include "engine/Log.h"
 #include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
-
-void EnemySkillBoard::NotYet(const char* operation) const {
-    Engine::Log::Warning(std::string("EnemySkillBoard: the board has no ") + operation + " yet; the skill changes nothing");
-}
 
 void EnemySkillBoard::Stone(int count) {
     if (_board) _board->CurseStone(count);
@@ -19,20 +12,20 @@ void EnemySkillBoard::StoneBomb(int count, int time) {
     if (_board) _board->CurseStoneBomb(count, time);
 }
 
-void EnemySkillBoard::ChangeToStone(int) {
+void EnemySkillBoard::ChangeToStone(int count) {
     if (!_board) return;
-    NotYet("ChangeBlock_Stone");
+    _board->ChangeBlock_Stone(count);
     _board->DeadlockCheckAndResolve();
 }
 
-void EnemySkillBoard::ChangeToLock(int) {
+void EnemySkillBoard::ChangeToLock(int count) {
     if (!_board) return;
-    NotYet("ChangeBlock_Lock");
+    _board->ChangeBlock_Lock(count);
     _board->DeadlockCheckAndResolve();
 }
 
-void EnemySkillBoard::Pollution(int, int) {
-    if (_board) NotYet("SetStatus_Pollution");
+void EnemySkillBoard::Pollution(int count, int spreadTime) {
+    if (_board) _board->SetStatus_Pollution(count, spreadTime); // no deadlock check: polluted blocks still match
 }
 
 void EnemySkillBoard::Paralysis(int duration) {
@@ -51,8 +44,8 @@ void EnemySkillBoard::Blackening(int duration) {
     if (_board) _board->CurseBlackening(duration);
 }
 
-void EnemySkillBoard::Vindae(int) {
-    if (_board) NotYet("SetStatus_Vindae");
+void EnemySkillBoard::Vindae(int count) {
+    if (_board) _board->SetStatus_Vindae(count);
 }
 
 } // namespace Korvane

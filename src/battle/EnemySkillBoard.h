@@ -1,5 +1,5 @@
 // The enemy skills' way into the board: one small function per curse kind, so each board operation
-// is wired in one place. Operations the board does not offer yet log that they were skipped.
+// is wired in one place.
 #pragma once
 
 namespace Korvane {
@@ -22,7 +22,6 @@ public:
     void Vindae(int count);
 
 private:
-    void NotYet(const char* operation) const;
     PuzzleBoard* _board;
 };
 

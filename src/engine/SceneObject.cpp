@@ -77,11 +77,16 @@ void SceneObject::ListChanged(bool wasEmpty) {
 }
 
 void SceneObject::ActiveChildAdded(SceneObject* child) {
-    // Its place: after every listed child that comes before it among the siblings.
+    // Its place: after every listed child that comes before it among the siblings. The usual
+    // cases need no scan: nothing listed yet (a pool's first copy out) or the last sibling.
     size_t position = 0;
-    for (const auto& sibling : _children) {
-        if (sibling.get() == child) break;
-        if (sibling->_listed) ++position;
+    if (!_activeChildren.empty() && _children.back().get() == child) {
+        position = _activeChildren.size();
+    } else if (!_activeChildren.empty()) {
+        for (const auto& sibling : _children) {
+            if (sibling.get() == child) break;
+            if (sibling->_listed) ++position;
+        }
     }
     _activeChildren.insert(_activeChildren.begin() + static_cast<std::ptrdiff_t>(position), child);
     child->_listed = true;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -84,7 +84,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
@@ -93,7 +92,9 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
+    BattleController* battle = BattleController::CreateInstance(this);
+    battle->openAreaMap = OpenAreaMap;
+    BattleScreen::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
 }

@@ -28,7 +28,7 @@ public:
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
     static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "AreaUI",
-                                                      "EndingUI"};
+                                                      "EndingUI", "MissionUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
@@ -40,13 +40,13 @@ public:
     void OnDeselectLevelUpUI();
     void OnSelectMastery();
     void OnDeselectMastery();
-    void OnSelectOutgameShop() {}
-    void OnDeselectOutgameShop() {}
+    void OnSelectOutgameShop();
+    void OnDeselectOutgameShop();
     void OnSelectWorldMap();
     void OnDeselectWorldMap();
-    void OnSelectEncyclopedia() {}
-    void OnDeselectEncyclopedia() {}
-    void OnClickMissionUI() {}
+    void OnSelectEncyclopedia();
+    void OnDeselectEncyclopedia();
+    void OnClickMissionUI();
     void OnClickOption();
     void OnClickInventory();
 

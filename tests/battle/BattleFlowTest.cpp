@@ -116,7 +116,7 @@ TEST_F(BattleFlowTest, ARoomMissingFromTheTableIsLoggedAndSkipped) {
     battle->CurrentRoomNumber = 98;
     battle->StartRoom(Room::Battle);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "99번에 해당하는 방 정보가 없습니다."));
-    Run(0.2f);
+    Run(Korvane::BattleController::ReadyTime + 0.2f);
     EXPECT_TRUE(battle->CurBattleState == BattleState::Map || battle->CurBattleState == BattleState::SpotClear);
     EXPECT_TRUE(battle->NowPlaying());
 }
@@ -136,8 +136,13 @@ TEST_F(BattleFlowTest, ASpotWithoutRoomTableEndsTheExpeditionWithAPopup) {
 TEST_F(BattleFlowTest, EventShopAndBonfireRoomsPassThroughTheirSkipWithoutAWindow) {
     for (Room kind : {Room::Event, Room::Shop, Room::Bonfire}) {
         battle->StartRoom(kind);
-        EXPECT_EQ(battle->CurBattleState, BattleState::SkipRoom) << Engine::EnumToString(kind);
-        Run(0.1f);
+        EXPECT_EQ(battle->CurBattleState, BattleState::Ready) << Engine::EnumToString(kind);
+        bool skipped = false;
+        auto sub = battle->OnBattleStateChange.SubscribeScoped([&](BattleState, BattleState to) {
+            skipped = skipped || to == BattleState::SkipRoom;
+        });
+        Run(Korvane::BattleController::ReadyTime + 0.1f);
+        EXPECT_TRUE(skipped) << Engine::EnumToString(kind);
         EXPECT_EQ(battle->CurBattleState, BattleState::Map) << Engine::EnumToString(kind);
     }
 }
@@ -237,6 +242,38 @@ TEST_F(BattleReportTest, DefeatRebirthAndClearAreReportedByStage) {
     EXPECT_EQ(names, (std::vector<std::string>{"stage_fail", "stage_fail_monster", "stage_rebirth", "stage_clear_101"}));
     EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[0].value), 101);
     EXPECT_EQ(std::get<std::int64_t>(analytics.Recorded()[1].value), npc);
+}
+
+} // namespace
+
+namespace {
+
+class EnemyRecordTest : public BattleFixture {};
+
+TEST_F(EnemyRecordTest, AKillWithoutAFailedCancelOrAHitToHpIsPerfect) {
+    int met = 0, killed = 0;
+    bool perfect = false;
+    battle->onEnemyMet = [&](int) { ++met; };
+    battle->onEnemyKilled = [&](int, bool p) {
+        ++killed;
+        perfect = p;
+    };
+    StartRoom(Room::Battle);
+    EXPECT_EQ(met, 1);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 1);
+    EXPECT_TRUE(perfect);
+    Run(3.0f);
+    StartRoom(Room::Battle);
+    Party().SetCurShield(0);
+    Party().OnTakeDamage(1, true, false);
+    Enemy()->curHP = 0;
+    Enemy()->OnDamagePost();
+    Run(1.5f);
+    EXPECT_EQ(killed, 2);
+    EXPECT_FALSE(perfect) << "a hit reached HP";
 }
 
 } // namespace

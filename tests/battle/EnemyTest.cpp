@@ -9,6 +9,9 @@
 #include "battle/AttackInfo.h"
 #include "battle/BattleRecorder.h"
 #include "battle/StateCondition_Attack.h"
+#include "battle/StateCondition_Skill.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoardCurseType.h"
 #include "engine/TextFormat.h"
 
 namespace {
@@ -258,6 +261,60 @@ TEST_F(EnemyTest, KillingDuringATelegraphCompletesTheAttackAndClearsTheRoomAfter
     EXPECT_FALSE(Guanaco().Module(Korvane::TargetBlockModuleType::AttackCancel)->HasTargets());
     Run(1.5f);
     EXPECT_EQ(battle->CurBattleState, Korvane::BattleState::ClearRoom);
+}
+
+} // namespace
+
+namespace {
+
+class EnemySkillTest : public BattleFixture {
+protected:
+    int Count(bool (*pick)(const Korvane::PuzzleBlock&)) const {
+        int n = 0;
+        for (const Korvane::PuzzleBlock* block : board->Grid()) n += block && pick(*block) ? 1 : 0;
+        return n;
+    }
+};
+
+// Every skill reaches the board through its own operation.
+TEST_F(EnemySkillTest, EachSkillCastsItsCurseOnTheBoard) {
+    using Korvane::PuzzleBlockStatus;
+    using Korvane::SkillType;
+    StartRoom(Room::Battle);
+    struct Case {
+        SkillType skill;
+        bool (*pick)(const Korvane::PuzzleBlock&);
+    };
+    const Case cases[] = {
+        {SkillType::ChangeBlock_Stone, [](const Korvane::PuzzleBlock& b) { return b.BlockType == Type::Stone; }},
+        {SkillType::ChangeBlock_Lock, [](const Korvane::PuzzleBlock& b) { return b.BlockStatus == PuzzleBlockStatus::Lock; }},
+        {SkillType::ChangeBlock_Pollution, [](const Korvane::PuzzleBlock& b) { return b.BlockStatus == PuzzleBlockStatus::Pollution; }},
+    };
+    for (const Case& c : cases) {
+        const int before = Count(c.pick);
+        Korvane::StateCondition_Skill skill;
+        skill.skillType = c.skill;
+        skill.count = 2;
+        skill.skillDuration = 2.9f;
+        skill.trigger = "Trigger_Skill";
+        skill.Init(Enemy(), Engine::Time::time);
+        skill.Launch();
+        EXPECT_GT(Count(c.pick), before) << static_cast<int>(c.skill);
+    }
+    Korvane::StateCondition_Skill paralysis;
+    paralysis.skillType = SkillType::Paralysis;
+    paralysis.skillDuration = 3;
+    paralysis.Init(Enemy(), Engine::Time::time);
+    paralysis.Launch();
+    EXPECT_TRUE(board->CheckCursed(Korvane::PuzzleBoardCurseType::Paralysis));
+    Korvane::StateCondition_Skill shield;
+    shield.skillType = SkillType::Shield;
+    shield.skillValue = 0.2f;
+    shield.Init(Enemy(), Engine::Time::time);
+    Enemy()->maxShield = 1000;
+    const float before = Enemy()->curShield;
+    shield.Launch();
+    EXPECT_FLOAT_EQ(Enemy()->curShield, before + Enemy()->maxHP * 0.2f);
 }
 
 } // namespace

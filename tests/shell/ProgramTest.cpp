@@ -117,3 +117,17 @@ TEST_F(ProgramTest, AGivenSeedReplaysTheBoardAndNoSeedDrawsAFreshRun) {
     EXPECT_NE(lastLine(Korvane(saves, unseeded).out), lastLine(Korvane(saves, unseeded).out))
         << "two runs without a seed draw different boards";
 }
+
+TEST_F(ProgramTest, ACursedBoardRunSumsUpItsStatusesTheSameForASeed) {
+    const std::string cursed = "--board --autoplay --curse all --frames 2400 --seed 4";
+    const ProgramRun first = Korvane(saves, cursed);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.out.find(", curses cast "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(" bursts "), std::string::npos) << first.out;
+    EXPECT_EQ(Korvane(saves, cursed).out, first.out);
+    for (const char* wrong : {"--board --curse gravity", "--curse all"}) {
+        const ProgramRun refused = Korvane(saves, wrong);
+        EXPECT_NE(refused.status, 0) << wrong;
+        EXPECT_NE(refused.out.find("--curse"), std::string::npos) << wrong << ": " << refused.out;
+    }
+}
