@@ -67,7 +67,7 @@ class Script:
 
     def choice(self, name, words, steps):
         target = self.chain(steps, name) if steps else self.end_node()
-        self.select["selections"].append({"name": name, "text": text(self.k(f"Choice_{name}"), *words), "next": target})
+        self.select["selections"].append({"name": name, "localTerms": text(self.k(f"Choice_{name}"), *words), "next": target})
 
     def write(self):
         with open(os.path.join(ROOT, "assets", "EventGraph", self.file + ".json"), "w", encoding="utf-8") as f:

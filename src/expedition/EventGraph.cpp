@@ -94,7 +94,7 @@ std::unique_ptr<EventGraph> EventGraph::Parse(std::string_view text, const std::
             }
         if (auto it = j.find("selections"); it != j.end() && it->is_array())
             for (const Engine::Json& c : *it) {
-                EventNode::Choice choice{Str(c, "name"), Str(c, "text")};
+                EventNode::Choice choice{Str(c, "name"), Str(c, "localTerms")};
                 if (choice.name.empty()) problems.push_back(where + ": a choice without a name");
                 if (c.contains("next") && c["next"].is_number_integer()) n.ports[choice.name] = c["next"].get<int>();
                 n.selections.push_back(std::move(choice));

@@ -136,7 +136,7 @@ TEST_F(EventGraphTest, TheCheckFindsBrokenScripts) {
 
 TEST_F(EventGraphTest, AQuestionShowsItsChoicesInOrderAndTheSecondLeadsAlongItsPort) {
     auto g = Graph(R"({"id":0,"type":"EventNode_Start","next":1},
-        {"id":1,"type":"EventNode_Select","localTerms":"Q","selections":[{"name":"A","text":"TA","next":2},{"name":"B","text":"TB","next":3},{"name":"C","text":"TC","next":2}]},
+        {"id":1,"type":"EventNode_Select","localTerms":"Q","selections":[{"name":"A","localTerms":"TA","next":2},{"name":"B","localTerms":"TB","next":3},{"name":"C","localTerms":"TC","next":2}]},
         {"id":2,"type":"EventNode_End"},{"id":3,"type":"EventNode_Text","localTerms":"PickedB","next":2})");
     g->StartEvent(room);
     ASSERT_EQ(room.choices.size(), 3u);
