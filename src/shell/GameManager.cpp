@@ -5,6 +5,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
+#include "expedition/BattleEventRoom.h"
 #include "data/DataManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
@@ -95,6 +96,7 @@ void GameManager::CreateSingletons() {
     BattleController* battle = BattleController::CreateInstance(this);
     battle->openAreaMap = OpenAreaMap;
     BattleScreen::Install(*battle);
+    BattleEventRoom::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
 }
