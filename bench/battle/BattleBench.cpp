@@ -54,6 +54,10 @@ void BM_SteadyRoomFrame(benchmark::State& state) {
         for (auto& s : enemy->attackStates) s->attackDuringTime = 1e6f; // the telegraph stays up
     }
     for (int i = 0; i < 600; ++i) Step(); // pools grown
+    // Two more minutes of play, counted apart from the timed frames: what a long fight allocates.
+    const std::uint64_t minuteStart = AllocationCounter::Count();
+    for (int i = 0; i < 7200; ++i) Step();
+    state.counters["allocs_in_2_minutes"] = static_cast<double>(AllocationCounter::Count() - minuteStart);
     const std::uint64_t before = AllocationCounter::Count();
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "ScreenScript.h"
 #include "battle/BattleScreen.h"
+#include "expedition/AreaWalk.h"
 #include "engine/Application.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/ui/UIManager.h"
@@ -34,13 +35,22 @@ std::unique_ptr<Korvane::BattleAutoRun>& Live() {
 } // namespace
 
 std::vector<std::string> BattleFight::RunHeadless(const CommandLine& cl) {
+    // The route through the spot's area, chosen node by node from the seeded stream.
+    std::vector<Korvane::RoomType> route;
+    if (!cl.fight) {
+        const auto walk = Korvane::AreaWalk::Walk(cl.spot.value_or(1), cl.seed.value_or(1));
+        if (walk.ok)
+            for (const auto& step : walk.steps) route.push_back(step.resolved);
+        else
+            Engine::Log::Error("The area of spot " + std::to_string(cl.spot.value_or(1)) + " cannot be walked: " + walk.error);
+    }
     Korvane::BattleAutoRun run;
     if (!run.Enter(cl.spot.value_or(1), cl.seed.value_or(1))) return {"spot " + std::to_string(cl.spot.value_or(1)) + ": cannot be played"};
     std::vector<std::string> lines;
     if (cl.fight) {
         lines.push_back(run.PlayRoom(KindOf(cl, run), cl.room.value_or(1)).Line());
     } else {
-        lines = run.PlaySpot();
+        lines = run.PlaySpot(route);
     }
     run.Leave();
     return lines;

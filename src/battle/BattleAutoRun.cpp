@@ -131,19 +131,23 @@ BattleAutoRun::RoomResult BattleAutoRun::PlayRoom(RoomType kind, int room) {
     return result;
 }
 
-std::vector<std::string> BattleAutoRun::PlaySpot() {
+std::vector<std::string> BattleAutoRun::PlaySpot(const std::vector<RoomType>& route) {
     std::vector<std::string> lines;
     int cleared = 0;
     double seconds = 0.0;
     bool alive = true;
-    while (alive && _battle && _battle->CurBattleState == BattleState::Map && _battle->CurrentRoomNumber < MaxRoom()) {
-        const RoomResult result = PlayRoom(DrawKind(_battle->CurrentRoomNumber + 1));
+    const size_t rooms = route.empty() ? static_cast<size_t>(MaxRoom()) : route.size();
+    while (alive && _battle && _battle->CurBattleState == BattleState::Map &&
+           static_cast<size_t>(_battle->CurrentRoomNumber) < rooms) {
+        const int next = _battle->CurrentRoomNumber + 1;
+        const RoomResult result = PlayRoom(route.empty() ? DrawKind(next) : route[static_cast<size_t>(next - 1)]);
         lines.push_back(result.Line());
         seconds += result.gameSeconds;
         alive = result.result == "Clear" || result.result == "Skip";
         if (alive) ++cleared;
     }
-    const bool spotClear = _battle && _battle->CurBattleState == BattleState::SpotClear;
+    const bool spotClear = _battle && (_battle->CurBattleState == BattleState::SpotClear ||
+                                       (alive && static_cast<size_t>(_battle->CurrentRoomNumber) >= rooms));
     lines.push_back(Engine::TextFormat::Of("spot {0}: {1}, {2} rooms passed in {3:F1} s, HP {4:F0}", _spotId,
                                            spotClear ? "cleared" : "not cleared", cleared, seconds,
                                            _battle && _battle->expeditionInfo ? _battle->expeditionInfo->CurHp : 0.0f));

@@ -40,8 +40,9 @@ public:
     bool Enter(int spotId, std::uint64_t seed, std::shared_ptr<BattleSave> resume = nullptr);
     // Plays room `room` (the next one when 0) of `kind`, and returns to the map afterwards.
     RoomResult PlayRoom(RoomType kind, int room = 0);
-    // The whole spot: lines per room and a final one.
-    std::vector<std::string> PlaySpot();
+    // The whole spot: lines per room and a final one. `route` gives the kind of each room in turn
+    // (the area map's path); without it the rooms follow the room table, kinds drawn as DrawKind.
+    std::vector<std::string> PlaySpot(const std::vector<RoomType>& route = {});
     void Leave();
 
     // The kind of room `room` when no area map chooses (the last room is the boss).

@@ -193,7 +193,7 @@ int BattleController::GetCurrentStageID() const {
     return battleInfo ? battleInfo->spotData.id * 100 + CurrentRoomNumber : CurrentRoomNumber;
 }
 
-float BattleController::ChestTimeLeft() const { return _timer ? _timer->RemainTime() : -1.0f; }
+float BattleController::ChestTimeLeft() const { return _timer ? _timer->RemainTime() - _timer->PlayTime() : -1.0f; }
 
 // ---- The state machine ------------------------------------------------------------------------
 
@@ -292,8 +292,8 @@ void BattleController::EnterReady() {
         if (PlayerManager::Instance) PlayerManager::Instance->ShowExpedition(true, CurrentRoomType, chestTargets);
         _readyLeft = ReadyTime;
         if (CurrentRoomType == RoomType::Chest && balanceInfo) {
-            _timeLimitShown = true;
             ReleaseRoomTimer();
+            _timeLimitShown = true;
             _timer = Nuvio::TimerManager::CreateInstance()->Spawn(
                 balanceInfo->chestTime, [this] { _OnTImeEnd(); },
                 [this](float remain, float played) { _OnTimeUpdateChest(remain, played); });

@@ -43,9 +43,9 @@ void BattleHudUI::OnLayoutLoaded() {
     _roomDesc = FindByName<Engine::Text>("roomDesc");
 }
 
-std::string BattleHudUI::ObjectiveText() {
+std::string BattleHudUI::ObjectiveText(TargetBlockModuleType type) {
     const GuanacoSystem* guanaco = GuanacoSystem::Instance;
-    const TargetBlockModule* module = guanaco ? guanaco->Module(TargetBlockModuleType::AttackCancel) : nullptr;
+    const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
     if (!module) return {};
     std::string text;
     for (const auto& [type, count] : module->Targets()) {
@@ -80,6 +80,10 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
                              (enemy->CurrentState == EnemyState::ATTACK_DURING ||
                               enemy->CurrentState == EnemyState::DEATH_ATTACK_DURING) &&
                              battle.CurBattleState == BattleState::PlayRoom;
+    if (!telegraphed && battle.CurrentRoomType == RoomType::Chest) {
+        ShowChest(battle);
+        return;
+    }
     if (_telegraph) _telegraph->SetActive(telegraphed);
     if (!telegraphed) return;
     const std::string& nameKey = attack->GetStateName();
@@ -100,6 +104,18 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
         else
             _cancelText->SetLocalKey("Battle/NotCancelable");
     }
+}
+
+void BattleHudUI::ShowChest(const BattleController& battle) {
+    // A chest room's objective takes the telegraph's place: the blocks it asks for and the time left.
+    const bool shown = battle.CurBattleState == BattleState::PlayRoom || battle.CurBattleState == BattleState::Ready;
+    if (_telegraph) _telegraph->SetActive(shown);
+    if (!shown) return;
+    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
+    if (_attackDamage) _attackDamage->SetText("");
+    const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
+    if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
+    if (_cancelText) _cancelText->SetLocalKey("Battle/ChestObjective", {ObjectiveText(TargetBlockModuleType::Chest)});
 }
 
 void BattleHudUI::ShowLimits(const BattleController& battle) {

@@ -3,6 +3,9 @@
 // blocks that cancel it), the party's HP and shield, the five item slots, the resources earned
 // in the room and the ready overlay. It reads the battle every frame and decides nothing.
 #pragma once
+#include <string>
+
+#include "battle/TargetBlockModuleType.h"
 #include "framework/ui/BaseUI.h"
 
 namespace Engine {
@@ -24,12 +27,13 @@ public:
     bool OnBackButton() override;
 
     // What the telegraph line says of the objective, e.g. "Shield ×4 · Grape ×2".
-    static std::string ObjectiveText();
+    static std::string ObjectiveText(TargetBlockModuleType type = TargetBlockModuleType::AttackCancel);
 
 private:
     void ShowEnemy(const EnemyBase* enemy);
     void ShowTelegraph(const BattleController& battle, const EnemyBase* enemy);
     void ShowLimits(const BattleController& battle);
+    void ShowChest(const BattleController& battle);
     void ShowParty(const BattleController& battle);
 
     Engine::Text* _enemyName = nullptr;

@@ -11,6 +11,7 @@
 #include "battle/FriendAvatar.h"
 #include "battle/PlayerManager.h"
 #include "data/DataManager.h"
+#include "data/ExpeditionDescription.h"
 #include "engine/Assets.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
@@ -206,7 +207,8 @@ void BattleStage::Draw(Engine::IRenderer& r) {
 
 void BattleStage::DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) const {
     const FriendAvatar* member = party.speechVisible ? party.Member(party.speaker) : nullptr;
-    if (!member || party.speechText.empty()) return;
+    if (!member || !party.speechLine) return;
+    const std::string text = party.speechLine->desc.Text();
     const Vector2 at = MemberPoint(*member);
     const float width = 360.0f;
     const float left = std::clamp(at.x - width * 0.5f, 8.0f, Engine::CanvasWidth - width - 8.0f);
@@ -218,9 +220,9 @@ void BattleStage::DrawSpeech(Engine::IRenderer& r, const PlayerManager& party) c
     r.FillPolygon(tail, 3, edge);
     // One line that always fits: a long line is drawn smaller.
     const float room = bubble.w - 24.0f;
-    const float measured = r.MeasureText(party.speechText, 22.0f, false).x;
+    const float measured = r.MeasureText(text, 22.0f, false).x;
     const float size = measured > room ? std::max(14.0f, 22.0f * room / measured) : 22.0f;
-    r.DrawText(party.speechText, {bubble.x + 12, bubble.y + 4, room, bubble.h - 8}, size, Color{40, 32, 44, 255},
+    r.DrawText(text, {bubble.x + 12, bubble.y + 4, room, bubble.h - 8}, size, Color{40, 32, 44, 255},
                Engine::TextAlign::Center, false);
 }
 

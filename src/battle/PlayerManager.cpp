@@ -110,7 +110,7 @@ void PlayerManager::StepSpeech(float dt) {
         _speechClock = 0.0f;
         if (!line) return;
         speaker = line->talker;
-        speechText = line->desc.Text();
+        speechLine = line;
         speechVisible = true;
     } else if (speechVisible && _speechClock >= SpeechShow) {
         speechVisible = false;

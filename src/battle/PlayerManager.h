@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/FriendAvatar.h"
+#include "data/ExpeditionDescription.h"
 #include "data/RoomType.h"
 #include "framework/StaticInstance.h"
 
@@ -38,7 +39,8 @@ public:
     static constexpr float SpeechShow = 3.0f;
     bool speechVisible = false;
     PuzzleBlockType speaker = PuzzleBlockType::Shield;
-    std::string speechText;
+    // The line being said (the table's row; its text is looked up by the view that draws it).
+    const ExpeditionDescription* speechLine = nullptr;
 
     void Update() override;
 

@@ -53,6 +53,8 @@ TEST_F(BattleFlowTest, AChestTakenDuringGameOverClearsTheRoomOnlyOncePlayResumes
     StartRoom(Room::Chest);
     ASSERT_EQ(battle->CurBattleState, BattleState::PlayRoom);
     const float before = battle->ChestTimeLeft();
+    EXPECT_LT(before, battle->balanceInfo->chestTime) << "the countdown runs in play";
+    EXPECT_TRUE(battle->TimeLimitShown());
     Party().SetCurHP(0, false);
     ASSERT_EQ(battle->CurBattleState, BattleState::GameOver);
     Run(3.0f);

@@ -250,7 +250,8 @@ TEST_F(PartySpeechTest, AMemberSpeaksEveryFiveSecondsOfPlayNotWhilePausedNorOuts
     battle->Pause(false);
     Run(0.4f);
     EXPECT_TRUE(party->speechVisible);
-    EXPECT_FALSE(party->speechText.empty());
+    ASSERT_NE(party->speechLine, nullptr);
+    EXPECT_FALSE(party->speechLine->desc.Text().empty());
     Run(3.1f);
     EXPECT_FALSE(party->speechVisible);
     Run(5.1f);
