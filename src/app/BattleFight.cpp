@@ -75,5 +75,4 @@ void BattleFight::BuildScene(const CommandLine& cl) {
         auto* fight = Korvane::BattleController::Instance;
         if (fight && fight->expeditionInfo) fight->expeditionInfo->SetCurHP(0, false);
     };
-    if (!cl.script.empty()) ScreenScript::Start(cl.script);
 }

@@ -1,5 +1,9 @@
 #include "data/ContentChecker.h"
 
+#include "data/SoundNames.h"
+#include "data/SoundReferences.h"
+#include "engine/AudioClipLibrary.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,6 +17,7 @@
 #include "data/BlockLevelData.h"
 #include "data/CheckedCsv.h"
 #include "data/CommonData.h"
+#include "data/ContentFileChecker.h"
 #include "data/DataManager.h"
 #include "data/DataRegistry.h"
 #include "data/DescriptionExpeditionData.h"
@@ -131,7 +136,24 @@ std::vector<DataProblem> ContentChecker::Check() {
     CheckMissions();
     CheckStoredTexts();
     CheckGraphs();
+    ContentFileChecker().Check(_problems);
+    CheckSounds();
     return _problems;
+}
+
+void ContentChecker::CheckSounds() {
+    Engine::LogCapture capture; // the faults are reported below, with their places
+    Engine::AudioClipLibrary clips;
+    clips.LoadCatalogue();
+    const std::string missing = "\" has no clip (no recipe in Sound/Effects.json, no music file Sound/....mid)";
+    for (const SoundReference& ref : SoundReferences::InAssets(Engine::Assets::Root()))
+        if (!clips.Contains(ref.name)) Problem(ref.file, ref.line, ref.column, "the sound \"" + ref.name + missing);
+    for (std::string_view name : SoundNames::All())
+        if (!clips.Contains(name)) Problem("(code)", 0, 0, "the sound \"" + std::string(name) + missing);
+    // Every music file is read once, so a damaged one is reported here rather than on the day it plays.
+    for (const std::string& name : clips.Names())
+        if (clips.IsMusic(name)) clips.Find(name);
+    for (const std::string& problem : clips.Problems()) Problem("Sound", 0, 0, problem);
 }
 
 void ContentChecker::Problem(const std::string& file, int line, int column, std::string message) {
@@ -206,6 +228,7 @@ void ContentChecker::CheckSpots() {
 }
 
 void ContentChecker::CheckSpotRooms() {
+    std::set<int> usedBalances, usedRewardBalances;
     for (int spot : _spotIds) {
         const auto csv = CheckedCsv<SpotRoom>::Read(SpotPath(spot));
         if (!csv.present) continue;
@@ -219,8 +242,19 @@ void ContentChecker::CheckSpotRooms() {
                       csv.Column("balanceId"));
             RequireId(_rewardBalanceIds, room.rewardBalanceId, "reward balance id", "Data/RewardBalanceData.csv",
                       csv.file, line, csv.Column("rewardBalanceId"));
+            usedBalances.insert(room.balanceId);
+            usedRewardBalances.insert(room.rewardBalanceId);
         }
     }
+    // A row that no room uses is dead content, or the sign of a spot table that lost its last rooms.
+    auto unused = [&](const std::set<int>& ids, const std::set<int>& used, const char* file, const char* what) {
+        if (used.empty()) return;
+        for (int id : ids)
+            if (!used.count(id))
+                _problems.push_back({file, 0, 0, Engine::TextFormat::Of("{0} {1} is used by no spot room", what, id), true});
+    };
+    unused(_balanceIds, usedBalances, "Data/BalanceData.csv", "balance row");
+    unused(_rewardBalanceIds, usedRewardBalances, "Data/RewardBalanceData.csv", "reward balance row");
 }
 
 void ContentChecker::CheckNpcs() {

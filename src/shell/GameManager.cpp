@@ -130,6 +130,8 @@ void GameManager::ConnectTextParameters() {
 void GameManager::RestoreLanguage() {
     // The language chosen in the options, as the localization layer stored it: its tables may
     // have been read with their first language already.
+    // With no stored choice the program starts in the system's language.
+    if (environment.systemLanguage) Engine::Localization::UseSystemLanguage();
     const std::string stored = Engine::Preferences::GetString(Engine::Localization::Prefs_Language);
     const auto& languages = Engine::Localization::Languages();
     if (stored.empty() || stored == Engine::Localization::CurrentLanguage()) return;
