@@ -7,7 +7,8 @@ import csv, json, os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rows = [("System/BattleSaveBroken", "진행 중이던 탐험 기록이 손상되어 이어할 수 없습니다.",
-         "The saved expedition is damaged and cannot be continued.")]
+         "The saved expedition is damaged and cannot be continued."),
+        ("Event/Next", "다음", "Next")]
 
 def text(key, ko, en):
     rows.append((key, ko, en))

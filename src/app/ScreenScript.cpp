@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
+#include "battle/BattleController.h"
 #include "expedition/AreaUI.h"
 #include "expedition/EndingUI.h"
 #include "expedition/InstantRoomRunner.h"
@@ -162,6 +163,13 @@ std::string ScreenScript::RunStep(const std::string& step) {
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
         if (choices.empty() || !choices.front()->OnSelectSpot()) return "no room to enter";
+    } else if (verb == "startroom") {
+        // Starts the next room as a kind (Event, Bonfire, Shop...), as entering a node of that kind does.
+        auto* battle = Korvane::BattleController::Instance;
+        const auto kind = Engine::EnumFromName<Korvane::RoomType>(arg);
+        if (!battle || !battle->NowPlaying() || !kind) return "no expedition, or no room kind '" + arg + "'";
+        if (auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr) area->Show(false);
+        battle->StartRoom(*kind);
     } else if (verb == "ending") {
         if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
     } else if (verb == "expect") {

@@ -6,6 +6,7 @@
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "expedition/BattleEventRoom.h"
+#include "expedition/BattleEventUI.h"
 #include "data/DataManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
@@ -96,7 +97,7 @@ void GameManager::CreateSingletons() {
     BattleController* battle = BattleController::CreateInstance(this);
     battle->openAreaMap = OpenAreaMap;
     BattleScreen::Install(*battle);
-    BattleEventRoom::Install(*battle);
+    BattleEventUI::Follow(BattleEventRoom::Install(*battle));
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
 }
