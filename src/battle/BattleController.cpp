@@ -47,6 +47,7 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     const std::uint64_t expeditionSeed = seed ? *seed : Engine::Random::ExpeditionSeed();
     Engine::Random::Rules().Seed(expeditionSeed);
     CurrentRoomNumber = 0;
+    _replayedRoom = -1;
     battleInfo = std::move(battle);
     IsLoadedBattle = save != nullptr;
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
@@ -85,6 +86,7 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     if (!IsLoadedBattle) return;
     if (_areaMap) _areaMap->SetLoadedClearArea();
     if (battleSave->lastSelectedArea != -1) {
+        _replayedRoom = battleSave->roomNumber;
         CurrentRoomNumber = battleSave->roomNumber - 1;
         if (_areaMap) _areaMap->EnterLastSelected();
     } else {
@@ -161,7 +163,8 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
-        if (enemyInfo.EnemyAvatar && onEnemyMet) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
+        // The room a resume record re-enters met its enemy before the game stopped: not counted again.
+        if (enemyInfo.EnemyAvatar && onEnemyMet && CurrentRoomNumber != _replayedRoom) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
