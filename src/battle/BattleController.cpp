@@ -1,5 +1,6 @@
 #include "battle/BattleController.h"
 
+#include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
 #include "battle/BattleResumeStore.h"
 #include "battle/GuanacoSystem.h"
@@ -112,7 +113,8 @@ void BattleController::WireBoard() {
         if (board) board->ResetCombo();
     };
     if (!guanaco->Module(TargetBlockModuleType::Chest)) {
-        static TargetBlockHud chestHud, cancelHud; // the model of the two displays; the HUD draws them
+        // The model of the two displays (the HUD draws them); they mark the board's blocks too.
+        static BoardTargetHud chestHud, cancelHud;
         guanaco->RegistBattleHud(TargetBlockModuleType::Chest, &chestHud);
         guanaco->RegistBattleHud(TargetBlockModuleType::AttackCancel, &cancelHud);
     }
@@ -345,7 +347,8 @@ void BattleController::EndRoom(BattleState next) {
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
     const EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
-        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0,
+                      enemy->Size);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;

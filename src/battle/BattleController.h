@@ -68,7 +68,7 @@ public:
     // The monster book and missions above: an enemy met (its room started) and an enemy killed
     // (perfect when no attack went off uncancelled and no hit reached HP).
     std::function<void(int npcId)> onEnemyMet;
-    std::function<void(int npcId, bool perfect)> onEnemyKilled;
+    std::function<void(int npcId, bool perfect, float size)> onEnemyKilled;
     // The fight's screen (board, HUD, stage; BattleScreen): opened when an expedition is entered
     // without a board of its own, closed when it is left. Null: no screen (tests, headless runs).
     std::function<PuzzleBoard*()> openBattleScreen;

@@ -96,10 +96,26 @@ void GameManager::CreateSingletons() {
     Nuvio::SoundManager::Load(this);
     BattleController* battle = BattleController::CreateInstance(this);
     battle->openAreaMap = OpenAreaMap;
+    ConnectMonsterBook(*battle);
     BattleScreen::Install(*battle);
     BattleEventUI::Follow(BattleEventRoom::Install(*battle));
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+void GameManager::ConnectMonsterBook(BattleController& battle) {
+    // The battle tells who it met and who fell; the book keeps it with the play data.
+    battle.onEnemyMet = [](int npcId) {
+        if (GameSave::CurrentPlayData) GameSave::CurrentPlayData->monsterBook.RecordMonsterMeetCount(npcId);
+    };
+    battle.onEnemyKilled = [](int npcId, bool perfect, float size) {
+        if (!GameSave::CurrentPlayData) return;
+        MonsterRecordBook::MonsterBook& book = GameSave::CurrentPlayData->monsterBook;
+        book.RecordMonsterSize(npcId, size);
+        if (perfect) book.RecordMonsterPerfectKill(npcId);
+        else book.RecordMonsterKill(npcId);
+        GameSave::SaveCurrentUserPlayData();
+    };
 }
 
 IBattleAreaMap* GameManager::OpenAreaMap() {
