@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/BattleInventory.h"
 #include "data/EventRoomType.h"
 #include "data/SpotData.h"
 #include "engine/FieldList.h"
@@ -22,6 +23,10 @@ public:
     // The area map's part: node ids cleared, in order.
     std::vector<int> clearedArea;
     std::vector<BlockSave> blocks;
+    BattleInventory battleInventory; // the loot, paid out when the expedition ends
+    // The player's play day when the expedition began: the hand-over counts the day in the same
+    // save as the loot, so a later day means this record was already paid.
+    unsigned startPlayDate = 0;
     // The node being played, -1 on the map.
     int lastSelectedArea = -1;
     EventRoomType lastSelectedEvent = EventRoomType::Count;
@@ -33,7 +38,10 @@ public:
     int horizonCount = 0;
     int verticalCount = 0;
 
-    void SetSpotData(const SpotData& spot) { spotID = spot.id; }
+    void SetSpotData(const SpotData& spot) {
+        spotID = spot.id;
+        battleInventory = BattleInventory(spot);
+    }
 
     static const Engine::FieldList<BattleSave>& Fields() {
         static const auto list = Engine::FieldList<BattleSave>()
@@ -46,6 +54,8 @@ public:
                                      .Add("usedEvents", &BattleSave::usedEvents)
                                      .Add("clearedArea", &BattleSave::clearedArea)
                                      .Add("blocks", &BattleSave::blocks)
+                                     .Add("battleInventory", &BattleSave::battleInventory)
+                                     .Add("startPlayDate", &BattleSave::startPlayDate)
                                      .Add("lastSelectedArea", &BattleSave::lastSelectedArea)
                                      .Add("lastSelectedEvent", &BattleSave::lastSelectedEvent)
                                      .Add("lastSelectedEnemy", &BattleSave::lastSelectedEnemy)

@@ -58,7 +58,13 @@ bool WorldMapSpotEntry::Enter(int spotId, std::shared_ptr<BattleSave> resume) {
         return false;
     }
     std::optional<std::uint64_t> seed;
-    if (resume) seed = resume->seed;
+    if (resume) {
+        seed = resume->seed;
+        // The record keeps the loot's counts; the spot's resource ids come from the spot again.
+        BattleInventory loot(*FindSpot(spotId));
+        loot.items = resume->battleInventory.items;
+        resume->battleInventory = loot;
+    }
     battle->EnterBattle(std::make_shared<BattleInfo>(*FindSpot(spotId), *list), std::move(resume), seed);
     return true;
 }

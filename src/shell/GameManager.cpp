@@ -8,11 +8,13 @@
 #include "expedition/BattleEventRoom.h"
 #include "expedition/BattleEventUI.h"
 #include "data/DataManager.h"
+#include "shell/ExpeditionReturn.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/GameServices.h"
@@ -100,8 +102,16 @@ void GameManager::CreateSingletons() {
     BattleScreen::Install(*battle);
     BattleEventUI::Follow(BattleEventRoom::Install(*battle));
     Nuvio::TimerManager::CreateInstance(this);
-    // The rewarded-ad manager joins here once rewarded videos are built.
+    // The rewarded videos: the game's own sponsor screen.
+    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
 }
+
+Engine::SponsorScreen& GameManager::SponsorScreen() {
+    static Engine::SponsorScreen screen;
+    return screen;
+}
+
+void GameManager::Update() { SponsorScreen().Step(Engine::Time::deltaTime); }
 
 void GameManager::ConnectMonsterBook(BattleController& battle) {
     // The battle tells who it met and who fell; the book keeps it with the play data.

@@ -54,6 +54,8 @@ TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEne
     EXPECT_EQ(saved->lastSelectedArea, node);
     EXPECT_EQ(saved->lastSelectedEnemy, Battle()->battleSave->lastSelectedEnemy);
     EXPECT_GT(saved->maxHp, 0.0f);
+    Battle()->battleSave->battleInventory.IncreaseItem(100, 7, true); // loot gathered so far
+    ASSERT_TRUE(BattleResumeStore::Write(*Battle(), false));
 
     StartAgain();
     EXPECT_EQ(PopupText(), L(BattleResumeQuestion::ContinueKey));
@@ -69,6 +71,8 @@ TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEne
     EXPECT_EQ(Battle()->battleSave->seed, saved->seed);
     EXPECT_EQ(Battle()->expeditionInfo->maxHp, saved->maxHp);
     EXPECT_FALSE(Area()->IsShowing()) << "the room is being played, not the map";
+    EXPECT_GT(Battle()->battleSave->battleInventory.commonOreID, 0) << "the loot knows the spot's resources again";
+    EXPECT_EQ(Battle()->battleSave->battleInventory.items.at(100).Get(), 7) << "the loot carries on";
 }
 
 TEST_F(BattleResumeTest, ASaveTakenOnTheMapResumesOnTheMapAndTheNextRoomGetsTheNextNumber) {
