@@ -6,6 +6,7 @@
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "progression/InventoryRules.h"
+#include "shell/tutorial/TutorialHooks.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -94,6 +95,7 @@ void GameManager::CreateSingletons() {
     };
     Nuvio::SoundManager::Load(this);
     BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
+    Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
 }

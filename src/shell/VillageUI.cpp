@@ -15,6 +15,7 @@
 #include "shell/inventory/InventoryUI.h"
 #include "shell/inventory/ItemInfoUI.h"
 #include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/tutorial/TutorialHooks.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/views/PlayDateInfo.h"
@@ -86,7 +87,7 @@ void VillageUI::OnOpenStart() {
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshName();
     FollowCoveringWindows();
-    // A pending village tutorial starts here once the tutorials are built.
+    Tutorial::TutorialHooks::OnVillageOpened();
 }
 
 void VillageUI::FollowCoveringWindows() {
