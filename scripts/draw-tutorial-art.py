@@ -31,13 +31,13 @@ def block(x, y, s, kind, mark=False, power=None):
     out += "  " + icon + "\n"
     if power:
         out += f'  <circle cx="{x+s-6}" cy="{y+8}" r="{s*0.2}" fill="{C["gold"]}" stroke="{OL}" stroke-width="3"/>\n'
-        out += f'  <text x="{x+s-6}" y="{y+8+s*0.08}" font-size="{s*0.24}" font-weight="bold" text-anchor="middle" fill="{OL}">{power}</text>\n'
+        out += "".join(f'  <rect x="{x+s-6-s*0.09+i*s*0.07}" y="{y+8-s*0.08}" width="{s*0.04}" height="{s*0.16}" fill="{OL}"/>\n' for i in range(min(power, 3)))
     return out
 
 
 def board(rows, marks=(), x0=120, y0=70, s=46, gap=6):
     kinds = {"1": "a1", "2": "a2", "s": "sh", "p": "pk", "g": "gr"}
-    out = f'  <rect x="{x0-14}" y="{y0-14}" width="{7*(s+gap)+22}" height="{len(rows)*(s+gap)+22}" rx="16" fill="{C["panel"]}" stroke="{OL}" stroke-width="4"/>\n'
+    out = f'  <rect x="{x0-14}" y="{y0-14}" width="{len(rows[0])*(s+gap)+22}" height="{len(rows)*(s+gap)+22}" rx="16" fill="{C["panel"]}" stroke="{OL}" stroke-width="4"/>\n'
     for r, row in enumerate(rows):
         for c, ch in enumerate(row):
             out += block(x0 + c * (s + gap), y0 + r * (s + gap), s, kinds[ch], (c, r) in marks)
@@ -66,8 +66,17 @@ def badge(cx, cy, r, col, inner=""):
     return f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{col}" stroke="{OL}" stroke-width="5"/>\n' + inner
 
 
-def label(x, y, text, size=40, col=C["text"]):
-    return f'  <text x="{x}" y="{y}" font-size="{size}" font-weight="bold" text-anchor="middle" fill="{col}" stroke="{OL}" stroke-width="2">{text}</text>\n'
+def mark(cx, cy, kind, size, col=C["text"]):
+    """A sign drawn as shapes (no font in a picture): "!", "?" or a coin's "$" ring."""
+    r = size / 2
+    if kind == "!":
+        return (f'  <rect x="{cx-r*0.18}" y="{cy-r}" width="{r*0.36}" height="{r*1.2}" rx="{r*0.18}" fill="{col}"/>\n'
+                f'  <circle cx="{cx}" cy="{cy+r*0.65}" r="{r*0.2}" fill="{col}"/>\n')
+    if kind == "?":
+        return (f'  <path d="M{cx-r*0.5} {cy-r*0.45} Q{cx-r*0.5} {cy-r} {cx} {cy-r} Q{cx+r*0.55} {cy-r} {cx+r*0.55} {cy-r*0.45} Q{cx+r*0.55} {cy-r*0.05} {cx} {cy+r*0.1} L{cx} {cy+r*0.3}" fill="none" stroke="{col}" stroke-width="{r*0.3}" stroke-linecap="round" stroke-linejoin="round"/>\n'
+                f'  <circle cx="{cx}" cy="{cy+r*0.75}" r="{r*0.18}" fill="{col}"/>\n')
+    return (f'  <circle cx="{cx}" cy="{cy}" r="{r*0.7}" fill="none" stroke="{col}" stroke-width="{r*0.18}"/>\n'
+            f'  <rect x="{cx-r*0.12}" y="{cy-r*0.45}" width="{r*0.24}" height="{r*0.9}" rx="{r*0.1}" fill="{col}"/>\n')
 
 
 def house(x, y, w, col):
@@ -102,10 +111,10 @@ ART = {
     "BlockDescription": "".join(block(30 + i * 104, 150, 90, k) for i, k in enumerate(("a1", "a2", "sh", "pk", "gr"))),
     "BattleHudInfo": enemy(280, 120, 70) + bar(150, 30, 260, 0.7, C["a1"]) + bar(80, 300, 400, 0.8, C["em"]) + bar(80, 340, 400, 0.4, C["sh"]),
     "BlockPower": "".join(block(60 + i * 70, 170, 60, "a1", True) for i in range(4)) + arrow(350, 200, 400, 200) + block(420, 150, 100, "a1", power=4),
-    "DefenceAndCancel": enemy(150, 150, 80, "#A85A32") + badge(260, 80, 30, C["crim"], label(260, 94, "!", 40)) + board(["s1", "1s"], {(0, 0), (1, 1)}, 340, 120, 70, 10),
+    "DefenceAndCancel": enemy(150, 150, 80, "#A85A32") + badge(260, 80, 30, C["crim"], mark(260, 80, "!", 40)) + board(["s1", "1s"], {(0, 0), (1, 1)}, 340, 120, 70, 10),
     "EnemyAttack": enemy(200, 180, 100, "#A85A32") + "".join(f'  <line x1="{380}" y1="{180}" x2="{380+70*dx}" y2="{180+70*dy}" stroke="{C["ember"]}" stroke-width="12" stroke-linecap="round"/>\n' for dx, dy in ((1, 0), (0.7, 0.7), (0.7, -0.7), (0, 1), (0, -1))) + block(240, 300, 80, "sh"),
     "AreaMap": nodes([(80, 200), (220, 110), (220, 290), (360, 110), (360, 290), (490, 200)], [(0, 1), (0, 2), (1, 3), (2, 4), (3, 5), (4, 5)], 0, (1, 2)) + arrow(120, 150, 190, 115),
-    "AreaMap_Question": nodes([(100, 220), (260, 140), (260, 300)], [(0, 1), (0, 2)], 0, (1, 2)) + badge(460, 90, 50, C["gold"], label(460, 106, "?", 56, OL)),
+    "AreaMap_Question": nodes([(100, 220), (260, 140), (260, 300)], [(0, 1), (0, 2)], 0, (1, 2)) + badge(460, 90, 50, C["gold"], mark(460, 90, "?", 56, OL)),
     "AreaMap_RoomInfo": "".join(badge(70 + i * 70, 200, 28, col) for i, col in enumerate((C["a1"], C["crim"], C["glow"], C["gold"], C["pk"], C["gr"], C["em"], C["ember"]))),
     "EventRoom_Ore": STONE_FIELD + "".join(f'  <path d="M{x} 300 L{x+40} {300-h} L{x+80} 300 Z" fill="{C["stone"]}" stroke="{OL}" stroke-width="5" stroke-linejoin="round"/>\n' for x, h in ((60, 120), (200, 180), (360, 100))) + block(410, 120, 100, "pk"),
     "EventRoom_Food": STONE_FIELD + "".join(f'  <circle cx="{180+dx*30}" cy="{180+dy*30}" r="26" fill="{C["gr"]}" stroke="{OL}" stroke-width="4"/>\n' for dx, dy in ((-1, 0), (1, 0), (0, 1), (-2, -1), (0, -1), (2, -1), (0, 2))) + block(380, 120, 100, "gr"),
@@ -113,7 +122,7 @@ ART = {
     "SlotItem": "".join(f'  <rect x="{80+i*140}" y="200" width="110" height="110" rx="18" fill="{C["panel"]}" stroke="{OL}" stroke-width="5"/>\n' for i in range(3)) + f'  <path d="M115 230 L145 230 L145 250 Q170 270 160 295 L100 295 Q90 270 115 250 Z" fill="{C["a1"]}" stroke="{OL}" stroke-width="4"/>\n' + arrow(130, 120, 130, 190),
     "FirstVillage": STONE_FIELD + house(60, 220, 100, "#A89F8C") + house(380, 230, 90, "#A89F8C") + lantern(280, 130, True),
     "Menu_Enhance": block(200, 140, 160, "sh") + arrow(430, 300, 430, 110, C["em"]),
-    "Menu_Shop": f'  <rect x="130" y="160" width="300" height="170" fill="#8C6D3A" stroke="{OL}" stroke-width="6"/>\n  <path d="M110 160 L450 160 L420 90 L140 90 Z" fill="{C["crim"]}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>\n' + badge(280, 250, 50, C["gold"], label(280, 266, "$", 52, OL)),
+    "Menu_Shop": f'  <rect x="130" y="160" width="300" height="170" fill="#8C6D3A" stroke="{OL}" stroke-width="6"/>\n  <path d="M110 160 L450 160 L420 90 L140 90 Z" fill="{C["crim"]}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>\n' + badge(280, 250, 50, C["gold"], mark(280, 250, "$", 60, OL)),
     "Menu_Encyclopedia": f'  <path d="M80 90 L280 120 L480 90 L480 330 L280 360 L80 330 Z" fill="{C["text"]}" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>\n  <line x1="280" y1="120" x2="280" y2="360" stroke="{OL}" stroke-width="5"/>\n' + enemy(180, 220, 60) + "".join(f'  <line x1="320" y1="{170+i*40}" x2="440" y2="{165+i*40}" stroke="{C["pk"]}" stroke-width="8" stroke-linecap="round"/>\n' for i in range(4)),
     "Menu_Mastery": nodes([(280, 320), (180, 220), (380, 220), (120, 110), (280, 110), (440, 110)], [(0, 1), (0, 2), (1, 3), (1, 4), (2, 5)], 0, (1, 2)),
     "WorldMap": f'  <path d="M40 300 Q120 120 260 160 Q400 60 520 200 Q480 360 280 340 Q100 380 40 300 Z" fill="{C["ground"]}" stroke="{OL}" stroke-width="6"/>\n' + nodes([(110, 280), (190, 200), (290, 230), (380, 150), (460, 250)], [(0, 1), (1, 2), (2, 3), (3, 4)], 0, (1,)),

@@ -11,6 +11,8 @@
 #include "save/PopupKeys.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageButton.h"
+#include "framework/ui/UIManager.h"
+#include "shell/tutorial/TutorialBookUI.h"
 
 namespace Korvane {
 
@@ -54,6 +56,7 @@ void OptionUI::OnLayoutLoaded() {
     HookButton("CloudLoadButton", &OptionUI::CloudLoad);
     HookButton("AchievementsButton", &OptionUI::ShowAchievements);
     HookButton("LeaderboardsButton", &OptionUI::ShowLeaderBoards);
+    HookButton("TutorialBookButton", &OptionUI::ShowTutorialBook);
 
     if (GameManager::Instance && GameManager::Instance->CloudStore()) {
         _cloud = std::make_unique<Option_Cloud>(*GameManager::Instance->CloudStore(),
@@ -205,6 +208,10 @@ void OptionUI::CloudSave() {
 void OptionUI::CloudLoad() {
     if (_cloud) _cloud->CloudLoad();
     else _popups.ShowOk(Save::PopupKeys::CloudInitFail);
+}
+
+void OptionUI::ShowTutorialBook() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Tutorial::TutorialBookUI>();
 }
 
 } // namespace Korvane

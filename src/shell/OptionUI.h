@@ -48,6 +48,7 @@ public:
     // The achievement and leaderboard views come with achievements; their buttons stay hidden.
     void ShowAchievements() {}
     void ShowLeaderBoards() {}
+    void ShowTutorialBook();
 
     Option_Cloud* Cloud() const { return _cloud.get(); }
 

@@ -8,6 +8,8 @@
 #include "expedition/WorldMapUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
+#include "shell/OptionUI.h"
+#include "shell/tutorial/TutorialBookUI.h"
 #include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
@@ -116,6 +118,28 @@ TEST_F(TutorialTest, EveryTutorialHasATitlePagesAndAPictureInBothLanguages) {
         for (int page = 0; page < pages; ++page)
             EXPECT_TRUE(Engine::Assets::Exists(TutorialUI::PicturePath(type, page), {".svg"}));
     }
+}
+
+TEST_F(TutorialTest, TheBookFromTheOptionsShowsEachBattleTutorialAgainAndItStaysSeen) {
+    Boot();
+    CreateProfile("Aria");
+    Nuvio::UIManager::Instance->ShowUI<OptionUI>();
+    Frames(3);
+    Click("TutorialBookButton");
+    ASSERT_NE(Window<Tutorial::TutorialBookUI>(), nullptr);
+    for (TutorialType type : Tutorial::TutorialBookUI::BookTutorials()) {
+        auto* entry = Find("Book_" + Engine::EnumToString(type));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->FindByName<Engine::Text>("Label")->GetText(), L("Tutorial/" + Engine::EnumToString(type)));
+    }
+    Click("Book_EventRoom_Chest");
+    EXPECT_EQ(Showing(), TutorialType::EventRoom_Chest) << "shown again though seen";
+    ReadTutorials();
+    EXPECT_TRUE(Seen(TutorialType::EventRoom_Chest));
+    EXPECT_NE(Window<Tutorial::TutorialBookUI>(), nullptr) << "the book stays open under the page";
+    Back();
+    EXPECT_EQ(Window<Tutorial::TutorialBookUI>(), nullptr);
+    EXPECT_NE(Window<OptionUI>(), nullptr);
 }
 
 } // namespace
