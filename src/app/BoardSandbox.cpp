@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -35,6 +36,12 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, 
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    // No party stands below the board here (the help panel does): the trails fly up into the
+    // counters' band instead of across the help text. Targets are in rows-up board units.
+    constexpr float counterBand = BoardCentreY - 150.0f;
+    board->trailTargets = {Engine::Vector2{-250.0f, counterBand}, Engine::Vector2{-125.0f, counterBand},
+                           Engine::Vector2{0.0f, counterBand}, Engine::Vector2{125.0f, counterBand},
+                           Engine::Vector2{250.0f, counterBand}};
     board->UseStandardSounds();
     // A set fall sound also waits a frame after every fall; the sandbox keeps the timing its
     // recorded runs were made with, so it plays breaks and power-ups only.
@@ -74,9 +81,12 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, 
     return sandbox;
 }
 
-std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse) {
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse,
+                                       const std::function<void()>& afterBuild, const std::function<bool()>& stop) {
     BoardSandbox* sandbox = BuildScene(autoplay, curse);
-    for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+    if (afterBuild) afterBuild();
+    for (std::int64_t i = 0; i < frames && !(stop ? stop() : Engine::Application::QuitRequested()); ++i)
+        Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
     if (!sandbox->_curses) return sandbox->Summary();
     return sandbox->Summary() + ", " + sandbox->_curses->Summary();
 }

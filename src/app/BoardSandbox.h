@@ -1,6 +1,7 @@
 // The board alone: a battle in play around one board, to try it in a window or let it play itself
 // headless and report what happened in one line.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,9 +29,11 @@ public:
     // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns; with
     // `select`, the board opens in select mode, as a reward does, and the picked block gains 1 power.
     static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {}, bool select = false);
-    // Builds the scene, plays `frames` fixed steps and returns the summary line (with a curse, its
-    // counts follow the usual figures).
-    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {});
+    // Builds the scene, runs `afterBuild` (a script over its window), plays `frames` fixed steps,
+    // fewer when `stop` says so (default: when the program is asked to end), and returns the
+    // summary line (with a curse, its counts follow the usual figures).
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {},
+                                    const std::function<void()>& afterBuild = {}, const std::function<bool()>& stop = {});
 
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 

@@ -13,6 +13,7 @@
 #include "data/BlockLevelData.h"
 #include "data/CheckedCsv.h"
 #include "data/CommonData.h"
+#include "data/ContentFileChecker.h"
 #include "data/DataManager.h"
 #include "data/DataRegistry.h"
 #include "data/DescriptionExpeditionData.h"
@@ -131,6 +132,7 @@ std::vector<DataProblem> ContentChecker::Check() {
     CheckMissions();
     CheckStoredTexts();
     CheckGraphs();
+    ContentFileChecker().Check(_problems);
     return _problems;
 }
 
@@ -206,6 +208,7 @@ void ContentChecker::CheckSpots() {
 }
 
 void ContentChecker::CheckSpotRooms() {
+    std::set<int> usedBalances, usedRewardBalances;
     for (int spot : _spotIds) {
         const auto csv = CheckedCsv<SpotRoom>::Read(SpotPath(spot));
         if (!csv.present) continue;
@@ -219,8 +222,19 @@ void ContentChecker::CheckSpotRooms() {
                       csv.Column("balanceId"));
             RequireId(_rewardBalanceIds, room.rewardBalanceId, "reward balance id", "Data/RewardBalanceData.csv",
                       csv.file, line, csv.Column("rewardBalanceId"));
+            usedBalances.insert(room.balanceId);
+            usedRewardBalances.insert(room.rewardBalanceId);
         }
     }
+    // A row that no room uses is dead content, or the sign of a spot table that lost its last rooms.
+    auto unused = [&](const std::set<int>& ids, const std::set<int>& used, const char* file, const char* what) {
+        if (used.empty()) return;
+        for (int id : ids)
+            if (!used.count(id))
+                _problems.push_back({file, 0, 0, Engine::TextFormat::Of("{0} {1} is used by no spot room", what, id), true});
+    };
+    unused(_balanceIds, usedBalances, "Data/BalanceData.csv", "balance row");
+    unused(_rewardBalanceIds, usedRewardBalances, "Data/RewardBalanceData.csv", "reward balance row");
 }
 
 void ContentChecker::CheckNpcs() {

@@ -9,6 +9,7 @@
 #include "engine/TextFormat.h"
 #include "progression/MasteryValues.h"
 #include "save/GameSave.h"
+#include "save/Mission.h"
 
 namespace Korvane {
 
@@ -42,6 +43,7 @@ ItemSale::Result ItemSale::Sell(UserPlayData& playData, int itemID, int count, c
     }
     playData.DecreaseItem(itemID, count);
     if (window && reportItemSale) reportItemSale(itemID, count);
+    else if (window) Mission::Mission::ReportAdd(Mission::MissionType::자원판매, itemID, static_cast<std::uint32_t>(count));
     result.coins = Coins(count, price);
     if (masteryData) {
         const MasteryValues values(*masteryData, playData.mastery);

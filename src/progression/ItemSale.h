@@ -23,7 +23,8 @@ public:
         bool Sold() const { return refusal == Refusal::None; }
     };
 
-    // Reports a sale to the missions (resource sale: item id, count); installed by the missions.
+    // Where the sale window's sales go (resource sale: item id, count); unset, they go to the
+    // current profile's missions. Tests listen here.
     static inline std::function<void(int itemID, int count)> reportItemSale;
 
     // The sale window: coins = count x sellPrice, plus (IncreaseCoinSell value x coins) truncated

@@ -10,6 +10,8 @@
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleCombo.h"
+#include "puzzle/PuzzleComboHud.h"
+#include "puzzle/PuzzleComboLayout.h"
 #include "puzzle/PuzzleEffect.h"
 #include "puzzle/PuzzleTrail.h"
 
@@ -345,16 +347,43 @@ void PuzzleBlockPainter::DrawTrail(Engine::IRenderer& r, const PuzzleTrail& trai
     r.FillCircle(c, s * 0.25f, Engine::Color{255, 255, 255, alpha});
 }
 
+namespace {
+
+// Where a label wants to be: its text's box at its block, risen by its age.
+Engine::Rect WantedComboBox(Engine::IRenderer& r, const PuzzleCombo& label) {
+    const float age = static_cast<float>(Engine::Time::time - label.ShownAt()) / PuzzleCombo::ShowTime;
+    const Engine::Vector2 size = r.MeasureText(label.Text(), label.textSize, true);
+    const Engine::Vector2 c = label.WorldPosition();
+    const float w = size.x + 16.0f, h = size.y + 8.0f;
+    return {c.x - w * 0.5f, c.y - h * 0.5f - 40.0f * std::clamp(age, 0.0f, 1.0f), w, h};
+}
+
+} // namespace
+
 void PuzzleBlockPainter::DrawComboLabel(Engine::IRenderer& r, const PuzzleCombo& label, float age) {
-    Engine::Vector2 c = label.WorldPosition();
-    // A label over an edge column stays whole on the canvas.
-    const float half = r.MeasureText(label.Text(), label.textSize, true).x * 0.5f + 8.0f;
-    c.x = std::clamp(c.x, half, std::max(half, Engine::CanvasWidth - half));
-    const float rise = 40.0f * age;
-    const Engine::Rect box{c.x - 150.0f, c.y - 30.0f - rise, 300.0f, 60.0f};
+    // Inside the board, clear of the other labels on show (each label works out all the places
+    // and takes its own: the labels are few).
+    const auto* board = label.hud ? dynamic_cast<const PuzzleBoard*>(label.hud->Parent()) : nullptr;
+    const Engine::Rect area = board ? BoardRect(*board) : Engine::Rect{0, 0, Engine::CanvasWidth, Engine::CanvasHeight};
+    Engine::Rect box = PuzzleComboLayout::Inside(WantedComboBox(r, label), area);
+    if (label.hud) {
+        const std::vector<const PuzzleCombo*> shown = label.hud->ShownLabels();
+        std::vector<Engine::Rect> wanted;
+        for (const PuzzleCombo* other : shown) wanted.push_back(WantedComboBox(r, *other));
+        const std::vector<Engine::Rect> placed = PuzzleComboLayout::Place(wanted, area);
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] == &label) box = placed[i];
+    }
+    // A dark outline all round and a soft drop shadow keep the label readable over any block.
     const std::uint8_t alpha = Fade(1.2f - age);
-    r.DrawText(label.Text(), {box.x + 2.0f, box.y + 2.0f, box.w, box.h}, label.textSize, Engine::Color{0, 0, 0, alpha},
-               Engine::TextAlign::Center, true);
+    const Engine::Color outline{20, 14, 28, alpha};
+    const float o = std::max(2.0f, label.textSize * 0.07f);
+    r.DrawText(label.Text(), {box.x + o * 0.6f, box.y + o * 1.6f, box.w, box.h}, label.textSize,
+               Engine::Color{0, 0, 0, static_cast<std::uint8_t>(alpha * 0.55f)}, Engine::TextAlign::Center, true);
+    for (const Engine::Vector2 d : {Engine::Vector2{-o, 0}, {o, 0}, {0, -o}, {0, o}, {-o * 0.7f, -o * 0.7f},
+                                    {o * 0.7f, -o * 0.7f}, {-o * 0.7f, o * 0.7f}, {o * 0.7f, o * 0.7f}})
+        r.DrawText(label.Text(), {box.x + d.x, box.y + d.y, box.w, box.h}, label.textSize, outline,
+                   Engine::TextAlign::Center, true);
     r.DrawText(label.Text(), box, label.textSize, label.color.WithAlpha(alpha), Engine::TextAlign::Center, true);
 }
 

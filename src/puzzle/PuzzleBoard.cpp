@@ -499,7 +499,9 @@ Engine::Routine PuzzleBoard::DespawnRoutine(PuzzleMatch* matchData, bool isChain
 
     co_await Engine::While([this] { return _pause; });
     PlayBlockBreakSound();
-    const std::vector<PuzzleBlock*> despawn = matchData->despawnList;
+    // Breaking a block can change the record's list: walk a copy, kept by the pooled record.
+    std::vector<PuzzleBlock*>& despawn = matchData->despawnWalk;
+    despawn = matchData->despawnList;
     for (size_t i = 0; i < despawn.size(); ++i) {
         PuzzleBlock* block = despawn[i];
         if (block->IsBreaking || !matchData->IsOwnClaim(i)) continue;
@@ -564,8 +566,9 @@ void PuzzleBoard::ResetCombo() {
     _comboCount = 0;
 }
 
-std::string PuzzleBoard::PlayBlockBreakSound() {
-    if (blockBreakSound.empty() || _comboCount <= 0) return {};
+const std::string& PuzzleBoard::PlayBlockBreakSound() {
+    static const std::string none;
+    if (blockBreakSound.empty() || _comboCount <= 0) return none;
     Engine::Log::InfoF("블럭 파괴 사운드 콤보 : {0}", _comboCount);
     const int count = static_cast<int>(blockBreakSound.size());
     const std::string& sound = blockBreakSound[static_cast<size_t>(_comboCount < count ? _comboCount - 1 : count - 1)];
@@ -683,7 +686,8 @@ Engine::Routine PuzzleBoard::ShuffleRoutine(bool isDeadLock) {
 }
 
 void PuzzleBoard::_ShuffleBoard() {
-    std::vector<PuzzleBlock*> gathered;
+    std::vector<PuzzleBlock*>& gathered = _shuffleScratch;
+    gathered.clear();
     for (PuzzleBlock* block : _boardGrid)
         if (block) gathered.push_back(block);
     for (int h = 0; h < horizonCount; ++h)

@@ -3,7 +3,6 @@
 // hints, auto play, the curses it owns, and the block queries and uses the battle calls.
 #pragma once
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "data/BlockTypes.h"
 #include "engine/Event.h"
+#include "engine/ReuseQueue.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "puzzle/PuzzleBoardCurseType.h"
@@ -148,7 +148,7 @@ public:
     void ClearBoard();
     // An empty grid of the configured size, block size computed (boards built block by block).
     void PrepareGrid();
-    const std::deque<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
+    const Engine::ReuseQueue<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
     int SpawnLaneCount(int column) const;
 
     // Settling and falls.
@@ -164,7 +164,7 @@ public:
     PuzzleCombo* GetCombo(bool isChaining);
     void ResetCombo();
     // Plays the break sound of the current combo; returns its name (empty when none plays).
-    std::string PlayBlockBreakSound();
+    const std::string& PlayBlockBreakSound();
     int ComboCount() const { return _comboCount; }
     const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
     PuzzleMatch* TakeMatch();
@@ -359,7 +359,7 @@ private:
     float _holdComboTimeDiff = 0.0f;
     int _comboCount = 1;
     std::vector<PuzzleMatch*> _matchingDatas;
-    std::deque<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
+    Engine::ReuseQueue<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
     int _reservedStoneBomb = 0; // next spawned base blocks that come as stone bombs
     int _stoneBombTime = 5;
     int _reservedStone = 0;     // next spawned blocks that come as stones
@@ -367,6 +367,7 @@ private:
     PuzzleBackBoard* _backBoard = nullptr; // a child of the board
     std::vector<PuzzleBlock*> _selectedBlockCache;
     std::vector<PuzzleBlock*> _selectedBlockCache2;
+    std::vector<PuzzleBlock*> _shuffleScratch; // the blocks still to place while shuffling
     bool _pause = false;
     double _lastMatchTime = 0.0;
     std::vector<PuzzleEffect*> _hintEffect;

@@ -5,7 +5,6 @@
 #include "battle/BattleController.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "shell/tutorial/TutorialHooks.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
@@ -85,7 +84,6 @@ void GameManager::SignInGameServices() {
 
 void GameManager::CreateSingletons() {
     DataManager::CreateInstance(this);
-    InventoryRules::Install();
     Nuvio::PoolManager::CreateInstance(this);
     Nuvio::SceneController::CreateInstance(this);
     Nuvio::KorvaneLocalization::CreateInstance(this);
@@ -129,6 +127,8 @@ void GameManager::ConnectTextParameters() {
 void GameManager::RestoreLanguage() {
     // The language chosen in the options, as the localization layer stored it: its tables may
     // have been read with their first language already.
+    // With no stored choice the program starts in the system's language.
+    if (environment.systemLanguage) Engine::Localization::UseSystemLanguage();
     const std::string stored = Engine::Preferences::GetString(Engine::Localization::Prefs_Language);
     const auto& languages = Engine::Localization::Languages();
     if (stored.empty() || stored == Engine::Localization::CurrentLanguage()) return;

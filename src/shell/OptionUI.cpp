@@ -11,8 +11,6 @@
 #include "save/PopupKeys.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageButton.h"
-#include "framework/ui/UIManager.h"
-#include "shell/tutorial/TutorialBookUI.h"
 
 namespace Korvane {
 
@@ -56,12 +54,12 @@ void OptionUI::OnLayoutLoaded() {
     HookButton("CloudLoadButton", &OptionUI::CloudLoad);
     HookButton("AchievementsButton", &OptionUI::ShowAchievements);
     HookButton("LeaderboardsButton", &OptionUI::ShowLeaderBoards);
-    HookButton("TutorialBookButton", &OptionUI::ShowTutorialBook);
 
     if (GameManager::Instance && GameManager::Instance->CloudStore()) {
         _cloud = std::make_unique<Option_Cloud>(*GameManager::Instance->CloudStore(),
                                                 GameManager::Instance->ServiceStatus(), _popups);
         _cloud->onVisibilityRequest = [this](bool shown) { ShowCloudComponent(shown); };
+        _cloud->developmentEnvironment = GameManager::environment.development;
     }
 }
 
@@ -208,10 +206,6 @@ void OptionUI::CloudSave() {
 void OptionUI::CloudLoad() {
     if (_cloud) _cloud->CloudLoad();
     else _popups.ShowOk(Save::PopupKeys::CloudInitFail);
-}
-
-void OptionUI::ShowTutorialBook() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Tutorial::TutorialBookUI>();
 }
 
 } // namespace Korvane

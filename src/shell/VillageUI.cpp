@@ -18,6 +18,11 @@
 #include "shell/tutorial/TutorialHooks.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionStateIcon.h"
+#include "shell/missions/MissionUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/shop/VillageShopUI.h"
+#include "progression/MissionRules.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -49,6 +54,7 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* mission = FindByName("MissionButton")) mission->AddChild<Mission::MissionStateIcon>(FindByName("missionComplete"));
     if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
     // The header's counters open the information window of what the player holds; any item count
     // of the village's windows opens it through the views' hook.
@@ -87,6 +93,8 @@ void VillageUI::OnOpenStart() {
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshName();
     FollowCoveringWindows();
+    // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
+    if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
     Tutorial::TutorialHooks::OnVillageOpened();
 }
 
@@ -144,6 +152,14 @@ void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
 void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
 void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
 void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnSelectOutgameShop() { ShowWindow<VillageShopUI>(true); }
+void VillageUI::OnDeselectOutgameShop() { ShowWindow<VillageShopUI>(false); }
+void VillageUI::OnSelectEncyclopedia() { ShowWindow<EncyclopediaUI>(true); }
+void VillageUI::OnDeselectEncyclopedia() { ShowWindow<EncyclopediaUI>(false); }
+
+void VillageUI::OnClickMissionUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Mission::MissionUI>();
+}
 void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
 void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
 

@@ -161,12 +161,39 @@ TEST_F(ContentCheckerTest, TheCommandReportsAndExitsByTheResult) {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    EXPECT_EQ(run(), 0);
+    // The program holds the layouts to what the game's windows look up: give it the shipped ones.
+    for (const char* folder : {"UI", "Art"})
+        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / folder, assets.Root() / folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(run(), 0) << Engine::Assets::ReadFile(out).value_or("");
     assets.Write("Data/Spot_2.csv", "roomId,npcList,eliteList,balanceId,rewardBalanceId\n1,\"[1,99]\",[2],1,1\n");
     EXPECT_EQ(run(), 1);
     const std::string printed = Engine::Assets::ReadFile(out).value_or("");
     EXPECT_NE(printed.find("Data/Spot_2.csv:2:2: npc id 99 has no row in Data/NpcList.csv\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(": 1 problem\n"), std::string::npos) << printed;
+}
+
+// The program registers the game's windows: a layout without a widget its window's code looks up
+// is a problem, named with the window's layout file.
+TEST_F(ContentCheckerTest, TheCommandHoldsEveryLayoutToItsWindow) {
+    for (const char* folder : {"UI", "Art"})
+        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / folder, assets.Root() / folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::string title = Engine::Assets::ReadFile(assets.Root() / "UI/BaseUI/TitleUI.json").value_or("");
+    const size_t at = title.find("\"StartButton\"");
+    ASSERT_NE(at, std::string::npos);
+    title.replace(at, 13, "\"StartKnob\"");
+    assets.Write("UI/BaseUI/TitleUI.json", title);
+    std::filesystem::remove(assets.Root() / "UI/BaseUI/OptionUI.json");
+    const auto out = assets.Root() / "check.txt";
+    const std::string command = "KORVANE_ASSETS='" + assets.Root().string() + "' '" KORVANE_PROGRAM "' --check-data > '" +
+                                out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    const std::string printed = Engine::Assets::ReadFile(out).value_or("");
+    EXPECT_NE(printed.find("UI/BaseUI/TitleUI.json: the window's code looks up the widget \"StartButton\""), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("UI/BaseUI/OptionUI.json: the window OptionUI has no layout"), std::string::npos) << printed;
 }
 #endif
 
@@ -178,6 +205,15 @@ TEST(ShippedContent, PassesTheChecker) {
     for (const auto& entry : std::filesystem::directory_iterator(data, ec))
         hasTables |= entry.path().extension() == ".csv" || entry.path().extension() == ".json";
     if (!hasTables) GTEST_SKIP() << "no tables under " << data << " yet";
-    const auto problems = ContentChecker().Check();
-    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    // No problem; the warnings left are pictures and sounds the tables name ahead of their art
+    // (the game draws a placeholder, or stays silent).
+    std::vector<DataProblem> errors, otherWarnings;
+    for (const DataProblem& p : ContentChecker().Check()) {
+        const bool missingArt = p.message.find("has no file") != std::string::npos ||
+                                p.message.find("is neither synthesised nor a file") != std::string::npos;
+        if (!p.warning) errors.push_back(p);
+        else if (!missingArt) otherWarnings.push_back(p);
+    }
+    EXPECT_TRUE(errors.empty()) << Describe(errors);
+    EXPECT_TRUE(otherWarnings.empty()) << Describe(otherWarnings);
 }

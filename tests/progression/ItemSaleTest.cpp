@@ -4,7 +4,6 @@
 
 #include "ProgressionFixture.h"
 #include "data/DataManager.h"
-#include "progression/InventoryRules.h"
 #include "progression/ItemSale.h"
 
 using namespace Korvane;
@@ -83,16 +82,14 @@ TEST_F(ItemSaleTest, AHugeSaleStopsAtTheLargestCountInsteadOfWrapping) {
     EXPECT_EQ(Data().GetItemCount(Inventory::Item_Coin), INT_MAX);
 }
 
-TEST_F(ItemSaleTest, SlotItemsNeverEnterAndUnlistedItemsAreKeptWithAWarning) {
+TEST_F(ItemSaleTest, SlotItemsAndUnlistedItemsNeverEnter) {
     assets.Write("Data/ItemTableData.json", R"({"items": {"1": {}, "500": {"itemType": "ItemSlotItem"}}})");
     Nuvio::StaticInstanceRegistry::DestroyAll();
     DataManager::CreateInstance();
-    InventoryRules::Install();
     log.Clear();
     Data().IncreaseItem(500, 2, true);
     Data().IncreaseItem(4242, 3, true);
     EXPECT_EQ(Data().GetItemCount(500), 0);
-    EXPECT_EQ(Data().GetItemCount(4242), 3);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "4242"));
-    InventoryRules::Uninstall();
+    EXPECT_EQ(Data().GetItemCount(4242), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "잘못된 아이템 : 4242"));
 }

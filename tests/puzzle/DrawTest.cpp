@@ -124,7 +124,7 @@ TEST_F(DrawTest, HintComboLabelStatusAndGreyScale) {
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
     board->GetCombo(false);
     board->GetCombo(false);
-    EXPECT_EQ(Draw().Count("DrawText", "2 Combo"), 2) << "label and its shadow";
+    EXPECT_EQ(Draw().Count("DrawText", "2 Combo"), 10) << "a shadow, an outline of eight strokes and the label";
     At(1, 1)->SetBlockStatus(Korvane::PuzzleBlockStatus::Paralysis, 3);
     At(1, 1)->OnCountdownUpdate(3);
     EXPECT_EQ(Draw().Count("DrawText", "3"), 1);

@@ -28,7 +28,9 @@ TEST_F(InventoryWindowTest, ThePackListsEveryItemByCategoryAndFollowsTheCounts) 
     Enter();
     Data().IncreaseItem(1003, 2, true);
     Data().IncreaseItem(Inventory::Item_Pearl, 1, true);
-    Data().IncreaseItem(4242, 1, true); // not in the item table: kept and listed, never sold
+    // Not in the item table: a gain of it is refused, but one already in a stored inventory (from
+    // a table that has since lost the row) is kept and listed, never sold.
+    Data().inventory.items[4242] = 1;
     Click("InventoryButton");
     auto* pack = Window<InventoryUI>();
     ASSERT_NE(pack, nullptr);

@@ -8,8 +8,8 @@
 #include "expedition/WorldMapUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
-#include "shell/OptionUI.h"
-#include "shell/tutorial/TutorialBookUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/tutorial/TutorialBook.h"
 #include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
@@ -120,14 +120,15 @@ TEST_F(TutorialTest, EveryTutorialHasATitlePagesAndAPictureInBothLanguages) {
     }
 }
 
-TEST_F(TutorialTest, TheBookFromTheOptionsShowsEachBattleTutorialAgainAndItStaysSeen) {
+TEST_F(TutorialTest, TheEncyclopediasBookShowsEachBattleTutorialAgainAndItStaysSeen) {
     Boot();
     CreateProfile("Aria");
-    Nuvio::UIManager::Instance->ShowUI<OptionUI>();
-    Frames(3);
-    Click("TutorialBookButton");
-    ASSERT_NE(Window<Tutorial::TutorialBookUI>(), nullptr);
-    for (TutorialType type : Tutorial::TutorialBookUI::BookTutorials()) {
+    Click("EncyclopediaButton");
+    auto* book = Window<EncyclopediaUI>();
+    ASSERT_NE(book, nullptr);
+    Click("tabTutorial");
+    EXPECT_EQ(book->TutorialCount(), 8);
+    for (TutorialType type : Tutorial::TutorialBook::BookTutorials()) {
         auto* entry = Find("Book_" + Engine::EnumToString(type));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->FindByName<Engine::Text>("Label")->GetText(), L("Tutorial/" + Engine::EnumToString(type)));
@@ -136,10 +137,10 @@ TEST_F(TutorialTest, TheBookFromTheOptionsShowsEachBattleTutorialAgainAndItStays
     EXPECT_EQ(Showing(), TutorialType::EventRoom_Chest) << "shown again though seen";
     ReadTutorials();
     EXPECT_TRUE(Seen(TutorialType::EventRoom_Chest));
-    EXPECT_NE(Window<Tutorial::TutorialBookUI>(), nullptr) << "the book stays open under the page";
-    Back();
-    EXPECT_EQ(Window<Tutorial::TutorialBookUI>(), nullptr);
-    EXPECT_NE(Window<OptionUI>(), nullptr);
+    EXPECT_NE(Window<EncyclopediaUI>(), nullptr) << "the book stays open under the page";
+    Click("tabMonsters");
+    Click("tabTutorial");
+    EXPECT_EQ(book->TutorialCount(), 8) << "built once";
 }
 
 } // namespace

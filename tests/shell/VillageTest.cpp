@@ -42,9 +42,7 @@ TEST_F(VillageTest, TheMenuBarWaitsForItsWindowsAndTheOptionsOpen) {
         auto* button = Find<Engine::Button>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->IsVisible()) << name;
-        const bool built = std::string(name) == "LevelUpButton" || std::string(name) == "MasteryButton" ||
-                           std::string(name) == "WorldMapButton";
-        EXPECT_EQ(button->IsInteractable(), built) << name << (built ? " opens its window" : " opens a window that is not built yet");
+        EXPECT_TRUE(button->IsInteractable()) << name << " opens its window";
     }
     EXPECT_TRUE(Visible("villageButtons"));
     Click("OptionButton");

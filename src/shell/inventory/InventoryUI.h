@@ -3,6 +3,7 @@
 // row with its picture, name and count and a sell button (off for coins); the selected item's
 // picture, name and description on top. It refreshes on every count change while open.
 #pragma once
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace Korvane {
 
 class InventoryUI : public Nuvio::BaseUI {
 public:
+    // What the window looks up in its layout (held to it by korvane --check-data).
+    static constexpr std::string_view LayoutWidgets[] = {
+        "CategoryHeader", "CloseButton", "InventoryUIItem", "SelectButton", "SellButton", "contentsRoot", "detailDesc",
+        "detailIcon", "detailName", "imageIcon", "textCategory", "textCount", "textEmpty", "textName"};
     enum class Category { Currency, Ore, Food, Rare, Other };
 
     InventoryUI() : Nuvio::BaseUI("InventoryUI") {}

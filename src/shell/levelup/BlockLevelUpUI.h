@@ -2,6 +2,7 @@
 // block types) and the detail panel of the selected one. Opened and closed by the menu bar's
 // level-up button; the close button and the back key release that button.
 #pragma once
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace Korvane {
 
 class BlockLevelUpUI : public Nuvio::BaseUI {
 public:
+    // What the window looks up in its layout (held to it by korvane --check-data).
+    static constexpr std::string_view LayoutWidgets[] = {
+        "CloseButton", "EntryList", "LevelUpDetailInfo"};
     BlockLevelUpUI() : Nuvio::BaseUI("BlockLevelUpUI") {}
     ~BlockLevelUpUI() override;
 

@@ -2,6 +2,7 @@
 // screen: the same content as the detail panel, with its own learn button. The dim around it
 // and its close button close it; it follows every mastery change while open.
 #pragma once
+#include <string_view>
 #include <memory>
 
 #include "framework/ui/BaseUI.h"
@@ -12,6 +13,9 @@ namespace Korvane {
 
 class MasteryInfoUI : public Nuvio::BaseUI {
 public:
+    // What the window looks up in its layout (held to it by korvane --check-data).
+    static constexpr std::string_view LayoutWidgets[] = {
+        "CloseButton", "Dim", "InfoFrame"};
     MasteryInfoUI() : Nuvio::BaseUI("MasteryInfoUI") {}
     ~MasteryInfoUI() override;
 

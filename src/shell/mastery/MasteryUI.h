@@ -8,6 +8,7 @@
 // h/2 + r (h + verticalSpace) from the top. The tree area stands in for the window (ours shares
 // the screen with the village's header and menu bar).
 #pragma once
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace Korvane {
 
 class MasteryUI : public Nuvio::BaseUI {
 public:
+    // What the window looks up in its layout (held to it by korvane --check-data).
+    static constexpr std::string_view LayoutWidgets[] = {
+        "CloseButton", "LineLayer", "MasteryDetailInfo", "NodeLayer", "textTotal"};
     MasteryUI() : Nuvio::BaseUI("MasteryUI") {}
     ~MasteryUI() override;
 
