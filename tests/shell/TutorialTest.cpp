@@ -10,6 +10,7 @@
 #include "shell/VillageUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/tutorial/TutorialBook.h"
+#include "shell/tutorial/TutorialPosition_BlockArea.h"
 #include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
@@ -141,6 +142,30 @@ TEST_F(TutorialTest, TheEncyclopediasBookShowsEachBattleTutorialAgainAndItStaysS
     Click("tabMonsters");
     Click("tabTutorial");
     EXPECT_EQ(book->TutorialCount(), 8) << "built once";
+}
+
+TEST(TutorialPointerTest, AnAskedBoardCellIsBroughtOntoTheBoard) {
+    using Cell = std::optional<std::pair<int, int>>;
+    struct Case {
+        int column, row, columns, rows;
+        Cell expected;
+    };
+    const Case cases[] = {
+        {3, 6, 7, 5, std::pair{3, 4}}, // the page's cell, a row below a 7 x 5 board
+        {3, 2, 7, 5, std::pair{3, 2}},
+        {-2, -1, 7, 5, std::pair{0, 0}},
+        {9, 9, 7, 5, std::pair{6, 4}},
+        {3, 6, 0, 5, std::nullopt},
+        {0, 0, 7, 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tutorial::TutorialPosition_BlockArea::NearestCell(c.column, c.row, c.columns, c.rows), c.expected)
+            << c.column << "," << c.row << " on " << c.columns << "x" << c.rows;
+}
+
+TEST_F(TutorialTest, APointerWithoutARunningBattleLeavesTheLineWhereThePagePutIt) {
+    Boot();
+    EXPECT_EQ(Tutorial::TutorialPosition_BlockArea().CalcPosition(), std::nullopt);
 }
 
 } // namespace
