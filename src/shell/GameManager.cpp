@@ -6,6 +6,8 @@
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "shell/tutorial/TutorialHooks.h"
+#include "battle/BattleReports.h"
+#include "progression/AchievementsManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
@@ -78,8 +80,20 @@ void GameManager::SignInGameServices() {
         }
         Log::Info("GameService 로그인 성공.");
         Log::Info("유저 정보 : " + Engine::GameServices::Instance().LocalUserDescription());
-        // The achievements manager joins here once achievements are built.
+        StartAchievements();
     });
+}
+
+void GameManager::StartAchievements() {
+    // Only a signed-in player has achievements; the reporters stay empty otherwise.
+    if (AchievementsManager::Instance) return;
+    auto* manager = AchievementsManager::CreateInstance(Instance);
+    manager->LoadAchievements();
+    UserPlayData::reportBlockLevel = [](int level, PuzzleBlockType type) { AchievementsManager::BlockLevel(level, type); };
+    BattleReports::combo = [](int combo) { AchievementsManager::Combo(combo); };
+    BattleReports::blockPower = [](int power, PuzzleBlockType type) { AchievementsManager::BlockPower(power, type); };
+    BattleReports::monsterKilled = [](NpcType type) { AchievementsManager::MonsterBook(type); };
+    BattleReports::spotClear = [](int spot, unsigned days) { AchievementsManager::SpotClear(spot, days); };
 }
 
 void GameManager::CreateSingletons() {
