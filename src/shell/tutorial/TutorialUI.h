@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -20,6 +21,8 @@ public:
     TutorialUI() : Nuvio::BaseUI("TutorialUI") {}
 
     static constexpr float CloseGuardSeconds = 1.0f;
+    static constexpr std::string_view LayoutWidgets[] = {"contentsRoot", "textTitle", "textDesc", "textPage", "Picture",
+                                                         "TutorialButton", "Label"};
 
     // Opens a tutorial window on `tutorialType`; `closeStart` runs when it starts closing.
     static TutorialUI* Show(TutorialType tutorialType, bool forceWait, std::function<void()> closeStart = {});
