@@ -41,14 +41,18 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
+        else if (arg == "--sound-test") cl.soundTest = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
+        else if (arg == "--fight") cl.fight = true;
         else if (arg == "--walk") cl.walk = true;
-        else if (arg == "--spot") {
+        else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
-                if (ParseNumber(*v, n) && n > 0) cl.spot = n;
-                else cl.errors.push_back("--spot takes a spot id (1 or more), not '" + std::string(*v) + "'");
+                if (ParseNumber(*v, n) && n >= 1) (arg == "--spot" ? cl.spot : cl.room) = n;
+                else cl.errors.push_back(std::string(arg) + " takes a number from 1, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--kind") {
+            if (auto v = value(arg)) cl.kind = std::string(*v);
         }
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
@@ -87,17 +91,22 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     auto refuse = [this](bool both, const char* message) {
         if (both) errors.emplace_back(message);
     };
-    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk);
-    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data and --walk each run on their own: choose one");
+    const int modes =
+        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight and --sound-test each run "
+                      "on their own: choose one");
     refuse(!curse.empty() && !board, "--curse goes with --board");
     refuse(select && !board, "--select goes with --board");
     refuse(walk && !spot, "--walk needs --spot N");
-    refuse(spot && !walk, "--spot goes with --walk");
+    refuse(fight && !spot, "--fight needs --spot N");
+    refuse(room.has_value() && !fight, "--room only goes with --fight");
+    refuse(kind.has_value() && !fight, "--kind only goes with --fight");
+    refuse(spot && !walk && !fight && !autoplay, "--spot goes with --walk, --fight or --autoplay");
     refuse(HasScript() && walk, "--walk prints a path and exits: it runs no script");
     refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
     refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
-    refuse(autoplay && !board, "--autoplay works with --board only");
+    refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
     refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
@@ -120,20 +129,26 @@ std::string CommandLine::Usage() {
            "  --spot N --walk  build spot N's area for a fresh profile, choose rooms by the seeded\n"
            "                   random stream (--seed) to the end and print the path\n"
            "  --popup-demo     show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --sound-test     play every sound and music clip in turn with its name on screen\n"
+           "                   (headless: list them with their kind and length)\n"
            "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
            "                   works with the game, --board and --popup-demo, in the window and headless.\n"
            "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"
            "                   wait FRAMES, quit, endroom (the room entered from the area map ends at once),\n"
-           "                   ending (the ending), and the checks expect text W TEXT, expect shown|hidden W,\n"
+           "                   enterroom (the first room the area map offers is entered), ending (the\n"
+           "                   ending), and the checks expect text W TEXT, expect shown|hidden W,\n"
            "                   expect enabled|disabled W, expect log TEXT, expect window NAME.\n"
            "                   A step that fails ends the run with exit status 1 (tests/scripts/README.md)\n"
            "  --script-file F  the same steps read from a file, one a line ('#' starts a comment)\n"
            "  --frame-clock    the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board          the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay       with --board: the board's auto mode plays\n"
+           "  --autoplay       the game plays itself (with --board: the board's auto mode)\n"
            "  --curse KIND     with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
            "                   pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
            "                   run adds the count of each status applied, burst and cleansed to its summary\n"
            "  --select         with --board: open in select mode; the block picked gains 1 power\n"
+           "  --fight          one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
+           "                   headless with --autoplay it prints one line about the room\n"
+           "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

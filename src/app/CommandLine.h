@@ -15,12 +15,16 @@ struct CommandLine {
     bool checkData = false;                // check every table, graph and layout under assets/, then exit
     bool devSave = false;                  // saves as plain files in "GameSave" (also KORVANE_DEV_SAVE)
     bool board = false;                    // the board alone
-    bool autoplay = false;                 // the board plays itself
+    bool autoplay = false;                 // the game plays itself (with --board: the board's auto mode)
     bool select = false;                   // with --board: open in select mode, as a reward does
     std::string curse;                     // with --board: a board curse cast every few turns ("all": each in turn)
-    bool popupDemo = false;                // shows a popup of each type, Korean then English
-    std::optional<int> spot;               // with --walk: the spot whose area is walked
+    bool fight = false;                    // one room of a spot (--spot, --room, --kind)
+    std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot to play
+    std::optional<int> room;               // with --fight: the room number (default 1)
+    std::optional<std::string> kind;       // with --fight: the room kind (default Battle, the last room Boss)
+    bool soundTest = false;                // plays every clip in turn (headless: lists them)
     bool walk = false;                     // builds a spot's area and walks it to the end, prints the path
+    bool popupDemo = false;                // shows a popup of each type, Korean then English
     std::optional<std::int64_t> frames;    // frames to run; headless default 600, window: until closed
     std::optional<std::uint64_t> seed;     // overrides the game's own seeding
     std::optional<std::string> screenshot; // PNG of the canvas after the last frame

@@ -127,7 +127,9 @@ Engine::Routine ScreenScript::Run() {
 
 std::string ScreenScript::RunStep(const std::string& step) {
     const auto [verb, arg] = FirstWord(step);
-    if (verb == "click") {
+    if (auto scene = sceneSteps.find(verb); scene != sceneSteps.end()) {
+        scene->second(arg);
+    } else if (verb == "click") {
         return Nuvio::UIProbe::Click(arg) ? std::string() : "cannot click " + arg;
     } else if (verb == "type") {
         // The text is the rest of the step as written, its own leading spaces kept.
@@ -155,6 +157,11 @@ std::string ScreenScript::RunStep(const std::string& step) {
         // Until rooms are played for real: the room the area map started ends at once.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) return "no room to end";
+    } else if (verb == "enterroom") {
+        // Enters the first room the area map offers, as a tap on its node does.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
+        if (choices.empty() || !choices.front()->OnSelectSpot()) return "no room to enter";
     } else if (verb == "ending") {
         if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
     } else if (verb == "expect") {

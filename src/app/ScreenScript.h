@@ -7,6 +7,8 @@
 // that does not hold) stops the script and asks the program to end, so a script can be a test: the
 // program's exit status says whether it held. tests/scripts/README.md lists every step.
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ public:
     // Runs one step now: an empty string when it held, otherwise why it failed. `expect` checks
     // and instant steps are complete on return; `drag` and `wait` set what Run() waits for.
     std::string RunStep(const std::string& step);
+    // Steps a scene adds for its own screenshots (the fight's "defeat"), by verb.
+    static inline std::map<std::string, std::function<void(const std::string&)>> sceneSteps;
 
 private:
     Engine::Routine Run();

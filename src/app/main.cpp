@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "BattleFight.h"
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
 #include "DataCheck.h"
@@ -13,6 +14,7 @@
 #include "SaveSetup.h"
 #include "PopupDemo.h"
 #include "ScreenScript.h"
+#include "SoundTestPlayer.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
@@ -77,8 +79,11 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
-    // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
+    // leave the player's store alone.
+    const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
+    SaveSetup::Result saves =
+        (cl.board || cl.popupDemo || cl.soundTest || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
@@ -94,12 +99,17 @@ int main(int argc, char** argv) {
             StartScript(*script);
             BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select);
         };
+        if (battleRun) options.buildScene = [&] {
+            BattleFight::BuildScene(cl);
+            StartScript(*script); // after the fight scene has added its own steps
+        };
         // In the window the player answers the popups.
         if (cl.popupDemo) options.buildScene = [&] {
             StartScript(*script);
             PopupDemo::Start(/*autoAnswer=*/false);
         };
-        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+        if (cl.soundTest) options.buildScene = [] { SoundTestPlayer::Start(); };
+        if (!cl.board && !cl.popupDemo && !cl.soundTest && !cl.frameClock && !battleRun) {
             GameRun::Prepare(saves);
             options.buildScene = [&] { GameRun::Start(*script); };
         }
@@ -113,7 +123,16 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.board) {
+    if (!shown && cl.soundTest) {
+        std::fputs(SoundTestPlayer::List().c_str(), stdout);
+        code = 0;
+    } else if (!shown && battleRun) {
+        // One line per room on stdout; the battle's log lines stay off the console.
+        Engine::Log::SetConsoleEnabled(false);
+        for (const std::string& line : BattleFight::RunHeadless(cl)) std::puts(line.c_str());
+        Engine::Log::SetConsoleEnabled(true);
+        code = 0;
+    } else if (!shown && cl.board) {
         // One summary line on stdout; the board's own log lines stay off the console, unless a
         // script runs: its steps and failures are what its reader wants to see.
         Engine::Log::SetConsoleEnabled(!script->empty());

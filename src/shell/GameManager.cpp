@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "shell/tutorial/TutorialHooks.h"
@@ -106,10 +107,28 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this)->openAreaMap = OpenAreaMap;
+    BattleController* battle = BattleController::CreateInstance(this);
+    battle->openAreaMap = OpenAreaMap;
+    ConnectMonsterBook(*battle);
+    BattleScreen::Install(*battle);
     Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+void GameManager::ConnectMonsterBook(BattleController& battle) {
+    // The battle tells who it met and who fell; the book keeps it with the play data.
+    battle.onEnemyMet = [](int npcId) {
+        if (GameSave::CurrentPlayData) GameSave::CurrentPlayData->monsterBook.RecordMonsterMeetCount(npcId);
+    };
+    battle.onEnemyKilled = [](int npcId, bool perfect, float size) {
+        if (!GameSave::CurrentPlayData) return;
+        MonsterRecordBook::MonsterBook& book = GameSave::CurrentPlayData->monsterBook;
+        book.RecordMonsterSize(npcId, size);
+        if (perfect) book.RecordMonsterPerfectKill(npcId);
+        else book.RecordMonsterKill(npcId);
+        GameSave::SaveCurrentUserPlayData();
+    };
 }
 
 IBattleAreaMap* GameManager::OpenAreaMap() {

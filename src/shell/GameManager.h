@@ -8,6 +8,7 @@
 
 namespace Korvane {
 
+class BattleController;
 class IBattleAreaMap;
 
 class GameManager : public Nuvio::StaticInstance<GameManager> {
@@ -41,6 +42,8 @@ private:
     static void ConnectTextParameters();
     // The battle's way to its area map window (BattleController::openAreaMap).
     static IBattleAreaMap* OpenAreaMap();
+    // Meetings, kills and sizes from the battle into the current play data's monster book.
+    static void ConnectMonsterBook(BattleController& battle);
     static void RestoreLanguage();
     void Quit();
 

@@ -1,5 +1,6 @@
 #include "shell/TitleUI.h"
 
+#include "data/SoundNames.h"
 #include "engine/Log.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/ui/Button.h"
@@ -30,8 +31,7 @@ void TitleUI::OnLayoutLoaded() {
     objectGameStart = FindByName("objectGameStart");
     textLastPlayName = FindByName<Engine::Text>("textLastPlayName");
     textVersiont = FindByName<Engine::Text>("textVersiont");
-    // One village tune for now: the title shares it, so the music carries on into the village.
-    titleBGM = Engine::AudioClipLibrary::Instance().Find("Music/Village");
+    titleBGM = Engine::AudioClipLibrary::Instance().Find(SoundNames::TitleBGM);
     objectProfileUI.Bind(this, FindByName("objectProfileUI"));
     objectCreateNewProfileUI.Bind(this, FindByName("objectCreateNewProfileUI"));
     if (!objectGameStart || !textLastPlayName || !objectProfileUI.root || !objectCreateNewProfileUI.root || !textVersiont)

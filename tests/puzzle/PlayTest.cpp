@@ -303,7 +303,7 @@ TEST_F(PlayTest, WithoutALockOverlayTheBoardIsNeverBusy) {
 TEST_F(PlayTest, TheStandardSoundsPlayThroughTheSoundManager) {
     Engine::SilentAudioOutput device;
     Engine::AudioDevice::SetOutput(&device);
-    Engine::AudioClipLibrary::Instance().LoadSynthesised();
+    Engine::AudioClipLibrary::Instance().LoadCatalogue();
     Nuvio::SoundManager::Load();
     Make({"GSPBG", "AAASG"});
     board->UseStandardSounds();

@@ -130,7 +130,7 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--frame-clock --headless", "--frame-clock is a window scene"},
         {"--frame-clock --script 'wait 1'", "--frame-clock shows none"},
         {"--check-data --board", "each run on their own"},
-        {"--headless --autoplay", "--autoplay works with --board only"},
+        {"--headless --autoplay", "--autoplay works with --board, --fight or --spot"},
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
