@@ -1,5 +1,6 @@
 #include "battle/BattleController.h"
 
+#include "battle/BattleTutorials.h"
 #include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
 #include "battle/GuanacoSystem.h"
@@ -520,7 +521,13 @@ void BattleController::Update() {
         _readyLeft = -1.0f;
         _skipOnPlay = _passThrough;
         _passThrough = false;
-        SetGameState(BattleState::PlayRoom);
+        // The room start's tutorial, when one is due, holds the room until it starts closing.
+        const int self = InstanceId();
+        BattleTutorials::OnRoomReady(CurrentRoomType, false, [self] {
+            auto* battle = Instance;
+            if (battle && battle->InstanceId() == self && battle->CurBattleState == BattleState::Ready)
+                battle->SetGameState(BattleState::PlayRoom);
+        });
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {
         _rebirthLeft = -1.0f;

@@ -5,6 +5,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleTutorials.h"
 #include "engine/Assets.h"
+#include "expedition/AreaUI.h"
 #include "expedition/WorldMapUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
@@ -166,6 +167,24 @@ TEST(TutorialPointerTest, AnAskedBoardCellIsBroughtOntoTheBoard) {
 TEST_F(TutorialTest, APointerWithoutARunningBattleLeavesTheLineWhereThePagePutIt) {
     Boot();
     EXPECT_EQ(Tutorial::TutorialPosition_BlockArea().CalcPosition(), std::nullopt);
+}
+
+TEST_F(TutorialTest, TheWorldMapAndTheAreaMapExplainThemselvesOnTheirFirstShowing) {
+    Boot();
+    CreateProfile("Aria");
+    auto& progress = GameSave::CurrentPlayData->tutorial.progress;
+    progress.Remove(TutorialType::WorldMap);
+    progress.Remove(TutorialType::AreaMap);
+    ASSERT_TRUE(Click("WorldMapButton"));
+    EXPECT_EQ(Showing(), TutorialType::WorldMap);
+    ReadTutorials();
+    ASSERT_NE(Window<WorldMapUI>(), nullptr);
+    ASSERT_TRUE(Click("SpotNameButton"));
+    ASSERT_NE(Window<AreaUI>(), nullptr);
+    EXPECT_EQ(Showing(), TutorialType::AreaMap) << "the map before the first room";
+    Frames(65); // the expedition runs: the first second's taps are ignored
+    ReadTutorials();
+    EXPECT_TRUE(Seen(TutorialType::AreaMap));
 }
 
 } // namespace
