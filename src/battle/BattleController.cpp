@@ -1,5 +1,8 @@
 #include "battle/BattleController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "battle/BattleTutorials.h"
 #include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
@@ -502,7 +505,12 @@ void BattleController::FollowBoard() {
     }
 }
 
-void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) { _earnedBlockResources[blockType] += count; }
+// A hacked gatherer takes from the tally; it may fall to 0, never below, and never overflows.
+void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) {
+    int& tally = _earnedBlockResources[blockType];
+    const long long next = static_cast<long long>(tally) + count;
+    tally = static_cast<int>(std::clamp<long long>(next, 0, std::numeric_limits<int>::max()));
+}
 
 bool BattleController::IsUsedEventRoom(EventRoomType type) const {
     if (!battleSave) return false;
@@ -541,6 +549,7 @@ void BattleController::Update() {
     if (CurBattleState == BattleState::PlayRoom) FeedBattleTime(dt, boardBusy);
     if (expeditionInfo) expeditionInfo->StepActions();
     if (EnemyBase* enemy = enemyInfo.EnemyAvatar) enemy->Step(dt);
+    if (NowPlaying()) items.Update(dt);
 }
 
 } // namespace Korvane

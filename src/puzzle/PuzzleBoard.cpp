@@ -1399,7 +1399,6 @@ PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 
 
 void PuzzleBoard::UseStandardSounds() {
     blockBreakSound.assign(SoundNames::BlockBreak.begin(), SoundNames::BlockBreak.end());
-    blockMoveDoneSound = SoundNames::BlockMoveDone;
     blockPowerUp = SoundNames::BlockPowerUp;
 }
 

@@ -73,7 +73,10 @@ public:
     std::array<Engine::Vector2, 5> trailTargets{};
     // Plays a board sound by name; unset, the sound manager plays the clip of that name.
     std::function<void(const std::string&)> playSound;
-    // The game's board sounds: six breaks by combo (so fever starts at the sixth), fall and power-up.
+    // The game's board sounds: six breaks by combo (so fever starts at the sixth) and the power-up.
+    // The fall sound (SoundNames::BlockMoveDone) is left to the caller: setting it also waits a
+    // frame after every fall, which would make a window's fight run differently from a headless
+    // one of the same seed.
     void UseStandardSounds();
     // Starts the party's fever when a combo reaches the threshold.
     std::function<void()> startFever;

@@ -6,6 +6,7 @@
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
+#include "shell/ExpeditionReturn.h"
 #include "shell/tutorial/TutorialHooks.h"
 #include "battle/BattleReports.h"
 #include "progression/AchievementsManager.h"
@@ -14,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/GameServices.h"
@@ -113,8 +115,16 @@ void GameManager::CreateSingletons() {
     BattleScreen::Install(*battle);
     Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
-    // The rewarded-ad manager joins here once rewarded videos are built.
+    // The rewarded videos: the game's own sponsor screen.
+    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
 }
+
+Engine::SponsorScreen& GameManager::SponsorScreen() {
+    static Engine::SponsorScreen screen;
+    return screen;
+}
+
+void GameManager::Update() { SponsorScreen().Step(Engine::Time::deltaTime); }
 
 void GameManager::ConnectMonsterBook(BattleController& battle) {
     // The battle tells who it met and who fell; the book keeps it with the play data.
