@@ -11,6 +11,7 @@
 #include "battle/BattleReports.h"
 #include "progression/AchievementsManager.h"
 #include "data/LocalizedText.h"
+#include "data/NpcListData.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -138,6 +139,9 @@ void GameManager::ConnectMonsterBook(BattleController& battle) {
         if (perfect) book.RecordMonsterPerfectKill(npcId);
         else book.RecordMonsterKill(npcId);
         GameSave::SaveCurrentUserPlayData();
+        // The kill is in the book: its kind's book achievement may be complete now.
+        if (BattleReports::monsterKilled && NpcListData::LoadedData)
+            if (const NpcData* npc = NpcListData::LoadedData->GetNpcData(npcId)) BattleReports::monsterKilled(npc->npcType);
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Preferences.h"
 #include "engine/services/GameServices.h"
+#include "data/NpcListData.h"
 #include "progression/AchievementsManager.h"
 
 using namespace Korvane;
@@ -100,6 +101,27 @@ TEST_F(AchievementsReportTest, ASpotClearSubmitsItsDaysAndTheBoardKeepsTheFewest
     next->LoadAchievements();
     Frames(2);
     EXPECT_EQ(next->loadedAchievement.count("SpotClear5_150"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AchievementIds, AKindsBookAchievementWaitsForEnoughKillsOfEveryMonsterOfIt) {
+    Korvane::NpcListData::Load();
+    ASSERT_TRUE(Korvane::NpcListData::LoadedData);
+    const auto slimes = Korvane::NpcListData::LoadedData->GetNpcByType(Korvane::NpcType::Slime);
+    ASSERT_GE(slimes.size(), 2u);
+    Korvane::MonsterRecordBook::MonsterBook book;
+    for (const auto* npc : slimes)
+        for (int i = 0; i < 3; ++i) book.RecordMonsterKill(npc->id);
+    EXPECT_EQ(Korvane::AchievementsManager::MonsterBookID(Korvane::NpcType::Slime, book), "BookSlime");
+    EXPECT_EQ(Korvane::AchievementsManager::MonsterBookID(Korvane::NpcType::Beast, book), "") << "no beast killed";
+    Korvane::MonsterRecordBook::MonsterBook shortOne;
+    for (const auto* npc : slimes)
+        for (int i = 0; i < (npc == slimes.back() ? 2 : 3); ++i) shortOne.RecordMonsterKill(npc->id);
+    EXPECT_EQ(Korvane::AchievementsManager::MonsterBookID(Korvane::NpcType::Slime, shortOne), "") << "the last has 2 kills";
+    Korvane::NpcListData::LoadedData.reset();
 }
 
 } // namespace
