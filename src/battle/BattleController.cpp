@@ -531,7 +531,7 @@ void BattleController::Update() {
         _passThrough = false;
         // The room start's tutorial, when one is due, holds the room until it starts closing.
         const int self = InstanceId();
-        BattleTutorials::OnRoomReady(CurrentRoomType, false, [self] {
+        BattleTutorials::OnRoomReady(CurrentRoomType, items.itemSlot.HasSlotItem(), [self] {
             auto* battle = Instance;
             if (battle && battle->InstanceId() == self && battle->CurBattleState == BattleState::Ready)
                 battle->SetGameState(BattleState::PlayRoom);
