@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/BattleTutorials.h"
 #include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
 #include "battle/BattleResumeStore.h"
@@ -536,7 +537,13 @@ void BattleController::Update() {
         _readyLeft = -1.0f;
         _skipOnPlay = _passThrough;
         _passThrough = false;
-        SetGameState(BattleState::PlayRoom);
+        // The room start's tutorial, when one is due, holds the room until it starts closing.
+        const int self = InstanceId();
+        BattleTutorials::OnRoomReady(CurrentRoomType, items.itemSlot.HasSlotItem(), [self] {
+            auto* battle = Instance;
+            if (battle && battle->InstanceId() == self && battle->CurBattleState == BattleState::Ready)
+                battle->SetGameState(BattleState::PlayRoom);
+        });
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {
         _rebirthLeft = -1.0f;
