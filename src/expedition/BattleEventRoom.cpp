@@ -15,6 +15,9 @@ BattleEventRoom& BattleEventRoom::Install(BattleController& battle) {
     room._battle = &battle;
     _current = &room;
     battle.openRoomWindow = [](RoomType roomType) { return _current && _current->Open(roomType); };
+    // Event items go to the HUD's slots, rewards through the same draw as a room clear.
+    room.addSlotItem = [&battle](ItemBlockType itemType) { return battle.items.itemSlot.AddItem(itemType); };
+    room.giveRewards = [&battle](int rewardID) { return battle.items.GiveRewards(rewardID); };
     return room;
 }
 
