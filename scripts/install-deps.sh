@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. Safe to run again.
+# --fuzz: also what scripts/fuzz.sh needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
 )
+
+# scripts/fuzz.sh also needs clang with its libFuzzer and sanitizer runtimes (not ./test.sh).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

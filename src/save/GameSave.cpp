@@ -52,6 +52,7 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {
+    Save::SaveStatus::CollectStoreNotices();
     std::optional<std::string> text;
     if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
         // The store keeps the unreadable value aside before anything replaces it.
@@ -255,7 +256,7 @@ bool GameSave::ChooseProfile(const std::string& name) {
 }
 
 bool GameSave::SaveToCloud(Engine::ICloudStore& cloud) {
-    cloud.SetString(Korvane::UserProfile::SaveFileName, ToJsonText(UserProfile));
+    cloud.SetString(Korvane::UserProfile::SaveFileName, ToStoredText(UserProfile));
     for (const auto& [name, profile] : UserProfile.profiles) {
         const std::string key = profile.GetPlayDataFileName();
         std::optional<std::string> text;
