@@ -70,7 +70,21 @@ bool GameSave::LoadProfile() {
     }
     UserProfile = std::move(*list);
     ClearUnknownLastPlayed();
+    // Only a list that was stored speaks for the records (with none, they may be all that is left).
+    if (text && !text->empty()) ForgetOrphanRecords();
     return true;
+}
+
+// Records no profile of a sound list names are leftovers: a creation the store could not finish
+// (a full disk), a deletion cut short. They go with the next list written, before a later list
+// recovery could show them as profiles of their own.
+void GameSave::ForgetOrphanRecords() {
+    for (const std::string& key : Engine::Preferences::Backend().Keys()) {
+        const bool record = key.starts_with("GamePlay_") || key.starts_with("BattleSave_");
+        if (!record || IsNamedByAProfile(key)) continue;
+        Log::Warning("the record " + key + " belongs to no profile; it goes with the next save of the list");
+        _pendingDeletes.push_back(key);
+    }
 }
 
 // Every play data record that still reads becomes a profile again, so none is stranded; the
@@ -162,8 +176,11 @@ bool GameSave::CreateNewProfile(std::string_view rawName) {
     if (!saved) {
         // A profile the stored list does not name would be lost at exit: undo it whole.
         Log::Error("the new profile could not be saved and is dropped");
-        DeleteLocalSave(profile.GetPlayDataFileName());
+        const std::string key = profile.GetPlayDataFileName();
         UserProfile.profiles.Remove(*name);
+        // A full disk may refuse the deletion too: the next list written takes the record along.
+        DeleteLocalSave(key);
+        _pendingDeletes.push_back(key);
     }
     return saved;
 }

@@ -125,6 +125,7 @@ private:
     static std::string RecoveredProfileName();
     static bool KeepDamagedList(const std::string& text);
     static bool IsNamedByAProfile(const std::string& key);
+    static void ForgetOrphanRecords();
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;
