@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "MeasuringRenderer.h"
 #include "engine/AtomicFile.h"
 #include "engine/Assets.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
+#include "ui/RecordingRenderer.h" // draws nothing, measures text simply
 
 namespace Korvane::Fuzz {
 
@@ -17,7 +17,7 @@ void LayoutFuzz::Run(std::string_view input) {
     window.Stretch();
     Engine::LayoutContext context("fuzz");
     Engine::LayoutLoader::BuildInto(*document, window, context);
-    MeasuringRenderer renderer;
+    RecordingRenderer renderer;
     window.RenderTree(renderer, 1.0f);
 }
 

@@ -3,6 +3,14 @@
 namespace Engine {
 namespace {
 
+size_t PlaceOfQuoted(std::string_view text, std::string_view message) {
+    const size_t open = message.find('\'');
+    const size_t close = open == std::string_view::npos ? open : message.find('\'', open + 1);
+    if (close == std::string_view::npos || close == open + 1) return 0;
+    const size_t at = text.find(message.substr(open + 1, close - open - 1));
+    return at == std::string_view::npos ? 0 : at;
+}
+
 template <typename J>
 bool ParseAny(std::string_view text, J& out, JsonParse::Error& error) {
     size_t at = 0;
@@ -16,8 +24,9 @@ bool ParseAny(std::string_view text, J& out, JsonParse::Error& error) {
     } catch (const typename J::parse_error& e) {
         error = {e.what(), e.byte > 0 ? e.byte - 1 : 0};
     } catch (const typename J::exception& e) {
-        // A number beyond the range of a double ("1e400") is an out_of_range, not a parse_error.
-        error = {e.what(), 0};
+        // A number beyond the range of a double ("1e400") is an out_of_range, not a parse_error,
+        // and says no place: the number it quotes is looked up instead.
+        error = {e.what(), PlaceOfQuoted(text, e.what())};
     }
     out = J();
     return false;

@@ -16,7 +16,7 @@ enum class PreferenceRead { Value, Absent, Damaged };
 // What a store found about itself that the player must hear (the save layer shows it).
 struct StoreNotice {
     enum class Kind {
-        Repaired,     // a damaged store was copied aside (`detail`: the copy) and rebuilt from what read
+        Repaired,     // a damaged store was copied aside (`detail`: the copy's name in the store's folder) and rebuilt from what read
         SavesMissing, // the saves are gone while their key stayed (`detail`: the folder)
     };
     Kind kind;

@@ -293,7 +293,7 @@ bool SqlitePreferenceBackend::RepairIfDamaged() {
     if (ec || !AtomicFile::SyncFolder(_folder)) return Fail("cannot put the rebuilt save database in place");
     _databaseDamaged = false;
     Log::Warning("the damaged save database is kept as " + aside->string() + " and was rebuilt from what still read");
-    _notices.push_back({StoreNotice::Kind::Repaired, aside->string()});
+    _notices.push_back({StoreNotice::Kind::Repaired, aside->filename().string()});
     return Connect() && Exec(kSchema) && (!prepared || PrepareStatements());
 }
 

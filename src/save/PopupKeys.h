@@ -12,7 +12,7 @@ inline constexpr const char* SaveStoreError = "System/SaveStoreError";
 inline constexpr const char* ProfileListRecovered = "System/ProfileListRecovered";
 // Progress the store did not keep (a level-up, the start of the game): it was undone.
 inline constexpr const char* SaveWriteFail = "System/SaveWriteFail";
-// The database was damaged: copied aside ({0}: the copy) and rebuilt from what still read.
+// The database was damaged: copied aside ({0}: the copy's file name in the save folder) and rebuilt from what still read.
 inline constexpr const char* SaveStoreRepaired = "System/SaveStoreRepaired";
 // The database is gone or empty while its key file stayed: the saved profiles are lost. {0}: the folder.
 inline constexpr const char* SavesMissing = "System/SavesMissing";

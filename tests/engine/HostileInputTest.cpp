@@ -33,12 +33,13 @@ std::filesystem::path TempPath(const std::string& name) {
 } // namespace
 
 TEST(HostileInput, NumbersBeyondADoubleAreAParseErrorNotAnException) {
-    for (const char* text : {"1e400", "[1e999]", R"({"staminaRecoveryRatio": -1e999})", "{\"a\":[[[1e400]]]}"}) {
+    for (const char* text : {"1e400", "[1e999]", R"({"ratio": -1e999})", "{\"a\":[[[1e400]]]}"}) {
         nlohmann::ordered_json ordered;
         nlohmann::json plain;
         Engine::JsonParse::Error error;
         EXPECT_FALSE(Engine::JsonParse::Parse(text, ordered, error)) << text;
         EXPECT_NE(error.message.find("overflow"), std::string::npos) << error.message;
+        EXPECT_EQ(error.byte, std::string_view(text).find_first_of("-1")) << text; // where the number starts
         EXPECT_FALSE(Engine::JsonParse::Parse(text, plain, error)) << text;
     }
     nlohmann::json ok;

@@ -79,7 +79,10 @@ TEST_F(HostileStoreTest, ABrokenIndexIsFoundAtOpenCopiedAsideAndRebuiltWithEvery
     EXPECT_EQ(Store().Keys(), records);
     for (const auto& [name, info] : GameSave::UserProfile.profiles)
         EXPECT_NE(GameSave::LoadUserPlayData(info.GetPlayDataFileName()), nullptr) << name;
-    EXPECT_EQ(NoticeKeys(), std::vector<std::string>{Save::PopupKeys::SaveStoreRepaired});
+    const auto notices = Save::SaveStatus::TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].key, std::string(Save::PopupKeys::SaveStoreRepaired));
+    EXPECT_EQ(notices[0].arg, "korvane.db.damaged-1"); // the copy, in the save folder
     EXPECT_TRUE(fs::exists(Database().string() + ".damaged-1"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "fails its check"));
 
