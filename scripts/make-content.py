@@ -303,7 +303,7 @@ def make_item_blocks():
 
 
 def block_presentation(kind, item_id):
-    return {"icon": f"Art/Item/ItemBlock_{kind}", "useSound": f"Sound/Item/{kind}",
+    return {"icon": f"Art/Items/{kind}", "useSound": f"Sound/Item/{kind}",
             "name": f"Item/Name_{item_id}", "desc": f"Item/Desc_{item_id}",
             "particle": f"Effect/Item/{kind}", "useEffect": "Effect/Item/SlotUse"}
 
@@ -319,10 +319,11 @@ def make_ingame_shop():
                              pricePowerMin=low + s - 1, pricePowerMax=min(high + s - 1, 11)))
     write_table("IngameShopData", ["shopId", "itemType", "ratio", "priceBlock", "pricePowerMin", "pricePowerMax"],
                 rows)
-    icons = [(shop_type, f"Art/Item/Shop_{shop_type}") for shop_type, *_ in
-             [I.SLOT_EXPANSION["shop"]] + [it["shop"] for it in I.BATTLE_ITEMS]]
+    # A shop entry shows the icon of the battle item it sells (assets/Art/Items/{ItemBlockType}.svg).
+    icons = [(I.SLOT_EXPANSION["shop"][0], "Art/Items/ItemSlot")] + [
+        (it["shop"][0], f"Art/Items/{it['type']}") for it in I.BATTLE_ITEMS]
     write_json("IngameShopData", {"itemIcons": dictionary(icons),
-                                  "bombIcons": [f"Art/Item/ItemBlock_{k}" for k in ["Bomb_Attack1"] + I.BOMB_KINDS]})
+                                  "bombIcons": [f"Art/Items/{k}" for k in ["Bomb"] + I.BOMB_KINDS]})
 
 
 def make_outgame_shop():

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleController.h"
-#include "battle/BattleRecorder.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -17,31 +15,35 @@
 #include "puzzle/PuzzleBoardInput.h"
 #include "puzzle/PuzzleComboHud.h"
 #include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleSimpleHost.h"
 #include "puzzle/PuzzleUI.h"
 
 BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
-    using Korvane::BattleController;
-    auto* battle = BattleController::CreateInstance();
-    Korvane::BattleRecorder::CreateInstance();
-    battle->CurrentRoomNumber = 1;
-    battle->CurrentRoomType = Korvane::RoomType::Battle;
-    battle->SetNowPlaying(true);
+    using Korvane::BattleState;
     Korvane::PuzzleBlock::MaxPower = SandboxMaxPower;
 
     auto* sandbox = Engine::World::Instance().Create<BoardSandbox>();
+    // The host goes first so the board made below follows it.
+    auto* battle = sandbox->AddChild<Korvane::PuzzleSimpleHost>();
+    sandbox->_host = battle;
+    battle->CurrentRoomType = Korvane::RoomType::Battle;
+    battle->SetNowPlaying(true);
     auto* hud = sandbox->AddChild<BoardSandboxHud>(sandbox);
     hud->sortingOrder = -100; // behind the board
     auto* board = sandbox->AddChild<Korvane::PuzzleBoard>();
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
-    board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+    board->UseStandardSounds();
+    // A set fall sound also waits a frame after every fall; the sandbox keeps the timing its
+    // recorded runs were made with, so it plays breaks and power-ups only.
+    board->blockMoveDoneSound.clear();
     // The board lives in the puzzle window, which answers the battle whether it is busy.
     Nuvio::UIManager::Load();
     auto* puzzleUI = Nuvio::UIManager::Instance->ShowUI<Korvane::PuzzleUI>(
         [board](Nuvio::BaseUI* window) { board->SetParent(window); });
     if (!puzzleUI) Engine::Log::Error("BoardSandbox: the puzzle window did not open; battle time stands still");
-    battle->isPuzzleBusy = [] {
+    battle->isBoardBusy = [] {
         const auto* ui = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::PuzzleUI>() : nullptr;
         return !ui || ui->IsBusy();
     };
@@ -51,9 +53,11 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
         for (const auto& group : match->matchingGroups)
             if (!group->isEmpty) ++sandbox->_matchesByGrade[static_cast<int>(group->grade)];
     });
+    board->OnBlockBreak.Subscribe([sandbox](Korvane::PuzzleBlockType, int) { ++sandbox->_broken; });
+    board->OnComboCount.Subscribe([sandbox](int combo) { sandbox->_highestCombo = std::max(sandbox->_highestCombo, combo); });
 
-    battle->SetGameState(BattleController::BattleState::Ready);
-    battle->SetGameState(BattleController::BattleState::PlayRoom);
+    battle->SetGameState(BattleState::Ready);
+    battle->SetGameState(BattleState::PlayRoom);
     if (autoplay) board->AutoPlay();
     return sandbox;
 }
@@ -73,10 +77,8 @@ BoardSandbox::Figures BoardSandbox::CurrentFigures() const {
     Figures figures;
     figures.turns = _board->TurnCount;
     figures.shuffles = _board->ShuffleCount();
-    if (auto* recorder = Korvane::BattleRecorder::Instance) {
-        for (const auto& [combo, times] : recorder->Combos()) figures.combo = std::max(figures.combo, combo);
-        for (const auto& [type, count] : recorder->BlockCount()) figures.broken += static_cast<int>(count);
-    }
+    figures.combo = _highestCombo;
+    figures.broken = _broken;
     return figures;
 }
 

@@ -9,7 +9,8 @@
 
 namespace Korvane {
 class PuzzleBoard;
-}
+class PuzzleSimpleHost;
+} // namespace Korvane
 
 class BoardSandbox : public Engine::SceneObject {
 public:
@@ -19,7 +20,7 @@ public:
     // Stands in for the mastery value a battle would set, so the maximum-power look shows.
     static constexpr int SandboxMaxPower = 5;
 
-    // Builds the scene: the battle state clock in play, the recorder, the puzzle window holding the
+    // Builds the scene: a battle stand-in in play, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
     static BoardSandbox* BuildScene(bool autoplay);
@@ -29,6 +30,8 @@ public:
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 
     Korvane::PuzzleBoard* Board() const { return _board; }
+    // The battle stand-in the board follows.
+    Korvane::PuzzleSimpleHost* Host() const { return _host; }
 
     // The run so far, as the window shows it.
     struct Figures {
@@ -42,5 +45,8 @@ private:
     int MatchesOfGrade(int grade) const;
 
     Korvane::PuzzleBoard* _board = nullptr;
+    Korvane::PuzzleSimpleHost* _host = nullptr;
     std::map<int, int> _matchesByGrade;
+    int _highestCombo = 0;
+    int _broken = 0;
 };

@@ -42,10 +42,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.checkData) return DataCheck::Run();
-    if (cl.seed) {
-        Engine::Random::Rules().Seed(*cl.seed);
-        Engine::Random::Cosmetic().Seed(*cl.seed ^ 0x9E3779B97F4A7C15ull);
-    }
+    // A given seed replays a run exactly; without one every run draws its own.
+    Engine::Random::SetGivenSeed(cl.seed);
+    Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();

@@ -1,71 +1,60 @@
-// The battle's state clock: the room state machine's state and its change event, the play and pause
-// flags, the room type and the per-frame battle time that the board and its curses follow.
+// The battle: the room flow's state machine and the expedition's entry points (enter, start a room,
+// pause, leave). It is the board's host, so the board follows its state, pause and clock.
 #pragma once
 #include <functional>
 #include <memory>
 
+#include "battle/BattleInfo.h"
 #include "battle/BattleSave.h"
 #include "data/RoomType.h"
 #include "engine/Event.h"
 #include "framework/StaticInstance.h"
+#include "puzzle/PuzzleBoardHost.h"
 
 namespace Korvane {
 
-class BattleController : public Nuvio::StaticInstance<BattleController> {
+class IBattleAreaMap;
+
+class BattleController : public Nuvio::StaticInstance<BattleController>, public PuzzleBoardHost {
 public:
-    enum class BattleState : int {
-        Initialized = 0,
-        WaitLoad = 1,
-        Map = 2,
-        Ready = 3,
-        PlayRoom = 4,
-        ClearRoom = 5,
-        SkipRoom = 6,
-        GameOver = 7,
-        SpotClear = 8,
-        Rebirth = 9,
-    };
+    using BattleState = Korvane::BattleState;
 
     BattleController();
 
     int CurrentRoomNumber = 0;
-    RoomType CurrentRoomType = RoomType::Battle;
-    BattleState CurBattleState = BattleState::Initialized;
-    bool NowPause = false;
-    bool IsLoadedBattle = false;
+    // The spot being played; null when no expedition runs.
+    std::shared_ptr<BattleInfo> battleInfo;
     // The resume record of this expedition; with IsLoadedBattle the board is rebuilt from it.
     std::shared_ptr<BattleSave> battleSave;
 
-    // (previous, new); raised while CurBattleState still holds the previous state.
-    Engine::Event<BattleState, BattleState> OnBattleStateChange;
-    // Frame time, fed only while a room is played, the board is free and the battle is not paused.
-    Engine::Event<float> OnBattleTimeUpdate;
     // The puzzle window's IsBusy (a locked board stops battle time); unset means free.
     std::function<bool()> isPuzzleBusy;
+    // Opens the area map window; installed by the layer that owns it. Null: no map (tests, sandbox).
+    std::function<IBattleAreaMap*()> openAreaMap;
 
-    // An expedition is being played.
-    bool NowPlaying() const { return _nowPlaying; }
+    bool NowPlaying() const override { return _nowPlaying; }
     void SetNowPlaying(bool playing) { _nowPlaying = playing; }
+    const std::vector<BlockSave>* ResumeBlocks() const override;
+
+    // Starts an expedition; battleSave is null for a new one.
+    void EnterBattle(std::shared_ptr<BattleInfo> battle, std::shared_ptr<BattleSave> battleSave);
+    // Starts the next room, number CurrentRoomNumber + 1.
+    void StartRoom(RoomType roomType);
+    void Pause(bool pause);
+    void LeaveBattle();
 
     // The only way to change state.
     void SetGameState(BattleState newState);
 
+    IBattleAreaMap* AreaMap() const { return _areaMap; }
+
     void Update() override;
 
 private:
+    void _StartRoom(int roomNumber, RoomType roomType);
+
     bool _nowPlaying = false;
+    IBattleAreaMap* _areaMap = nullptr;
 };
 
 } // namespace Korvane
-
-KORVANE_ENUM_NAMES(Korvane::BattleController::BattleState,
-                   {"Initialized", Korvane::BattleController::BattleState::Initialized},
-                   {"WaitLoad", Korvane::BattleController::BattleState::WaitLoad},
-                   {"Map", Korvane::BattleController::BattleState::Map},
-                   {"Ready", Korvane::BattleController::BattleState::Ready},
-                   {"PlayRoom", Korvane::BattleController::BattleState::PlayRoom},
-                   {"ClearRoom", Korvane::BattleController::BattleState::ClearRoom},
-                   {"SkipRoom", Korvane::BattleController::BattleState::SkipRoom},
-                   {"GameOver", Korvane::BattleController::BattleState::GameOver},
-                   {"SpotClear", Korvane::BattleController::BattleState::SpotClear},
-                   {"Rebirth", Korvane::BattleController::BattleState::Rebirth})

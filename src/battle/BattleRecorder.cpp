@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "puzzle/PuzzleBoard.h"
+
 namespace Korvane {
 
 BattleRecorder::BattleRecorder() : Nuvio::StaticInstance<BattleRecorder>("BattleRecorder") {}
+
+void BattleRecorder::ListenTo(PuzzleBoard& board) {
+    _boardSubscriptions.push_back(
+        board.OnBlockBreak.SubscribeScoped([this](PuzzleBlockType type, int power) { OnBlockBreak(type, power); }));
+    _boardSubscriptions.push_back(board.OnComboCount.SubscribeScoped([this](int combo) { ComboCount(combo); }));
+}
 
 void BattleRecorder::OnBlockBreak(PuzzleBlockType blockType, int power) {
     _blockCount[blockType] += 1;

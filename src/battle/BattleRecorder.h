@@ -2,15 +2,22 @@
 // power, and how often each combo length was reached (the rest of the record comes with the battle).
 #pragma once
 #include <map>
+#include <vector>
 
 #include "data/BlockTypes.h"
+#include "engine/Event.h"
 #include "framework/StaticInstance.h"
 
 namespace Korvane {
 
+class PuzzleBoard;
+
 class BattleRecorder : public Nuvio::StaticInstance<BattleRecorder> {
 public:
     BattleRecorder();
+
+    // Counts the breaks and combos of this board from now on, for as long as the recorder lives.
+    void ListenTo(PuzzleBoard& board);
 
     // A block removed by a match, by its kind and power at the break.
     void OnBlockBreak(PuzzleBlockType blockType, int power);
@@ -24,6 +31,7 @@ private:
     std::map<PuzzleBlockType, unsigned> _blockPower;
     std::map<int, unsigned> _comboCount;
     std::map<PuzzleBlockType, unsigned> _blockCount;
+    std::vector<Engine::Subscription> _boardSubscriptions;
 };
 
 } // namespace Korvane

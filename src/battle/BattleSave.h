@@ -1,21 +1,17 @@
-// The resume record of an expedition, as far as the board reads it: one saved block per cell,
-// at index column * verticalCount + row.
+// The resume record of an expedition: its seed and one saved block per cell (index
+// column * verticalCount + row).
 #pragma once
+#include <cstdint>
 #include <vector>
 
-#include "data/BlockTypes.h"
+#include "puzzle/BlockSave.h"
 
 namespace Korvane {
 
-struct BlockSave {
-    int power = 1;
-    PuzzleBlockType blockType = PuzzleBlockType::None;
-    PuzzleBlockStatus status = PuzzleBlockStatus::Normal;
-    int statusTurn = 0;
-};
-
 class BattleSave {
 public:
+    // The expedition's seed: the rules stream was seeded with it when the expedition began.
+    std::uint64_t seed = 0;
     std::vector<BlockSave> blocks;
 };
 

@@ -15,7 +15,8 @@ const ExpeditionDescription* DescriptionExpeditionData::GetExpeditionDescription
     const ExpeditionDescriptionList* list = datas.Find(type);
     if (!list || list->descriptionList.empty()) return nullptr;
     const int count = static_cast<int>(list->descriptionList.size());
-    return &list->descriptionList[Engine::Random::Rules().Range(0, count)];
+    // A party line only looks different: it must never move a later rule draw.
+    return &list->descriptionList[Engine::Random::Cosmetic().Range(0, count)];
 }
 
 void DescriptionExpeditionData::ParseCsv(const std::string& csv) {

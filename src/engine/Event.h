@@ -11,10 +11,59 @@ namespace Engine {
 
 using SubscriptionId = std::uint64_t;
 
+// A listener's place on an event, given back when the handle goes: an object that listens to a
+// longer-lived one holds these, so no forgotten line can leave it subscribed after it is gone.
+// Safe in either order: a handle outliving its event does nothing.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<void> alive, std::function<void()> cancel)
+        : _alive(std::move(alive)), _cancel(std::move(cancel)) {}
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _alive = std::move(other._alive);
+            _cancel = std::move(other._cancel);
+            other._alive.reset();
+            other._cancel = nullptr;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    // Unsubscribes now (if the event still exists); the handle is then empty.
+    void Reset() {
+        if (_cancel && !_alive.expired()) _cancel();
+        _alive.reset();
+        _cancel = nullptr;
+    }
+    bool Active() const { return _cancel && !_alive.expired(); }
+
+private:
+    std::weak_ptr<void> _alive;
+    std::function<void()> _cancel;
+};
+
 template <typename... Args>
 class Event {
 public:
     using Listener = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy takes the listeners; handles stay with the event they came from, and an assignment
+    // over an event lets its old handles go (they no longer name anything on it).
+    Event(const Event& other) : _list(other._list), _nextId(other._nextId) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            _list = other._list;
+            _nextId = other._nextId;
+            _alive = std::make_shared<char>(0);
+        }
+        return *this;
+    }
 
     SubscriptionId Subscribe(Listener listener) {
         auto next = std::make_shared<List>(_list ? *_list : List{});
@@ -22,6 +71,12 @@ public:
         next->push_back({id, std::move(listener)});
         _list = std::move(next);
         return id;
+    }
+
+    // As Subscribe, with a handle that unsubscribes when it is destroyed.
+    [[nodiscard]] Subscription SubscribeScoped(Listener listener) {
+        const SubscriptionId id = Subscribe(std::move(listener));
+        return Subscription(_alive, [this, id] { Unsubscribe(id); });
     }
 
     bool Unsubscribe(SubscriptionId id) {
@@ -55,6 +110,7 @@ private:
     using List = std::vector<Entry>;
     std::shared_ptr<const List> _list;
     SubscriptionId _nextId = 0;
+    std::shared_ptr<char> _alive = std::make_shared<char>(0); // expires with the event
 };
 
 } // namespace Engine

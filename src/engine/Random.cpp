@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <chrono>
+
 namespace Engine {
 namespace {
 
@@ -12,7 +14,28 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+std::optional<std::uint64_t>& Given() {
+    static std::optional<std::uint64_t> given;
+    return given;
+}
+
 } // namespace
+
+void Random::SeedStreams(std::uint64_t seed) {
+    Rules().Seed(seed);
+    Cosmetic().Seed(seed ^ 0x9E3779B97F4A7C15ull);
+}
+
+std::uint64_t Random::ClockSeed() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void Random::SetGivenSeed(std::optional<std::uint64_t> seed) { Given() = seed; }
+
+std::optional<std::uint64_t> Random::GivenSeed() { return Given(); }
+
+std::uint64_t Random::ExpeditionSeed() { return Given() ? *Given() : ClockSeed(); }
 
 void Random::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -26,6 +27,17 @@ public:
     static Random& Rules();
     // Visual jitter only; never read by the rules, so presentation cannot change a replay.
     static Random& Cosmetic();
+
+    // Seeds both streams for a run: the rules from `seed`, the cosmetic stream from a value
+    // derived from it (so the two never draw the same numbers).
+    static void SeedStreams(std::uint64_t seed);
+    // A seed from the wall clock (microseconds), for runs and expeditions nobody gave a seed.
+    static std::uint64_t ClockSeed();
+    // The seed the player or the command line asked for; expeditions use it instead of the clock.
+    static void SetGivenSeed(std::optional<std::uint64_t> seed);
+    static std::optional<std::uint64_t> GivenSeed();
+    // The seed of a new expedition: the given one, else the clock's.
+    static std::uint64_t ExpeditionSeed();
 
 private:
     std::array<std::uint32_t, 4> _s{};

@@ -44,6 +44,7 @@ SceneObject::SceneObject(const SceneObject& other)
 
 SceneObject::~SceneObject() {
     StopAllRoutines();
+    _activeChildren.clear();
     _children.clear();
     LiveObjects().erase(_instanceId);
 }
@@ -58,7 +59,31 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
+    if (_parent) {
+        if (active) _parent->ActiveChildAdded(this);
+        else _parent->ActiveChildRemoved(this);
+    }
     PropagateActive(was);
+}
+
+void SceneObject::ActiveChildAdded(SceneObject* child) {
+    // Its place: after every active child that comes before it among the siblings.
+    size_t position = 0;
+    for (const auto& sibling : _children) {
+        if (sibling.get() == child) break;
+        if (sibling->_activeSelf) ++position;
+    }
+    _activeChildren.insert(_activeChildren.begin() + static_cast<std::ptrdiff_t>(position), child);
+    if (_walking && position <= _walkIndex) ++_walkIndex; // the one updating now moved up
+}
+
+void SceneObject::ActiveChildRemoved(SceneObject* child) {
+    auto it = std::find(_activeChildren.begin(), _activeChildren.end(), child);
+    if (it == _activeChildren.end()) return;
+    const size_t position = static_cast<size_t>(it - _activeChildren.begin());
+    _activeChildren.erase(it);
+    // Wraps below zero when the first one goes; the walk's ++ brings it back to 0.
+    if (_walking && position <= _walkIndex) --_walkIndex;
 }
 
 void SceneObject::PropagateActive(bool wasActive) {
@@ -79,6 +104,7 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     const bool was = raw->ActiveInHierarchy();
     raw->_parent = this;
     _children.push_back(std::move(child));
+    if (raw->_activeSelf) ActiveChildAdded(raw);
     raw->PropagateActive(was);
     return raw;
 }
@@ -86,6 +112,7 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
     if (it == _children.end()) return nullptr;
+    if (child->_activeSelf) ActiveChildRemoved(child);
     std::unique_ptr<SceneObject> owned = std::move(*it);
     _children.erase(it);
     const bool was = owned->ActiveInHierarchy();
@@ -124,7 +151,9 @@ void SceneObject::SetAsLastSibling() {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
+    if (_activeSelf) _parent->ActiveChildRemoved(this);
     std::rotate(it, it + 1, siblings.end());
+    if (_activeSelf) _parent->ActiveChildAdded(this);
 }
 
 Vector2 SceneObject::WorldScale() const {
@@ -178,11 +207,29 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
     owned.reset();
 }
 
+namespace {
+// One pass per top-level walk: an object moved behind the walk's place (SetAsLastSibling) is met
+// again, and must not update twice in the same pass.
+std::uint64_t g_updatePass = 0;
+int g_walkDepth = 0;
+} // namespace
+
 void SceneObject::UpdateTree() {
     if (!_activeSelf || _destroyPending) return;
+    if (g_walkDepth == 0) ++g_updatePass;
+    if (_updatedPass == g_updatePass) return;
+    _updatedPass = g_updatePass;
     Update();
-    // Children may be added or removed by updates: walk by index and read the size each time.
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateTree();
+    if (_activeChildren.empty()) return;
+    // Children may come, go or switch during the walk: the list's changes keep _walkIndex right.
+    const bool outerWalk = _walking;
+    const size_t outerIndex = _walkIndex;
+    _walking = true;
+    ++g_walkDepth;
+    for (_walkIndex = 0; _walkIndex < _activeChildren.size(); ++_walkIndex) _activeChildren[_walkIndex]->UpdateTree();
+    --g_walkDepth;
+    _walking = outerWalk;
+    _walkIndex = outerIndex;
 }
 
 } // namespace Engine

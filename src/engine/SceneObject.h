@@ -1,6 +1,7 @@
 // A node of the scene tree: name, active flag, parent and children, 2D transform, render layer,
 // and a per-frame update. Parents own their children; root objects belong to the World.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,7 +66,8 @@ public:
     // Called once per frame while active in the hierarchy.
     virtual void Update() {}
 
-    // Runs Update on this object and its active descendants.
+    // Runs Update on this object and its active descendants. Inactive children (idle pooled copies,
+    // closed windows) are not visited at all: a frame costs what is live.
     void UpdateTree();
 
 protected:
@@ -75,6 +77,9 @@ protected:
 
 private:
     void PropagateActive(bool wasActive);
+    // Keeps _activeChildren in sibling order as children come, go, switch on and off or move.
+    void ActiveChildAdded(SceneObject* child);
+    void ActiveChildRemoved(SceneObject* child);
 
     std::string _name;
     int _instanceId;
@@ -82,6 +87,13 @@ private:
     bool _destroyPending = false;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    // The children whose own flag is on, in sibling order: what the per-frame walk visits.
+    std::vector<SceneObject*> _activeChildren;
+    // The walk's place in _activeChildren while this object's children update; changes to the
+    // list during the walk move it, so no child is skipped or updated twice.
+    size_t _walkIndex = 0;
+    bool _walking = false;
+    std::uint64_t _updatedPass = 0;
 };
 
 // The live object with that instance id, or nullptr once it is gone.

@@ -1,5 +1,7 @@
 #include "engine/SoundSynth.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -131,6 +133,15 @@ std::vector<SynthRecipe> SoundSynth::GameRecipes() {
     r.push_back({"Sound/Fanfare", 1.2f, false, 0.7f,
                  {{lead, {Note(0, 0.12f, 72), Note(0.15f, 0.12f, 76), Note(0.3f, 0.12f, 79), Note(0.45f, 0.5f, 84)}},
                   {bell, {Note(0.45f, 0.5f, 72, 0.5f)}}}});
+    // The board: breaks climb a step with each combo, a soft tap when falls land, a rising sweep
+    // when a block gains power.
+    const int breakSteps[] = {72, 74, 76, 79, 81, 84};
+    for (int i = 0; i < 6; ++i)
+        r.push_back({"Sound/Puzzle/Break" + std::to_string(i + 1), 0.22f, false, 0.6f,
+                     {{pluck, {Note(0, 0.05f, breakSteps[i]), Note(0.05f, 0.08f, breakSteps[i] + 7, 0.6f)}},
+                      {hiss, {{0, 0.03f, 1.0f, 0.3f, 0.0f}}}}});
+    r.push_back({"Sound/Puzzle/MoveDone", 0.06f, false, 0.35f, {{tick, {Note(0, 0.01f, 67)}}}});
+    r.push_back({"Sound/Puzzle/PowerUp", 0.4f, false, 0.6f, {{bell, {{0, 0.25f, 440.0f, 1.0f, 1320.0f}}}}});
     // Village: a calm C major loop; battle: a quicker A minor one.
     r.push_back(Tune("Music/Village", 0.3f, {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, -1},
                      {48, 53, 48, 55}, lead, bass));

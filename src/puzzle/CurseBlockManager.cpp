@@ -1,7 +1,7 @@
 #include "puzzle/CurseBlockManager.h"
 
-#include "battle/BattleController.h"
 #include "puzzle/CurseBlock_Blackening.h"
+#include "puzzle/PuzzleBoardHost.h"
 
 namespace Korvane {
 
@@ -9,22 +9,18 @@ CurseBlockManager::CurseBlockManager(PuzzleBoard* board) {
     _curses[PuzzleBoardCurseType::Paralysis] = std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Paralysis);
     _curses[PuzzleBoardCurseType::Hacking] = std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Hacking);
     _curses[PuzzleBoardCurseType::Blackening] = std::make_unique<CurseBlock_Blackening>(board);
-    if (BattleController* battle = BattleController::Instance) {
-        _followed = battle;
-        _stateSubscription = battle->OnBattleStateChange.Subscribe(
-            [this](BattleController::BattleState previous, BattleController::BattleState next) {
+    if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
+        _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
+            [this](BattleState previous, BattleState next) {
                 // Curses without end last only while the room is played.
-                if (previous != BattleController::BattleState::PlayRoom ||
-                    next == BattleController::BattleState::PlayRoom)
+                if (previous != BattleState::PlayRoom || next == BattleState::PlayRoom)
                     return;
                 for (auto& [type, curse] : _curses) curse->OnBattleEnd();
             });
     }
 }
 
-CurseBlockManager::~CurseBlockManager() {
-    if (_followed && BattleController::Instance == _followed) _followed->OnBattleStateChange.Unsubscribe(_stateSubscription);
-}
+CurseBlockManager::~CurseBlockManager() = default;
 
 CurseBlock* CurseBlockManager::Item(PuzzleBoardCurseType type) const {
     auto it = _curses.find(type);

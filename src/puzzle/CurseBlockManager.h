@@ -12,7 +12,6 @@
 namespace Korvane {
 
 class PuzzleBoard;
-class BattleController;
 
 class CurseBlockManager {
 public:
@@ -38,8 +37,7 @@ private:
     void CurseKind(PuzzleBoardCurseType curse, PuzzleBoardCurseType other, int duration);
 
     std::map<PuzzleBoardCurseType, std::unique_ptr<CurseBlock>> _curses;
-    BattleController* _followed = nullptr;
-    Engine::SubscriptionId _stateSubscription = 0;
+    Engine::Subscription _stateSubscription;
 };
 
 } // namespace Korvane

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleController.h"
+#include "puzzle/PuzzleBoardHost.h"
 #include "puzzle/CurseBlock.h"
 
 namespace Korvane {
@@ -11,15 +11,13 @@ CurseBlockTimer::CurseBlockTimer(CurseBlock* owner, PuzzleBlockType blockType) :
     Follow();
 }
 
-CurseBlockTimer::~CurseBlockTimer() {
-    if (_followed && BattleController::Instance == _followed) _followed->OnBattleTimeUpdate.Unsubscribe(_subscription);
-}
+CurseBlockTimer::~CurseBlockTimer() = default;
 
 void CurseBlockTimer::Follow() {
-    BattleController* battle = BattleController::Instance;
-    if (!battle || battle == _followed) return;
-    _followed = battle;
-    _subscription = battle->OnBattleTimeUpdate.Subscribe([this](float dt) { OnBattleTimeUpdate(dt); });
+    PuzzleBoardHost* host = PuzzleBoardHost::Current();
+    if (!host || host == _followed) return;
+    _followed = host;
+    _subscription = host->OnBattleTimeUpdate.SubscribeScoped([this](float dt) { OnBattleTimeUpdate(dt); });
 }
 
 void CurseBlockTimer::Start(float duration) {

@@ -6,7 +6,7 @@
 namespace Korvane {
 
 class CurseBlock;
-class BattleController;
+class PuzzleBoardHost;
 
 class CurseBlockTimer {
 public:
@@ -28,8 +28,8 @@ private:
     CurseBlock* _owner;
     PuzzleBlockType _blockType;
     float _remainTime = 0.0f;
-    BattleController* _followed = nullptr;
-    Engine::SubscriptionId _subscription = 0;
+    PuzzleBoardHost* _followed = nullptr;
+    Engine::Subscription _subscription;
 };
 
 } // namespace Korvane

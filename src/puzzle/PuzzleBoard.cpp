@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleController.h"
-#include "battle/BattleRecorder.h"
+#include "data/DataManager.h"
 #include "data/RoomTypeUtil.h"
+#include "engine/AudioClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
@@ -13,11 +13,13 @@
 #include "framework/BasePool.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
+#include "framework/audio/SoundManager.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockData.h"
 #include "puzzle/PuzzleBlockMove.h"
+#include "puzzle/PuzzleBoardHost.h"
 #include "puzzle/PuzzleBoardOverlay.h"
 #include "puzzle/PuzzleCombo.h"
 #include "puzzle/PuzzleComboHud.h"
@@ -76,10 +78,11 @@ void PuzzleBoard::Initialize() {
     Lock(false);
     if (boardShuffle) boardShuffle->SetActive(false);
     _curseManager = std::make_unique<CurseBlockManager>(this);
-    if (BattleController* battle = BattleController::Instance) {
-        _followed = battle;
-        _stateSubscription = battle->OnBattleStateChange.Subscribe(
-            [this](BattleController::BattleState previous, BattleController::BattleState next) {
+    if (DataManager::Instance) usePowerBlockSpawn = DataManager::Instance->CommonValue().usePowerBlockSpawn;
+    if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
+        _host = host;
+        _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
+            [this](BattleState previous, BattleState next) {
                 OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
             });
     }
@@ -92,8 +95,8 @@ void PuzzleBoard::Start() {
 }
 
 void PuzzleBoard::OnDestroy() {
-    if (_followed && BattleController::Instance == _followed) _followed->OnBattleStateChange.Unsubscribe(_stateSubscription);
-    _followed = nullptr;
+    _stateSubscription.Reset();
+    _host = nullptr;
     if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);
     _selectedBlockTimer = nullptr;
     StopAllRoutines();
@@ -105,21 +108,14 @@ void PuzzleBoard::OnDestroy() {
 }
 
 void PuzzleBoard::OnBattleStateChange(int, int next) {
-    if (next == static_cast<int>(BattleController::BattleState::PlayRoom)) _lastMatchTime = Now();
+    if (next == static_cast<int>(BattleState::PlayRoom)) _lastMatchTime = Now();
 }
 
-bool PuzzleBoard::BattleIsPlaying() const {
-    return BattleController::Instance && BattleController::Instance->NowPlaying();
-}
+bool PuzzleBoard::BattleIsPlaying() const { return _host && _host->NowPlaying(); }
 
-bool PuzzleBoard::InPlayRoom() const {
-    return BattleController::Instance &&
-           BattleController::Instance->CurBattleState == BattleController::BattleState::PlayRoom;
-}
+bool PuzzleBoard::InPlayRoom() const { return _host && _host->CurBattleState == BattleState::PlayRoom; }
 
-bool PuzzleBoard::IsEventRoom() const {
-    return BattleController::Instance && RoomTypeUtil::IsEventRoom(BattleController::Instance->CurrentRoomType);
-}
+bool PuzzleBoard::IsEventRoom() const { return _host && RoomTypeUtil::IsEventRoom(_host->CurrentRoomType); }
 
 // --- Geometry and grid ----------------------------------------------------------------------------
 
@@ -221,9 +217,9 @@ void PuzzleBoard::PrepareGrid() {
 }
 
 bool PuzzleBoard::InitBoardFromSave() {
-    BattleController* battle = BattleController::Instance;
-    if (!battle || !battle->IsLoadedBattle || !battle->battleSave) return false;
-    const std::vector<BlockSave>& saved = battle->battleSave->blocks;
+    const std::vector<BlockSave>* resume = _host && _host->IsLoadedBattle ? _host->ResumeBlocks() : nullptr;
+    if (!resume) return false;
+    const std::vector<BlockSave>& saved = *resume;
     const size_t cells = static_cast<size_t>(horizonCount * verticalCount);
     if (saved.size() != cells)
         Engine::Log::Error(Engine::TextFormat::Of("저장된 보드의 블럭 수가 맞지 않습니다. : {0} / {1}", saved.size(), cells));
@@ -486,7 +482,7 @@ Engine::Routine PuzzleBoard::DespawnRoutine(PuzzleMatch* matchData, bool isChain
     for (size_t i = 0; i < despawn.size(); ++i) {
         PuzzleBlock* block = despawn[i];
         if (block->IsBreaking || !matchData->IsOwnClaim(i)) continue;
-        if (BattleRecorder::Instance) BattleRecorder::Instance->OnBlockBreak(block->BlockType, block->Power);
+        OnBlockBreak.Raise(block->BlockType, block->Power);
         const PuzzleBlockType kind = block->BlockType;
         const bool paralysed = IsParalyzedBlock(kind);
         if (i == 0 && !paralysed) {
@@ -538,7 +534,7 @@ PuzzleCombo* PuzzleBoard::GetCombo(bool isChaining) {
         if (comboRoot) label->SetParent(comboRoot);
         label->Show();
     }
-    if (BattleRecorder::Instance) BattleRecorder::Instance->ComboCount(_comboCount);
+    OnComboCount.Raise(_comboCount);
     return label;
 }
 
@@ -951,8 +947,21 @@ PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 
     return number;
 }
 
+void PuzzleBoard::UseStandardSounds() {
+    blockBreakSound.clear();
+    for (int i = 1; i <= 6; ++i) blockBreakSound.push_back(Engine::TextFormat::Of("Sound/Puzzle/Break{0}", i));
+    blockMoveDoneSound = "Sound/Puzzle/MoveDone";
+    blockPowerUp = "Sound/Puzzle/PowerUp";
+}
+
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {
-    if (!sound.empty() && playSound) playSound(sound);
+    if (sound.empty()) return;
+    if (playSound) {
+        playSound(sound);
+        return;
+    }
+    if (Nuvio::SoundManager::Instance)
+        if (auto clip = Engine::AudioClipLibrary::Instance().Find(sound)) Nuvio::SoundManager::Instance->PlaySfxOneShot(clip);
 }
 
 } // namespace Korvane

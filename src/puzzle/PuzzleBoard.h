@@ -33,7 +33,7 @@ class PuzzleMatch;
 class PuzzleMatchGroup;
 class PuzzleSimpleDamage;
 class CurseBlockManager;
-class BattleController;
+class PuzzleBoardHost;
 
 class PuzzleBoard : public Engine::SceneObject {
 public:
@@ -70,8 +70,10 @@ public:
     bool usePowerBlockSpawn = false;
     // Where each base kind's trail flies (its party member), in board units.
     std::array<Engine::Vector2, 5> trailTargets{};
-    // Plays a board sound by name; empty until there is a sound manager.
+    // Plays a board sound by name; unset, the sound manager plays the clip of that name.
     std::function<void(const std::string&)> playSound;
+    // The game's board sounds: six breaks by combo (so fever starts at the sixth), fall and power-up.
+    void UseStandardSounds();
     // Starts the party's fever when a combo reaches the threshold.
     std::function<void()> startFever;
 
@@ -80,6 +82,10 @@ public:
     Engine::Event<PuzzleMatch*> OnMatchTrailEnd;
     Engine::Event<PuzzleMatchGroup*> OnMatchPerInfo;
     Engine::Event<> OnTurnUpdated;
+    // What the battle's record counts: a block broken by a match (kind, power at the break), and
+    // each combo count reached.
+    Engine::Event<PuzzleBlockType, int> OnBlockBreak;
+    Engine::Event<int> OnComboCount;
 
     // Life: Initialize once (pools, curses, listeners), then Start (fill, turn count 0).
     void Initialize();
@@ -221,7 +227,9 @@ public:
 
     void Update() override;
 
-    // What the board asks of the battle: an expedition is played, the room is being played, the room is an event room.
+    // The host this board follows (the one current when it was initialised), or null.
+    PuzzleBoardHost* Host() const { return _host; }
+    // What the board asks of its host: an expedition is played, the room is being played, the room is an event room.
     bool BattleIsPlaying() const;
     bool InPlayRoom() const;
     bool IsEventRoom() const;
@@ -290,8 +298,8 @@ private:
     bool _shuffling = false;
     int _shuffleCount = 0;
     bool _initialized = false;
-    BattleController* _followed = nullptr;
-    Engine::SubscriptionId _stateSubscription = 0;
+    PuzzleBoardHost* _host = nullptr;
+    Engine::Subscription _stateSubscription;
 };
 
 } // namespace Korvane

@@ -6,10 +6,10 @@
 namespace Korvane {
 
 PuzzleBoardInput::PuzzleBoardInput(PuzzleBoard* board) : Engine::SceneObject("PuzzleBoardInput"), _board(board) {
-    _subscription = Engine::Input::Instance().onPointer.Subscribe([this](const Engine::PointerEvent& e) { OnPointer(e); });
+    _subscription = Engine::Input::Instance().onPointer.SubscribeScoped([this](const Engine::PointerEvent& e) { OnPointer(e); });
 }
 
-PuzzleBoardInput::~PuzzleBoardInput() { Engine::Input::Instance().onPointer.Unsubscribe(_subscription); }
+PuzzleBoardInput::~PuzzleBoardInput() = default;
 
 void PuzzleBoardInput::OnPointer(const Engine::PointerEvent& e) {
     const Engine::Vector2 local = _board->CanvasToBoard(e.position);

@@ -22,7 +22,7 @@ public:
 
 private:
     PuzzleBoard* _board;
-    Engine::SubscriptionId _subscription = 0;
+    Engine::Subscription _subscription;
     int _pointerId = -1;
     PuzzleBlock* _pressed = nullptr;
     unsigned _pressedSerial = 0;

@@ -21,7 +21,7 @@ void CreateNewProfile::Bind(TitleUI* title, Engine::Widget* group) {
             if (_title) _title->OnClickCloseNew();
         });
     // The placeholder follows the language the options choose.
-    _localizeSub = Engine::Localization::OnLocalize().Subscribe([this] { LocalizePlaceholder(); });
+    _localizeSub = Engine::Localization::OnLocalize().SubscribeScoped([this] { LocalizePlaceholder(); });
     LocalizePlaceholder();
 }
 
@@ -45,6 +45,6 @@ void CreateNewProfile::LocalizePlaceholder() {
     if (inputField) inputField->placeholder = Engine::Localization::Get(PlaceholderKey);
 }
 
-CreateNewProfile::~CreateNewProfile() { Engine::Localization::OnLocalize().Unsubscribe(_localizeSub); }
+CreateNewProfile::~CreateNewProfile() = default;
 
 } // namespace Korvane

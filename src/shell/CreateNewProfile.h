@@ -31,7 +31,7 @@ private:
 
     TitleUI* _title = nullptr;
     Engine::Widget* _closeButton = nullptr;
-    Engine::SubscriptionId _localizeSub = 0;
+    Engine::Subscription _localizeSub;
 };
 
 } // namespace Korvane

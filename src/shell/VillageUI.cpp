@@ -78,9 +78,9 @@ void VillageUI::OnOpenStart() {
 
 void VillageUI::FollowCoveringWindows() {
     auto* ui = Nuvio::UIManager::Instance;
-    if (!ui || _openSub) return;
-    _openSub = ui->OnUIOpen.Subscribe([this](const std::string&) { RefreshBottomCanvas(); });
-    _closeSub = ui->OnUIClose.Subscribe([this](const std::string&) { RefreshBottomCanvas(); });
+    if (!ui || _openSub.Active()) return;
+    _openSub = ui->OnUIOpen.SubscribeScoped([this](const std::string&) { RefreshBottomCanvas(); });
+    _closeSub = ui->OnUIClose.SubscribeScoped([this](const std::string&) { RefreshBottomCanvas(); });
     RefreshBottomCanvas();
 }
 
@@ -92,10 +92,8 @@ void VillageUI::RefreshBottomCanvas() {
 }
 
 void VillageUI::OnDestroy() {
-    if (auto* ui = Nuvio::UIManager::Instance) {
-        ui->OnUIOpen.Unsubscribe(_openSub);
-        ui->OnUIClose.Unsubscribe(_closeSub);
-    }
+    _openSub.Reset();
+    _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();
 }
 

@@ -64,7 +64,7 @@ private:
     void RefreshName();
 
     Engine::Text* _textName = nullptr;
-    Engine::SubscriptionId _openSub = 0, _closeSub = 0;
+    Engine::Subscription _openSub, _closeSub;
 };
 
 } // namespace Korvane

@@ -40,3 +40,40 @@ TEST(Event, UnsubscribeOfUnknownIdIsHarmless) {
     EXPECT_TRUE(e.Empty());
     e.Raise();
 }
+
+TEST(Event, AScopedSubscriptionEndsWithItsHandleInEitherOrder) {
+    int calls = 0;
+    Engine::Event<int> e;
+    {
+        Engine::Subscription sub = e.SubscribeScoped([&](int n) { calls += n; });
+        e.Raise(1);
+        Engine::Subscription moved = std::move(sub); // the place moves with the handle
+        EXPECT_FALSE(sub.Active());
+        e.Raise(1);
+    }
+    e.Raise(1);
+    EXPECT_EQ(calls, 2) << "gone with its handle";
+    EXPECT_TRUE(e.Empty());
+
+    Engine::Subscription outlives;
+    {
+        Engine::Event<> shortLived;
+        outlives = shortLived.SubscribeScoped([] {});
+        EXPECT_TRUE(outlives.Active());
+    }
+    EXPECT_FALSE(outlives.Active()) << "the event went first";
+    outlives.Reset(); // and letting go afterwards touches nothing
+}
+
+TEST(Event, AHandleResetWhileItsEventRaisesStopsItFromTheNextRaise) {
+    Engine::Event<> e;
+    int calls = 0;
+    Engine::Subscription sub;
+    sub = e.SubscribeScoped([&] {
+        ++calls;
+        sub.Reset();
+    });
+    e.Raise();
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/GameLoop.h"
@@ -81,4 +82,68 @@ TEST_F(SceneObjectTest, SceneClearKeepsPersistentRoots) {
     ASSERT_EQ(Engine::World::Instance().Roots().size(), 1u);
     EXPECT_EQ(Engine::World::Instance().Roots()[0].get(), keep);
     EXPECT_EQ(Engine::World::Instance().FindObjectOfType<Engine::SceneObject>(), keep);
+}
+
+namespace {
+
+// A child that, when it updates, changes its siblings the way pools and windows do mid-frame.
+struct Mover : Engine::SceneObject {
+    std::string* log;
+    std::function<void()> act;
+    Mover(std::string name, std::string* l) : Engine::SceneObject(std::move(name)), log(l) {}
+    void Update() override {
+        *log += Name();
+        if (act) {
+            auto once = std::move(act);
+            act = nullptr;
+            once();
+        }
+    }
+};
+
+} // namespace
+
+// Changes made while the siblings update: nobody is skipped, nobody updates twice, an earlier
+// sibling switched on waits for the next frame, a later one runs in this one.
+TEST_F(SceneObjectTest, SiblingsChangedDuringTheWalkAreNeitherSkippedNorUpdatedTwice) {
+    struct Case {
+        const char* name;
+        std::function<void(Mover* a, Mover* b, Mover* c, Mover* d)> arrange; // b acts while it updates
+        const char* firstFrame;
+        const char* secondFrame;
+    };
+    const Case cases[] = {
+        {"an earlier sibling switched on", [](Mover* a, Mover* b, Mover*, Mover*) {
+             a->SetActive(false);
+             b->act = [a] { a->SetActive(true); };
+         }, "bcd", "abcd"},
+        {"an earlier sibling switched off", [](Mover* a, Mover* b, Mover*, Mover*) { b->act = [a] { a->SetActive(false); }; },
+         "abcd", "bcd"},
+        {"itself switched off", [](Mover*, Mover* b, Mover*, Mover*) { b->act = [b] { b->SetActive(false); }; },
+         "abcd", "acd"},
+        {"a later sibling switched off", [](Mover*, Mover* b, Mover* c, Mover*) { b->act = [c] { c->SetActive(false); }; },
+         "abd", "abd"},
+        {"a later sibling switched on", [](Mover*, Mover* b, Mover* c, Mover*) {
+             c->SetActive(false);
+             b->act = [c] { c->SetActive(true); };
+         }, "abcd", "abcd"},
+        {"an earlier sibling moved last", [](Mover* a, Mover* b, Mover*, Mover*) { b->act = [a] { a->SetAsLastSibling(); }; },
+         "abcd", "bcda"},
+        {"an earlier sibling destroyed", [](Mover* a, Mover* b, Mover*, Mover*) {
+             b->act = [a] { Engine::SceneObject::DestroyImmediate(a); };
+         }, "abcd", "bcd"},
+    };
+    for (const Case& c : cases) {
+        Engine::GameLoop::Instance().Reset();
+        std::string order;
+        auto* parent = Engine::World::Instance().Create<Engine::SceneObject>("parent");
+        Mover* m[4];
+        for (int i = 0; i < 4; ++i) m[i] = parent->AddChild<Mover>(std::string(1, static_cast<char>('a' + i)), &order);
+        c.arrange(m[0], m[1], m[2], m[3]);
+        Engine::GameLoop::Instance().Step(0.1f);
+        EXPECT_EQ(order, c.firstFrame) << c.name;
+        order.clear();
+        Engine::GameLoop::Instance().Step(0.1f);
+        EXPECT_EQ(order, c.secondFrame) << c.name;
+    }
 }

@@ -1,15 +1,15 @@
-// A battle in play and a board built from a picture, with helpers to step time and read the grid.
+// A board host in play and a board built from a picture, with helpers to step time and read the grid.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "battle/BattleController.h"
 #include "engine/Random.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleBoardPicture.h"
 #include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleSimpleHost.h"
 
 class BoardFixture : public FrameworkFixture {
 protected:
@@ -17,12 +17,12 @@ protected:
     using Block = Korvane::PuzzleBlock;
     using Type = Korvane::PuzzleBlockType;
     using Dir = Korvane::BlockSwapDirection;
-    using State = Korvane::BattleController::BattleState;
+    using State = Korvane::BattleState;
 
     void SetUp() override {
         FrameworkFixture::SetUp();
         Engine::Random::Rules().Seed(1234);
-        battle = Korvane::BattleController::CreateInstance();
+        battle = Engine::World::Instance().Create<Korvane::PuzzleSimpleHost>();
         battle->SetNowPlaying(true);
         battle->SetGameState(State::PlayRoom);
     }
@@ -54,6 +54,6 @@ protected:
         block->OnDrag(start + Engine::Vector2{dx, dy});
     }
 
-    Korvane::BattleController* battle = nullptr;
+    Korvane::PuzzleSimpleHost* battle = nullptr;
     Board* board = nullptr;
 };

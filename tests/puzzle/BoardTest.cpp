@@ -183,12 +183,10 @@ TEST_F(BoardTest, UnknownLetterIsLoggedAndTheGridStaysFull) {
 namespace {
 
 TEST_F(BoardTest, ResumedBattleRestoresEveryCellWithoutADeadlockCheck) {
-    auto save = std::make_shared<Korvane::BattleSave>();
+    std::vector<Korvane::BlockSave>& save = battle->resumeBlocks;
     // Every cell a shield of power 2 with a stone bomb: full of ready lines, and kept as saved.
-    for (int i = 0; i < 35; ++i)
-        save->blocks.push_back({2, Type::Shield, Korvane::PuzzleBlockStatus::StoneBomb, 4});
-    save->blocks[8] = {1, Type::Stone, Korvane::PuzzleBlockStatus::Normal, 0}; // column 1, row 3
-    battle->battleSave = save;
+    for (int i = 0; i < 35; ++i) save.push_back({2, Type::Shield, Korvane::PuzzleBlockStatus::StoneBomb, 4});
+    save[8] = {1, Type::Stone, Korvane::PuzzleBlockStatus::Normal, 0}; // column 1, row 3
     battle->IsLoadedBattle = true;
     Fresh(7, 5, 1);
     EXPECT_EQ(At(1, 3)->BlockType, Type::Stone);
@@ -200,9 +198,7 @@ TEST_F(BoardTest, ResumedBattleRestoresEveryCellWithoutADeadlockCheck) {
 }
 
 TEST_F(BoardTest, ShortSavedBoardIsLoggedAndFilledUp) {
-    auto save = std::make_shared<Korvane::BattleSave>();
-    save->blocks.resize(10, {1, Type::Grape, Korvane::PuzzleBlockStatus::Normal, 0});
-    battle->battleSave = save;
+    battle->resumeBlocks.resize(10, {1, Type::Grape, Korvane::PuzzleBlockStatus::Normal, 0});
     battle->IsLoadedBattle = true;
     Fresh(7, 5, 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "10 / 35"));

@@ -110,7 +110,7 @@ TEST_F(CurseTest, StoneOfAParalysedKindKeepsItsStatusUntilTheCurseStops) {
 
 TEST_F(CurseTest, BlackeningRunsOnBattleTimeOnly) {
     bool busy = false;
-    battle->isPuzzleBusy = [&] { return busy; };
+    battle->isBoardBusy = [&] { return busy; };
     auto* blackening = static_cast<Korvane::CurseBlock_Blackening*>(board->CurseManager()->Item(Curse::Blackening));
     board->CurseBlackening(3);
     EXPECT_TRUE(board->IsGrayScale());

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 
+#include "data/DataManager.h"
+#include "data/TempAssets.h"
+#include "engine/AudioClipLibrary.h"
+#include "engine/SilentAudioOutput.h"
+#include "framework/audio/SoundManager.h"
 #include "BoardFixture.h"
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleComboHud.h"
@@ -294,3 +299,30 @@ TEST_F(PlayTest, WithoutALockOverlayTheBoardIsNeverBusy) {
 }
 
 } // namespace
+
+TEST_F(PlayTest, TheStandardSoundsPlayThroughTheSoundManager) {
+    Engine::SilentAudioOutput device;
+    Engine::AudioDevice::SetOutput(&device);
+    Engine::AudioClipLibrary::Instance().LoadSynthesised();
+    Nuvio::SoundManager::Load();
+    Make({"GSPBG", "AAASG"});
+    board->UseStandardSounds();
+    board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    EXPECT_EQ(board->blockBreakSound.size(), 6u) << "the sixth combo starts fever";
+    board->GetCombo(false);
+    EXPECT_EQ(board->PlayBlockBreakSound(), "Sound/Puzzle/Break1");
+    board->PlayBoardSound(board->blockPowerUp);
+    board->PlayBoardSound(board->blockMoveDoneSound);
+    EXPECT_EQ(device.PlayingCount(), 3) << "every board sound has a clip and reaches the device";
+    Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::AudioDevice::SetOutput(nullptr);
+}
+
+TEST_F(PlayTest, TheBoardTakesPowerSpawningFromTheCommonValues) {
+    TempAssets assets;
+    assets.Write("Data/Common.json", R"({"commonValues": {"usePowerBlockSpawn": true}})");
+    Korvane::DataManager::CreateInstance();
+    ASSERT_TRUE(Korvane::DataManager::Instance->CommonValue().usePowerBlockSpawn);
+    Make({"GSPBG", "AAASG"});
+    EXPECT_TRUE(board->usePowerBlockSpawn);
+}

@@ -1,9 +1,8 @@
 // The puzzle window: it finds the board put into it while it opens and answers for the board's lock;
-// without a board it is busy. The sandbox's battle asks the window, so battle time follows it.
+// without a board it is busy.
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "BoardSandbox.h"
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleUI.h"
 
@@ -51,35 +50,6 @@ TEST_F(PuzzleUITest, ABoardDestroyedOnItsOwnLeavesTheWindowBusyNotDangling) {
     board = nullptr;
     EXPECT_EQ(ui->Board(), nullptr);
     EXPECT_TRUE(ui->IsBusy());
-}
-
-class SandboxWindowTest : public FrameworkFixture {
-protected:
-    void TearDown() override {
-        Korvane::PuzzleBlock::MaxPower = -1;
-        FrameworkFixture::TearDown();
-    }
-};
-
-TEST_F(SandboxWindowTest, BattleTimeRunsOnlyWhileThePuzzleWindowsBoardIsFree) {
-    BoardSandbox* sandbox = BoardSandbox::BuildScene(false);
-    auto* ui = Nuvio::UIManager::Instance->GetUI<PuzzleUI>();
-    ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(ui->Board(), sandbox->Board());
-    int ticks = 0;
-    Korvane::BattleController::Instance->OnBattleTimeUpdate.Subscribe([&ticks](float) { ++ticks; });
-    Frame();
-    EXPECT_EQ(ticks, 1);
-    sandbox->Board()->Lock(true);
-    Frame();
-    EXPECT_EQ(ticks, 1) << "a locked board stops battle time";
-    sandbox->Board()->Lock(false);
-    Frame();
-    EXPECT_EQ(ticks, 2);
-    Nuvio::UIManager::Instance->CloseUI(ui);
-    Frame();
-    Frame();
-    EXPECT_EQ(ticks, 2) << "no puzzle window, no battle time";
 }
 
 } // namespace

@@ -102,3 +102,18 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "not a folder");
 }
+
+TEST_F(ProgramTest, AGivenSeedReplaysTheBoardAndNoSeedDrawsAFreshRun) {
+    auto lastLine = [](const std::string& out) {
+        const size_t end = out.find_last_not_of('\n');
+        const size_t start = out.rfind('\n', end);
+        return out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    };
+    const std::string seeded = "--board --autoplay --frames 1200 --seed 1";
+    const std::string first = lastLine(Korvane(saves, seeded).out);
+    EXPECT_EQ(first.rfind("turns ", 0), 0u) << first;
+    EXPECT_EQ(lastLine(Korvane(saves, seeded).out), first);
+    const std::string unseeded = "--board --autoplay --frames 1200";
+    EXPECT_NE(lastLine(Korvane(saves, unseeded).out), lastLine(Korvane(saves, unseeded).out))
+        << "two runs without a seed draw different boards";
+}

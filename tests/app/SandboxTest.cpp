@@ -33,6 +33,24 @@ TEST_F(SandboxTest, SameSeedSameSummary) {
     EXPECT_EQ(first.find('\n'), std::string::npos) << "one line";
 }
 
+// Draws from the cosmetic stream every frame, as flavour texts, particles and shakes will.
+class CosmeticNoise : public Engine::SceneObject {
+public:
+    CosmeticNoise() : Engine::SceneObject("CosmeticNoise") {}
+    void Update() override { Engine::Random::Cosmetic().Range(0, 100); }
+};
+
+TEST_F(SandboxTest, CosmeticDrawsInBetweenLeaveTheRuleDrawsOfASeededRunAlone) {
+    const std::string quiet = Play(11, 1800);
+    Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::GameLoop::Instance().Reset();
+    pools = Nuvio::PoolManager::CreateInstance();
+    timers = Nuvio::TimerManager::CreateInstance();
+    Engine::Random::Rules().Seed(11);
+    Engine::World::Instance().Create<CosmeticNoise>();
+    EXPECT_EQ(BoardSandbox::PlayHeadless(1800, true), quiet);
+}
+
 TEST_F(SandboxTest, LongSelfPlayStaysConsistentAndLogsNoError) {
     Play(3, 36000); // ten minutes of play
     auto* board = Engine::World::Instance().FindObjectOfType<Korvane::PuzzleBoard>();
