@@ -54,8 +54,8 @@ SqlitePreferenceBackend::~SqlitePreferenceBackend() {
 }
 
 void SqlitePreferenceBackend::CloseDatabase() {
-    for (sqlite3_stmt* s : {_get, _set, _delete, _keys, _keepDamaged}) sqlite3_finalize(s);
-    _get = _set = _delete = _keys = _keepDamaged = nullptr;
+    for (sqlite3_stmt* s : {_get, _set, _delete, _keys, _keepDamaged, _lost, _forgetLost}) sqlite3_finalize(s);
+    _get = _set = _delete = _keys = _keepDamaged = _lost = _forgetLost = nullptr;
     if (_db) sqlite3_close(_db);
     _db = nullptr;
 }
@@ -85,7 +85,9 @@ sqlite3_stmt* SqlitePreferenceBackend::Prepare(const char* sql) {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, nonce BLOB, value BLOB, kept TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, nonce BLOB, value BLOB, kept TEXT NOT NULL);"
+    // Keys a rebuild found in the index but whose rows did not read: Damaged, never Absent.
+    "CREATE TABLE IF NOT EXISTS lost (key TEXT PRIMARY KEY NOT NULL, kept TEXT NOT NULL);";
 
 // Errors that say the file itself is damaged (rather than busy, full or out of memory).
 bool IsDamage(int code) {
@@ -151,9 +153,11 @@ bool SqlitePreferenceBackend::PrepareStatements() {
                    "ON CONFLICT(key) DO UPDATE SET nonce = excluded.nonce, value = excluded.value");
     _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
     _keys = Prepare("SELECT key FROM prefs ORDER BY key");
+    _lost = Prepare("SELECT 1 FROM lost WHERE key = ?1");
+    _forgetLost = Prepare("DELETE FROM lost WHERE key = ?1");
     _keepDamaged = Prepare("INSERT INTO damaged (key, nonce, value, kept) "
                            "SELECT key, nonce, value, datetime('now') FROM prefs WHERE key = ?1");
-    return _get && _set && _delete && _keys && _keepDamaged;
+    return _get && _set && _delete && _keys && _keepDamaged && _lost && _forgetLost;
 }
 
 bool SqlitePreferenceBackend::LoadOrCreateKey(const std::filesystem::path& keyPath, bool databaseHasValues) {
@@ -249,7 +253,7 @@ PreferenceRead SqlitePreferenceBackend::Read(std::string_view key, std::string& 
     Use use{_get};
     BindText(_get, 1, key);
     const int step = sqlite3_step(_get);
-    if (step == SQLITE_DONE) return PreferenceRead::Absent;
+    if (step == SQLITE_DONE) return WasLost(key) ? PreferenceRead::Damaged : PreferenceRead::Absent;
     if (step != SQLITE_ROW) return ReadFailed(key, step);
     auto plain = Decipher(key, ColumnBlob(_get, 0), ColumnBlob(_get, 1));
     if (!plain) {
@@ -259,6 +263,15 @@ PreferenceRead SqlitePreferenceBackend::Read(std::string_view key, std::string& 
     }
     value = std::move(*plain);
     return PreferenceRead::Value;
+}
+
+bool SqlitePreferenceBackend::WasLost(std::string_view key) {
+    Use use{_lost};
+    BindText(_lost, 1, key);
+    if (sqlite3_step(_lost) != SQLITE_ROW) return false;
+    Log::Error("the stored value of " + std::string(key) + " did not survive the rebuild of the damaged store; "
+               "the copy kept aside may still hold it");
+    return true;
 }
 
 PreferenceRead SqlitePreferenceBackend::ReadFailed(std::string_view what, int code) {
@@ -322,6 +335,7 @@ bool SqlitePreferenceBackend::CopyReadableRows(const std::filesystem::path& fres
     struct Copy {
         const char* read;
         const char* write;
+        bool optional = false; // a table older stores do not have
     };
     // The table itself, never its index (which may be what is damaged); a key met twice (a
     // damaged index lets duplicates in) keeps its first row, the others go to "damaged".
@@ -329,6 +343,7 @@ bool SqlitePreferenceBackend::CopyReadableRows(const std::filesystem::path& fres
         {"SELECT key, nonce, value FROM prefs NOT INDEXED", "INSERT OR IGNORE INTO prefs (key, nonce, value) VALUES (?1, ?2, ?3)"},
         {"SELECT name, nonce, value FROM meta NOT INDEXED", "INSERT OR IGNORE INTO meta (name, nonce, value) VALUES (?1, ?2, ?3)"},
         {"SELECT key, nonce, value, kept FROM damaged", "INSERT INTO damaged (key, nonce, value, kept) VALUES (?1, ?2, ?3, ?4)"},
+        {"SELECT key, kept FROM lost", "INSERT OR IGNORE INTO lost (key, kept) VALUES (?1, ?2)", true},
     };
     sqlite3_stmt* duplicate = nullptr;
     ok = ok && sqlite3_prepare_v2(out, "INSERT INTO damaged (key, nonce, value, kept) VALUES (?1, ?2, ?3, datetime('now'))",
@@ -340,7 +355,7 @@ bool SqlitePreferenceBackend::CopyReadableRows(const std::filesystem::path& fres
         sqlite3_stmt* write = nullptr;
         if (sqlite3_prepare_v2(_db, copy.read, -1, &read, nullptr) != SQLITE_OK ||
             sqlite3_prepare_v2(out, copy.write, -1, &write, nullptr) != SQLITE_OK) {
-            ++lost; // a table that cannot even be read: nothing of it is copied
+            if (!copy.optional) ++lost; // a table that cannot even be read: nothing of it is copied
         } else {
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(read)) == SQLITE_ROW) {
@@ -363,11 +378,33 @@ bool SqlitePreferenceBackend::CopyReadableRows(const std::filesystem::path& fres
         sqlite3_finalize(write);
     }
     sqlite3_finalize(duplicate);
+    if (ok) NoteLostKeys(out);
     ok = ok && sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (out) sqlite3_close(out);
     Log::Warning("rebuilding the save database: " + std::to_string(copied) + " rows copied" +
                  (lost ? ", some rows could not be read (they stay in the copy aside)" : ""));
     return ok;
+}
+
+// The index may still name keys whose rows did not read: they are remembered as lost, so a read
+// of one says Damaged (the copy aside may hold it) rather than Absent (a fresh default).
+void SqlitePreferenceBackend::NoteLostKeys(sqlite3* out) {
+    sqlite3_stmt* keys = nullptr;
+    sqlite3_stmt* note = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key", -1, &keys,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(out, "INSERT OR IGNORE INTO lost (key, kept) SELECT ?1, datetime('now') "
+                                "WHERE NOT EXISTS (SELECT 1 FROM prefs WHERE key = ?1)", -1, &note, nullptr) == SQLITE_OK) {
+        int lost = 0;
+        while (sqlite3_step(keys) == SQLITE_ROW) {
+            sqlite3_bind_value(note, 1, sqlite3_column_value(keys, 0));
+            if (sqlite3_step(note) == SQLITE_DONE && sqlite3_changes(out) > 0) ++lost;
+            sqlite3_reset(note);
+        }
+        if (lost) Log::Error(std::to_string(lost) + " stored values did not survive the rebuild; they read as damaged");
+    }
+    sqlite3_finalize(keys);
+    sqlite3_finalize(note);
 }
 
 bool SqlitePreferenceBackend::KeepDamagedRow(std::string_view key) {
@@ -404,6 +441,10 @@ bool SqlitePreferenceBackend::Delete(std::string_view key) {
         BindText(_delete, 1, key);
         if (sqlite3_step(_delete) != SQLITE_DONE) return false;
         removed = sqlite3_changes(_db) > 0;
+        Use forget{_forgetLost};
+        BindText(_forgetLost, 1, key);
+        if (sqlite3_step(_forgetLost) != SQLITE_DONE) return false;
+        removed = removed || sqlite3_changes(_db) > 0;
         return true;
     });
     return removed;

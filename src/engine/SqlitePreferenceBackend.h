@@ -60,6 +60,8 @@ private:
     bool RepairIfDamaged();
     std::optional<std::filesystem::path> CopyAside();
     bool CopyReadableRows(const std::filesystem::path& fresh);
+    void NoteLostKeys(sqlite3* out);
+    bool WasLost(std::string_view key);
     bool Exec(const char* sql);
     bool LoadOrCreateKey(const std::filesystem::path& keyPath, bool databaseHasValues);
     bool CheckKey();
@@ -77,6 +79,8 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _keys = nullptr;
     sqlite3_stmt* _keepDamaged = nullptr;
+    sqlite3_stmt* _lost = nullptr;
+    sqlite3_stmt* _forgetLost = nullptr;
     std::set<std::string, std::less<>> _damagedKeys; // read as damaged, kept aside before a write
     std::array<unsigned char, 32> _key{};
     std::string _openError;

@@ -35,15 +35,15 @@ protected:
         Engine::Preferences::SetBackend(nullptr);
         GameSave::Reset();
     }
-    // Zeroes 64 bytes near the end of the page of the key index (its cells), as disk damage would.
-    void BreakKeyIndex() {
+    // Zeroes 64 bytes `fromEnd` bytes before the end of the root page of `name` (where its cells
+    // are), as disk damage would.
+    void BreakRootPage(const std::string& name, int fromEnd) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         sqlite3_stmt* s = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name='sqlite_autoindex_prefs_1'", -1,
-                                     &s, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name=?1", -1, &s, nullptr), SQLITE_OK);
+        sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
         ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
         const int root = sqlite3_column_int(s, 0);
         sqlite3_finalize(s);
@@ -53,7 +53,7 @@ protected:
         sqlite3_finalize(s);
         sqlite3_close(db);
         std::fstream file(Database(), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(static_cast<std::streamoff>(root - 1) * pageSize + pageSize - 97);
+        file.seekp(static_cast<std::streamoff>(root - 1) * pageSize + pageSize - fromEnd);
         const std::string zeros(64, '\0');
         file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
     }
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(HostileStoreTest, ABrokenIndexIsFoundAtOpenCopiedAsideAndRebuiltWithEveryRecord) {
     MakeStore(8);
-    BreakKeyIndex();
+    BreakRootPage("sqlite_autoindex_prefs_1", 97);
     Engine::Preferences::SetBackend(std::make_unique<SqlitePreferenceBackend>(Folder()));
     // Before: reads through the index answered "absent" and every profile disappeared unsaid.
     ASSERT_TRUE(GameSave::LoadProfile());
@@ -95,6 +95,30 @@ TEST_F(HostileStoreTest, ABrokenIndexIsFoundAtOpenCopiedAsideAndRebuiltWithEvery
     EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 9u);
     EXPECT_TRUE(NoticeKeys().empty());
     EXPECT_FALSE(fs::exists(Database().string() + ".damaged-2"));
+}
+
+TEST_F(HostileStoreTest, ARowTheRebuildCouldNotReadIsDamagedNeverAbsent) {
+    MakeStore(12);
+    BreakRootPage("prefs", 64); // the table itself this time: some rows are beyond reading
+    SqlitePreferenceBackend store(Folder());
+    ASSERT_TRUE(store.IsOpen());
+    int damaged = 0;
+    for (const std::string& key : records) {
+        std::string value;
+        const auto read = store.Read(key, value);
+        EXPECT_NE(read, Engine::PreferenceRead::Absent) << key; // before: absent, read as a fresh default
+        damaged += read == Engine::PreferenceRead::Damaged;
+    }
+    EXPECT_GT(damaged, 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "did not survive the rebuild"));
+    // Deleting one forgets it for good; a new value replaces it.
+    const std::string& lost = *std::find_if(records.begin(), records.end(), [&](const std::string& key) {
+        std::string value;
+        return store.Read(key, value) == Engine::PreferenceRead::Damaged;
+    });
+    std::string value;
+    EXPECT_TRUE(store.Delete(lost));
+    EXPECT_EQ(store.Read(lost, value), Engine::PreferenceRead::Absent);
 }
 
 TEST_F(HostileStoreTest, ADatabaseGoneOrEmptiedWhileItsKeyStayedIsSaid) {
