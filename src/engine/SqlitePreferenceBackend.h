@@ -6,7 +6,8 @@
 // The database checks itself at open (PRAGMA quick_check). A damaged one, or one that answers a
 // read with an error of damage later, is copied aside whole ("korvane.db.damaged-N", with its
 // journal) and rebuilt from every row that still reads before anything is written; a read that
-// fails is Damaged, never Absent. A database gone or emptied while its key file stayed is said
+// fails is Damaged, never Absent, and so is a key the index named whose row did not survive the
+// rebuild (table "lost", until the key is deleted). A database gone or emptied while its key file stayed is said
 // too (StoreNotice::SavesMissing): the player must hear that the saves are lost.
 #pragma once
 #include <array>
