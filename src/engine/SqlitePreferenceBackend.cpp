@@ -82,6 +82,7 @@ sqlite3_stmt* SqlitePreferenceBackend::Prepare(const char* sql) {
     return s;
 }
 
+constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY NOT NULL, nonce BLOB NOT NULL, value BLOB NOT NULL);"
@@ -103,8 +104,9 @@ bool SqlitePreferenceBackend::Open(const std::filesystem::path& folder) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec); // the saves are nobody else's
     if (!std::filesystem::is_directory(folder, ec)) return Fail("cannot create the folder");
     const bool keyExisted = std::filesystem::exists(folder / KeyFileName, ec);
+    // The check comes before anything (even the journal mode) is written into the file.
     if (!Connect() || !CheckIntegrity() || !RepairIfDamaged()) return false;
-    if (!Exec(kSchema)) return false;
+    if (!Exec(kPragmas) || !Exec(kSchema)) return false;
     sqlite3_stmt* count = Prepare("SELECT EXISTS (SELECT 1 FROM prefs) OR EXISTS (SELECT 1 FROM meta)");
     if (!count) return false;
     const bool hasValues = sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) != 0;
@@ -124,7 +126,7 @@ bool SqlitePreferenceBackend::Connect() {
                         nullptr) != SQLITE_OK)
         return Fail(_db ? sqlite3_errmsg(_db) : "cannot open the database");
     sqlite3_busy_timeout(_db, 5000);
-    return Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    return true;
 }
 
 bool SqlitePreferenceBackend::CheckIntegrity() {
@@ -307,7 +309,7 @@ bool SqlitePreferenceBackend::RepairIfDamaged() {
     _databaseDamaged = false;
     Log::Warning("the damaged save database is kept as " + aside->string() + " and was rebuilt from what still read");
     _notices.push_back({StoreNotice::Kind::Repaired, aside->filename().string()});
-    return Connect() && Exec(kSchema) && (!prepared || PrepareStatements());
+    return Connect() && Exec(kPragmas) && Exec(kSchema) && (!prepared || PrepareStatements());
 }
 
 std::optional<std::filesystem::path> SqlitePreferenceBackend::CopyAside() {
