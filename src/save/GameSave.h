@@ -125,7 +125,9 @@ private:
     static std::string RecoveredProfileName();
     static bool KeepDamagedList(const std::string& text);
     static bool IsNamedByAProfile(const std::string& key);
-    static void ForgetOrphanRecords();
+    static UserPlayData StartingPlayData();
+    static void ForgetCutShortCreations();
+    static bool IsUntouchedStart(std::string_view storedText);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;

@@ -134,28 +134,37 @@ TEST_F(HostileSaveTest, ACreationAFullDiskCutShortLeavesNoProfileForARecoveryToF
     EXPECT_FALSE(GameSave::CreateNewProfile("Jun"));
     EXPECT_EQ(Store().Keys().size(), 3u); // the list, Mina's record, Jun's orphan
 
-    // The next run: the sound list is read and saved once; the orphan goes with it.
+    // In the same run, the next list written takes the orphan along.
     disk->full = false;
+    ASSERT_TRUE(GameSave::ChooseProfile("Mina"));
+    EXPECT_EQ(Store().Keys().size(), 2u);
+
+    // Cut short again, and the run ends: the next run's first list written takes it along, so a
+    // later list recovery rebuilds from Mina's record alone (before: "복구된 프로필" for the orphan too).
+    disk->full = true;
+    EXPECT_FALSE(GameSave::CreateNewProfile("Jun"));
+    disk->full = false;
+    EXPECT_EQ(Store().Keys().size(), 3u);
     GameSave::Reset();
     ASSERT_TRUE(GameSave::LoadProfile());
     ASSERT_TRUE(GameSave::ChooseProfile("Mina"));
     EXPECT_EQ(Store().Keys().size(), 2u);
-
-    // A damaged list later is rebuilt from Mina's record alone (before: "복구된 프로필 2" as well).
     ASSERT_TRUE(Store().Set(UserProfile::SaveFileName, "{ damaged"));
     GameSave::Reset();
     EXPECT_FALSE(GameSave::LoadProfile());
     EXPECT_EQ(GameSave::UserProfile.profiles.Count(), 1u);
 }
 
-TEST_F(HostileSaveTest, AListWithoutAStoredCopyLeavesTheRecordsAlone) {
+TEST_F(HostileSaveTest, ARecordNoProfileNamesIsKeptWhenItHoldsProgress) {
     StartProfile("Mina");
-    const std::string key = RecordKey("Mina");
-    ASSERT_TRUE(Store().Delete(UserProfile::SaveFileName));
+    Store().Set("GamePlay_5", R"({"cannonLevel":4})"); // an older record the list forgot
+    const std::string untouched = Stored(RecordKey("Mina"));
+    Store().Set("GamePlay_6", untouched); // as a creation first writes it
     GameSave::Reset();
     ASSERT_TRUE(GameSave::LoadProfile());
-    ASSERT_TRUE(GameSave::CreateNewProfile("Jun"));
-    EXPECT_NE(Stored(key), "<absent>");
+    ASSERT_TRUE(GameSave::ChooseProfile("Mina"));
+    EXPECT_EQ(Stored("GamePlay_5"), R"({"cannonLevel":4})");
+    EXPECT_EQ(Stored("GamePlay_6"), "<absent>");
 }
 
 TEST_F(HostileSaveTest, AVeryLargeRecordStillLoads) {
