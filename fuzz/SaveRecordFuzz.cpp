@@ -47,13 +47,37 @@ void SaveRecordFuzz::ThroughTheStore(std::string_view text) {
     FreshStore();
 }
 
+void SaveRecordFuzz::ListThroughTheStore(std::string_view text) {
+    FreshStore();
+    if (!GameSave::CreateNewProfile(kProfileName) || !GameSave::ChooseProfile(kProfileName) ||
+        !GameSave::LoadCurrentUserPlayData())
+        Broken("cannot create a profile", "");
+    GameSave::CurrentPlayData->IncreaseItem(Inventory::Item_Stone, 1, true); // played: never a leftover
+    if (!GameSave::SaveCurrentUserPlayData()) Broken("cannot save a profile", "");
+    const std::string key = GameSave::CurrentUserProfile()->GetPlayDataFileName();
+    const std::string record = Engine::Preferences::Backend().Get(key).value_or("");
+    Engine::Preferences::Backend().Set(UserProfile::SaveFileName, text);
+    GameSave::Reset();
+    GameSave::LoadProfile();
+    for (const auto& [name, info] : GameSave::UserProfile.profiles) GameSave::ChooseProfile(name); // writes the list
+    GameSave::Reset();
+    GameSave::LoadProfile();
+    if (Engine::Preferences::Backend().Get(key) != record) Broken("a played record was lost or changed", text);
+    bool named = false;
+    for (const auto& [name, info] : GameSave::UserProfile.profiles) named = named || info.GetPlayDataFileName() == key;
+    // A sound list that names other records may leave this one out; a rebuilt one never does.
+    if (!named && Save::SaveStatus::TakeNotices().size() > 0) Broken("a rebuilt list left out a played record", text);
+    FreshStore();
+}
+
 void SaveRecordFuzz::Run(std::string_view input) {
     if (input.empty()) return;
     const std::string_view text = input.substr(1);
-    switch (static_cast<unsigned char>(input.front()) % 3) {
+    switch (static_cast<unsigned char>(input.front()) % 4) {
     case 0: ReadWriteRead<UserProfile>(text); break;
     case 1: ReadWriteRead<UserPlayData>(text); break;
-    default: ThroughTheStore(text); break;
+    case 2: ThroughTheStore(text); break;
+    default: ListThroughTheStore(text); break;
     }
 }
 
@@ -73,6 +97,7 @@ std::vector<std::pair<std::string, std::string>> SaveRecordFuzz::Seeds() {
     return {{"profile_list", std::string(1, '\0') + list},
             {"play_data", std::string(1, '\1') + record},
             {"play_data_stored", std::string(1, '\2') + record},
+            {"profile_list_stored", std::string(1, '\3') + list},
             {"play_data_empty", std::string(1, '\1') + "{}"}};
 }
 

@@ -3,8 +3,10 @@
 //      two writings must be the same text (a record is never stored in a form that reads back
 //      differently);
 //   2: one play data record through the store: a profile whose record is the input is loaded,
-//      saved and loaded again, and a record that loaded must still load after its own save.
-// The resume record joins as 3 when it lands (ReadWriteRead<ItsRecord>).
+//      saved and loaded again, and a record that loaded must still load after its own save;
+//   3: the profile list through the store (a damaged one is kept aside and the list rebuilt):
+//      the played record it should name is never lost or changed, and one profile still plays it.
+// The resume record joins as 4 when it lands (ReadWriteRead<ItsRecord>).
 #pragma once
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ private:
     template <typename T>
     static void ReadWriteRead(std::string_view text);
     static void ThroughTheStore(std::string_view text);
+    static void ListThroughTheStore(std::string_view text);
 };
 
 } // namespace Korvane::Fuzz
