@@ -603,7 +603,7 @@ BLOCK_STATUSES = ["Lock", "Paralysis", "Pollution", "Hacking", "StoneBomb", "빈
 
 def make_presentation():
     """The two presentation tables: pictures, colours and effects by name (the art lives under Art/ and Effect/)."""
-    images = [(kind, {"image": f"Art/Block/{kind}", "imagePowerUp": f"Art/Block/{kind}_Power",
+    images = [(kind, {"image": f"Art/Blocks/{kind}", "imagePowerUp": f"Art/Blocks/{kind}_Power",
                       "breakEffect": f"Effect/Block/Break_{kind}", "breakEffectPower": f"Effect/Block/BreakPower_{kind}",
                       "powerUpEffect": "Effect/Block/PowerUp", "color": colour,
                       "trail": f"Effect/Block/Trail_{kind}", "trailPower": f"Effect/Block/TrailPower_{kind}"})

@@ -48,7 +48,7 @@ BENCHMARK(BM_IdleBoardFrame);
 // Auto mode playing: swaps, removals, falls, cascades and combos, frame after frame.
 void BM_AutoplayFrames(benchmark::State& state) {
     SandboxScene scene(true);
-    SandboxScene::Step(3600); // pools grown, every kind of move seen
+    SandboxScene::Step(36000); // ten minutes of play: pools grown, every kind of move seen
     const std::uint64_t before = AllocationCounter::Count();
     std::int64_t frames = 0;
     for (auto _ : state) {

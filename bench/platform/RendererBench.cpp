@@ -81,6 +81,18 @@ void BM_NewTextLine(benchmark::State& state) {
 }
 BENCHMARK(BM_NewTextLine)->Unit(benchmark::kMicrosecond);
 
+// The same with letters from the fallback fonts (accented Latin, a colour emoji): runs by font,
+// put together on one baseline, the emoji scaled and kept on its own texture.
+void BM_NewTextLineWithFallbacks(benchmark::State& state) {
+    Screen screen;
+    int n = 0;
+    for (auto _ : state)
+        screen.Frame([&](IRenderer& r) {
+            r.DrawText("용사 Åsa 🐉 " + std::to_string(++n), {0, 0, 720, 80}, 40, Color{}, TextAlign::Center, false);
+        });
+}
+BENCHMARK(BM_NewTextLineWithFallbacks)->Unit(benchmark::kMicrosecond);
+
 // An SVG at a size not drawn before: rasterisation by SDL2_image.
 void BM_SvgAtNewSize(benchmark::State& state) {
     Screen screen;

@@ -1,8 +1,10 @@
 // The board's scans and loops: the deadlock test, a hint scan, a fresh fill, a swap with its
-// whole cascade, and a full move count on 8x8 boards.
+// whole cascade, a full move count on 8x8 boards, and one turn under every curse at once.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
+
 
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
@@ -14,7 +16,9 @@
 #include "framework/TimerManager.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBoardPicture.h"
+#include "puzzle/PuzzleSimpleHost.h"
 
 namespace {
 
@@ -112,6 +116,73 @@ void BM_CountAllMoves_8x8(benchmark::State& state) {
     state.counters["moves"] = moves;
 }
 BENCHMARK(BM_CountAllMoves_8x8);
+
+// A full 7x5 board under every curse: two kinds paralysed and hacked (their blocks marked), the
+// board blackened, three polluted blocks that spread this turn, two stone bombs that burst this
+// turn, two bedbugs and two locks. Timed: the turn's event (curse counts, every status's turn,
+// spreads, bursts with their deadlock checks) and the deadlock test after it.
+const std::vector<std::string> Cursed = {"GPGPGSB", "PGPAPBS", "SABGSPB", "SSGSBGA", "BGABSPG"};
+
+void CurseEveryBlock(PuzzleBoard& board) {
+    using Korvane::PuzzleBlockStatus;
+    const int columns = board.horizonCount, rows = board.verticalCount;
+    for (int h = 0; h < columns; ++h)
+        for (int v = 0; v < rows; ++v) {
+            Korvane::PuzzleBlock* block = board.GetBlock(h, v);
+            block->SetBlockStatus(PuzzleBlockStatus::Normal, -1);
+            Korvane::PuzzleBlockType kind = Korvane::PuzzleBlockType::None;
+            Korvane::PuzzleBoardPicture::LetterToType(Cursed[static_cast<size_t>(rows - 1 - v)][static_cast<size_t>(h)], kind);
+            block->SetBlockType(kind);
+            block->SetPower(1, false);
+        }
+    Korvane::CurseBlockManager& curses = *board.CurseManager();
+    curses.Item(Korvane::PuzzleBoardCurseType::Paralysis)->StartCurse(Korvane::PuzzleBlockType::Attack1, 0);
+    curses.Item(Korvane::PuzzleBoardCurseType::Hacking)->StartCurse(Korvane::PuzzleBlockType::Attack2, 0);
+    for (auto [h, v] : {std::pair{3, 2}, std::pair{5, 4}, std::pair{1, 1}}) board.GetBlock(h, v)->SetPollution(1);
+    board.GetBlock(0, 0)->SetStoneBomb(1);
+    board.GetBlock(6, 4)->SetStoneBomb(1);
+    for (auto [h, v] : {std::pair{2, 3}, std::pair{4, 1}}) {
+        board.GetBlock(h, v)->SetPower(4, false);
+        board.GetBlock(h, v)->SetBlockStatus(PuzzleBlockStatus::빈대, -1);
+    }
+    board.GetBlock(6, 1)->SetBlockStatus(PuzzleBlockStatus::Lock, -1);
+    board.GetBlock(2, 0)->SetBlockStatus(PuzzleBlockStatus::Lock, -1);
+}
+
+void BM_TurnUnderEveryCurse(benchmark::State& state) {
+    Scene scene;
+    auto* host = Engine::World::Instance().Create<Korvane::PuzzleSimpleHost>();
+    host->SetNowPlaying(true);
+    host->SetGameState(Korvane::BattleState::PlayRoom);
+    PuzzleBoard* board = Korvane::PuzzleBoardPicture::Create(Cursed);
+    Korvane::CurseBlockManager& curses = *board->CurseManager();
+    curses.Item(Korvane::PuzzleBoardCurseType::Paralysis)->StartCurse(Korvane::PuzzleBlockType::Attack1, 1000000);
+    curses.Item(Korvane::PuzzleBoardCurseType::Hacking)->StartCurse(Korvane::PuzzleBlockType::Attack2, 1000000);
+    board->CurseBlackening(1000000);
+    bool deadlock = false;
+    for (auto _ : state) {
+        CurseEveryBlock(*board);
+        // As in play, the last turn's effects (power-downs, bursts, status ends) have run out and
+        // are back in their pools before the next turn.
+        Engine::GameLoop::Instance().Step(1.0f);
+        const auto start = std::chrono::steady_clock::now();
+        board->OnTurnUpdated.Raise();
+        deadlock = board->CheckDeadlock();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (board->NowShuffling()) state.SkipWithError("the burst left no move: the turn started a shuffle");
+    }
+    benchmark::DoNotOptimize(deadlock);
+    // What the last turn did, to show the work is all there.
+    int stones = 0, polluted = 0;
+    for (const Korvane::PuzzleBlock* block : board->Grid()) {
+        stones += block->BlockType == Korvane::PuzzleBlockType::Stone;
+        polluted += block->BlockStatus == Korvane::PuzzleBlockStatus::Pollution;
+    }
+    state.counters["stones"] = stones;
+    state.counters["polluted"] = polluted;
+}
+BENCHMARK(BM_TurnUnderEveryCurse)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "BoardSandbox.h"
 
+#include "BoardSandboxCurses.h"
 #include "BoardSandboxHud.h"
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -18,7 +20,7 @@
 #include "puzzle/PuzzleSimpleHost.h"
 #include "puzzle/PuzzleUI.h"
 
-BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
+BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, bool select) {
     using Korvane::BattleState;
     Korvane::PuzzleBlock::MaxPower = SandboxMaxPower;
 
@@ -34,6 +36,12 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     sandbox->_board = board;
     board->localPosition = {BoardCentreX, BoardCentreY};
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
+    // No party stands below the board here (the help panel does): the trails fly up into the
+    // counters' band instead of across the help text. Targets are in rows-up board units.
+    constexpr float counterBand = BoardCentreY - 150.0f;
+    board->trailTargets = {Engine::Vector2{-250.0f, counterBand}, Engine::Vector2{-125.0f, counterBand},
+                           Engine::Vector2{0.0f, counterBand}, Engine::Vector2{125.0f, counterBand},
+                           Engine::Vector2{250.0f, counterBand}};
     board->UseStandardSounds();
     // A set fall sound also waits a frame after every fall; the sandbox keeps the timing its
     // recorded runs were made with, so it plays breaks and power-ups only.
@@ -44,7 +52,7 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
         [board](Nuvio::BaseUI* window) { board->SetParent(window); });
     if (!puzzleUI) Engine::Log::Error("BoardSandbox: the puzzle window did not open; battle time stands still");
     battle->isBoardBusy = [] {
-        const auto* ui = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::PuzzleUI>() : nullptr;
+        const auto* ui = Korvane::PuzzleUI::Current();
         return !ui || ui->IsBusy();
     };
     board->Start();
@@ -56,16 +64,31 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay) {
     board->OnBlockBreak.Subscribe([sandbox](Korvane::PuzzleBlockType, int) { ++sandbox->_broken; });
     board->OnComboCount.Subscribe([sandbox](int combo) { sandbox->_highestCombo = std::max(sandbox->_highestCombo, combo); });
 
+    if (!curse.empty()) {
+        if (auto kinds = BoardSandboxCurses::Parse(curse)) sandbox->_curses = board->AddChild<BoardSandboxCurses>(board, *kinds);
+        else Engine::Log::Error("BoardSandbox: unknown curse '" + curse + "'");
+    }
+
     battle->SetGameState(BattleState::Ready);
     battle->SetGameState(BattleState::PlayRoom);
+    if (sandbox->_curses) sandbox->_curses->CastNext();
+    if (select)
+        board->StartBlockSelectMode([board](Korvane::PuzzleBlock* picked) {
+            picked->SetPower(picked->Power + 1, true);
+            board->EndBlockSelectMode();
+        });
     if (autoplay) board->AutoPlay();
     return sandbox;
 }
 
-std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay) {
-    BoardSandbox* sandbox = BuildScene(autoplay);
-    for (std::int64_t i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
-    return sandbox->Summary();
+std::string BoardSandbox::PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse,
+                                       const std::function<void()>& afterBuild, const std::function<bool()>& stop) {
+    BoardSandbox* sandbox = BuildScene(autoplay, curse);
+    if (afterBuild) afterBuild();
+    for (std::int64_t i = 0; i < frames && !(stop ? stop() : Engine::Application::QuitRequested()); ++i)
+        Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+    if (!sandbox->_curses) return sandbox->Summary();
+    return sandbox->Summary() + ", " + sandbox->_curses->Summary();
 }
 
 int BoardSandbox::MatchesOfGrade(int grade) const {

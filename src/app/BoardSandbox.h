@@ -1,6 +1,7 @@
 // The board alone: a battle in play around one board, to try it in a window or let it play itself
 // headless and report what happened in one line.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,8 @@ namespace Korvane {
 class PuzzleBoard;
 class PuzzleSimpleHost;
 } // namespace Korvane
+
+class BoardSandboxCurses;
 
 class BoardSandbox : public Engine::SceneObject {
 public:
@@ -23,13 +26,20 @@ public:
     // Builds the scene: a battle stand-in in play, the puzzle window holding the
     // board with combo labels, started, and pointer input routed to it. Needs the pool and timer
     // managers; opens the window manager when there is none.
-    static BoardSandbox* BuildScene(bool autoplay);
-    // Builds the scene, plays `frames` fixed steps and returns the summary line.
-    static std::string PlayHeadless(std::int64_t frames, bool autoplay);
+    // With `curse` (a name BoardSandboxCurses takes), that curse is cast every few turns; with
+    // `select`, the board opens in select mode, as a reward does, and the picked block gains 1 power.
+    static BoardSandbox* BuildScene(bool autoplay, const std::string& curse = {}, bool select = false);
+    // Builds the scene, runs `afterBuild` (a script over its window), plays `frames` fixed steps,
+    // fewer when `stop` says so (default: when the program is asked to end), and returns the
+    // summary line (with a curse, its counts follow the usual figures).
+    static std::string PlayHeadless(std::int64_t frames, bool autoplay, const std::string& curse = {},
+                                    const std::function<void()>& afterBuild = {}, const std::function<bool()>& stop = {});
 
     BoardSandbox() : Engine::SceneObject("BoardSandbox") {}
 
     Korvane::PuzzleBoard* Board() const { return _board; }
+    // The curse caster; none without --curse.
+    BoardSandboxCurses* Curses() const { return _curses; }
     // The battle stand-in the board follows.
     Korvane::PuzzleSimpleHost* Host() const { return _host; }
 
@@ -45,6 +55,7 @@ private:
     int MatchesOfGrade(int grade) const;
 
     Korvane::PuzzleBoard* _board = nullptr;
+    BoardSandboxCurses* _curses = nullptr;
     Korvane::PuzzleSimpleHost* _host = nullptr;
     std::map<int, int> _matchesByGrade;
     int _highestCombo = 0;

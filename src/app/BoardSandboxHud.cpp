@@ -47,9 +47,14 @@ void BoardSandboxHud::Draw(Engine::IRenderer& r) {
     const Rect help{40, 1010, Engine::CanvasWidth - 80, 200};
     r.FillRoundRect(help, 22, Panel);
     r.DrawRect(help, Border, 2);
-    r.DrawText("블록을 끌어 옆 블록과 바꾸세요.", {help.x, help.y + 22, help.w, 36}, 28, Text, TextAlign::Center, false);
-    r.DrawText("강화 블록은 눌러서 씁니다.", {help.x, help.y + 62, help.w, 36}, 28, Text, TextAlign::Center, false);
-    r.DrawText("Drag a block onto a neighbour to swap.", {help.x, help.y + 112, help.w, 30}, 24, Dim, TextAlign::Center,
-               false);
-    r.DrawText("Tap a power block to use it.", {help.x, help.y + 146, help.w, 30}, 24, Dim, TextAlign::Center, false);
+    const bool picking = _sandbox->Board() && _sandbox->Board()->IsEventMode();
+    const char* lines[] = {"블록을 끌어 옆 블록과 바꾸세요.", "강화 블록은 눌러서 씁니다.",
+                           "Drag a block onto a neighbour to swap.", "Tap a power block to use it."};
+    const char* pickLines[] = {"강화할 블록을 하나 고르세요.", "흐린 블록은 고를 수 없습니다.",
+                               "Pick one block to enhance.", "Dimmed blocks cannot be picked."};
+    const char* const* shown = picking ? pickLines : lines;
+    r.DrawText(shown[0], {help.x, help.y + 22, help.w, 36}, 28, Text, TextAlign::Center, false);
+    r.DrawText(shown[1], {help.x, help.y + 62, help.w, 36}, 28, Text, TextAlign::Center, false);
+    r.DrawText(shown[2], {help.x, help.y + 112, help.w, 30}, 24, Dim, TextAlign::Center, false);
+    r.DrawText(shown[3], {help.x, help.y + 146, help.w, 30}, 24, Dim, TextAlign::Center, false);
 }

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "BoardSandboxCurses.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -11,15 +13,22 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// "--x" or "-x": what the shell handed us is another option, not a value (a negative number is
+// no value of ours either).
+bool LooksLikeOption(std::string_view text) { return text.size() > 1 && text.front() == '-'; }
+
 } // namespace
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // `--screenshot --headless` once wrote a file called "--headless": the next word is the
+        // value only when it is not an option itself.
         auto value = [&](std::string_view name) -> std::optional<std::string_view> {
-            if (i + 1 >= argc) {
-                cl.errors.push_back(std::string(name) + " needs a value");
+            if (i + 1 >= argc || LooksLikeOption(argv[i + 1])) {
+                cl.errors.push_back(std::string(name) + " needs a value" +
+                                    (i + 1 < argc ? " (found the option '" + std::string(argv[i + 1]) + "' instead)" : ""));
                 return std::nullopt;
             }
             return std::string_view(argv[++i]);
@@ -30,8 +39,20 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--dev-save") cl.devSave = true;
         else if (arg == "--board") cl.board = true;
         else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
+        else if (arg == "--fight") cl.fight = true;
+        else if (arg == "--walk") cl.walk = true;
+        else if (arg == "--spot" || arg == "--room") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) (arg == "--spot" ? cl.spot : cl.room) = n;
+                else cl.errors.push_back(std::string(arg) + " takes a number from 1, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--kind") {
+            if (auto v = value(arg)) cl.kind = std::string(*v);
+        }
         else if (arg == "--frames") {
             if (auto v = value(arg)) {
                 std::int64_t n = 0;
@@ -44,35 +65,86 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--curse") {
+            if (auto v = value(arg)) {
+                cl.curse = std::string(*v);
+                if (!BoardSandboxCurses::Parse(cl.curse))
+                    cl.errors.push_back("--curse takes " + std::string(BoardSandboxCurses::Names()) + ", not '" +
+                                        cl.curse + "'");
+            }
         } else if (arg == "--script") {
             if (auto v = value(arg)) cl.script = std::string(*v);
+        } else if (arg == "--script-file") {
+            if (auto v = value(arg)) cl.scriptFile = std::string(*v);
         } else if (arg == "--screenshot") {
             if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
             cl.errors.push_back("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (cl.screenshot && cl.headless) cl.errors.push_back("--screenshot draws the window: leave out --headless");
-    if (cl.screenshot && cl.frames == 0) cl.errors.push_back("--screenshot needs at least one frame (--frames 1 or more)");
+    cl.RefuseWhatDoesNotCombine();
     return cl;
+}
+
+void CommandLine::RefuseWhatDoesNotCombine() {
+    auto refuse = [this](bool both, const char* message) {
+        if (both) errors.emplace_back(message);
+    };
+    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight);
+    refuse(modes > 1,
+           "--board, --popup-demo, --frame-clock, --check-data, --walk and --fight each run on their own: choose one");
+    refuse(!curse.empty() && !board, "--curse goes with --board");
+    refuse(select && !board, "--select goes with --board");
+    refuse(walk && !spot, "--walk needs --spot N");
+    refuse(fight && !spot, "--fight needs --spot N");
+    refuse(room.has_value() && !fight, "--room only goes with --fight");
+    refuse(kind.has_value() && !fight, "--kind only goes with --fight");
+    refuse(spot && !walk && !fight && !autoplay, "--spot goes with --walk, --fight or --autoplay");
+    refuse(HasScript() && walk, "--walk prints a path and exits: it runs no script");
+    refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
+    refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
+    refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
+    refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
+    refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
+    refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
+    refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
+    refuse(screenshot && checkData, "--check-data opens no window: it takes no --screenshot");
 }
 
 std::string CommandLine::Usage() {
     return "Usage: korvane [options]\n"
-           "  --help          show this text\n"
-           "  --headless      run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
-           "  --check-data    report every broken reference in the tables and graphs under assets/;\n"
-           "                  exit status 1 when anything is broken\n"
-           "  --frames N      stop after N frames (headless default: 600; window: until closed)\n"
-           "  --screenshot F  write the canvas as a PNG file F after the last frame (default: frame 1);\n"
-           "                  draws offscreen when there is no display\n"
-           "  --seed N        seed the game's random streams with N, so a run can be replayed\n"
-           "  --dev-save      keep saves as plain files in the GameSave folder beside assets/\n"
-           "                  (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
-           "  --popup-demo    show a popup of each type in Korean and English (headless: answered by itself)\n"
-           "  --script S      run steps over the game, e.g. \"lang English; click StartButton; wait 30\"\n"
-           "                  (click W, type FIELD TEXT, lang L, large on|off, back, drag DX, wait FRAMES)\n"
-           "  --frame-clock   the window's stand-in scene: a backdrop and the frame clock\n"
-           "  --board         the match-3 board alone, in play, with hints, combos and shuffles\n"
-           "  --autoplay      the game plays itself (with --board: the board's auto mode)\n";
+           "  --help           show this text\n"
+           "  --headless       run without a window or sound, at a fixed 1/60 s step, as fast as possible\n"
+           "  --check-data     report every fault of the tables, graphs and layouts under assets/ and of\n"
+           "                   the art and sounds they name; exit status 1 when there is a problem\n"
+           "                   (warnings are listed and marked, and do not fail the check)\n"
+           "  --frames N       stop after N frames (headless default: 600; window: until closed)\n"
+           "  --screenshot F   write the canvas as a PNG file F after the last frame (default: frame 1);\n"
+           "                   draws offscreen when there is no display\n"
+           "  --seed N         seed the game's random streams with N, so a run can be replayed\n"
+           "  --dev-save       keep saves as plain files in the GameSave folder beside assets/\n"
+           "                   (or set KORVANE_DEV_SAVE=1, or KORVANE_DEV_SAVE=/absolute/folder)\n"
+           "  --spot N --walk  build spot N's area for a fresh profile, choose rooms by the seeded\n"
+           "                   random stream (--seed) to the end and print the path\n"
+           "  --popup-demo     show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
+           "                   works with the game, --board and --popup-demo, in the window and headless.\n"
+           "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"
+           "                   wait FRAMES, quit, endroom (the room entered from the area map ends at once),\n"
+           "                   enterroom (the first room the area map offers is entered), ending (the\n"
+           "                   ending), and the checks expect text W TEXT, expect shown|hidden W,\n"
+           "                   expect enabled|disabled W, expect log TEXT, expect window NAME.\n"
+           "                   A step that fails ends the run with exit status 1 (tests/scripts/README.md)\n"
+           "  --script-file F  the same steps read from a file, one a line ('#' starts a comment)\n"
+           "  --frame-clock    the window's stand-in scene: a backdrop and the frame clock\n"
+           "  --board          the match-3 board alone, in play, with hints, combos and shuffles\n"
+           "  --autoplay       the game plays itself (with --board: the board's auto mode)\n"
+           "  --curse KIND     with --board: cast a board curse every few turns (stone, stonebomb, lock,\n"
+           "                   pollution, bedbug, paralysis, hacking, blackening, or all in turn); a headless\n"
+           "                   run adds the count of each status applied, burst and cleansed to its summary\n"
+           "  --select         with --board: open in select mode; the block picked gains 1 power\n"
+           "  --fight          one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
+           "                   headless with --autoplay it prints one line about the room\n"
+           "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
+           "Options that do not combine are refused with exit status 2.\n";
 }

@@ -1,4 +1,5 @@
-// `korvane --check-data`: checks the content under assets/ and prints each fault as file:line:column.
+// `korvane --check-data`: checks the content under assets/ (tables, graphs, layouts, the art and
+// sounds they name) and prints each fault as file:line:column, warnings marked as such.
 #pragma once
 
 class DataCheck {

@@ -8,9 +8,12 @@ void GameRun::Prepare(const SaveSetup::Result& saves) {
     auto& env = Korvane::GameManager::environment;
     env.cloud = saves.cloud.get();
     env.serviceFolder = saves.development ? std::filesystem::path() : saves.saveFolder;
+    env.development = saves.development;
+    env.systemLanguage = true;
 }
 
 void GameRun::Start(const std::string& script) {
-    Korvane::MainScene::Boot();
+    // The script first: its log checks see the start-up.
     if (!script.empty()) ScreenScript::Start(script);
+    Korvane::MainScene::Boot();
 }

@@ -1,83 +1,218 @@
 #include "ScreenScript.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Slider.h"
+#include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
+#include "expedition/InstantRoomRunner.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIProbe.h"
 
 namespace {
 
-// The number in `text`, or 0 (logged) when it is none.
-float Number(const std::string& text) {
+// The number in `text`, or nothing when it is none (a typo in a script must not wait 0 frames).
+std::optional<float> Number(const std::string& text) {
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) Engine::Log::Error("script: not a number: '" + text + "'");
-    return ec == std::errc() ? value : 0.0f;
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The first word and the rest.
+std::pair<std::string, std::string> FirstWord(const std::string& text) {
+    const size_t space = text.find(' ');
+    if (space == std::string::npos) return {text, {}};
+    return {text.substr(0, space), Trimmed(text.substr(space + 1))};
+}
+
+bool Interactable(Engine::Widget* w) {
+    if (auto* b = dynamic_cast<Engine::Button*>(w)) return b->IsInteractable();
+    if (auto* f = dynamic_cast<Engine::InputField*>(w)) return f->interactable;
+    if (auto* s = dynamic_cast<Engine::Slider*>(w)) return s->interactable;
+    return true;
 }
 
 } // namespace
 
-ScreenScript::ScreenScript(std::vector<std::string> steps) : Engine::SceneObject("ScreenScript"), _steps(std::move(steps)) {}
+ScreenScript::Outcome& ScreenScript::Current() {
+    static Outcome outcome;
+    return outcome;
+}
+
+ScreenScript::ScreenScript(std::vector<std::string> steps)
+    : Engine::SceneObject("ScreenScript"), _steps(std::move(steps)), _log(std::make_unique<Engine::LogCapture>()) {}
 
 ScreenScript* ScreenScript::Start(const std::string& script) {
     auto* runner = Engine::World::Instance().Create<ScreenScript>(Split(script));
     Engine::World::Instance().MarkPersistent(runner);
+    Current() = Outcome{true, false, false, runner->_steps.size()};
     runner->StartRoutine(runner->Run());
     return runner;
 }
 
 std::vector<std::string> ScreenScript::Split(const std::string& script) {
     std::vector<std::string> steps;
-    std::stringstream in(script);
-    std::string step;
-    while (std::getline(in, step, ';')) {
-        const size_t first = step.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        steps.push_back(step.substr(first, step.find_last_not_of(' ') - first + 1));
+    std::stringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (Trimmed(line).rfind('#', 0) == 0) continue;
+        std::stringstream in(line);
+        std::string step;
+        while (std::getline(in, step, ';'))
+            if (std::string s = Trimmed(step); !s.empty()) steps.push_back(std::move(s));
     }
     return steps;
 }
 
-Engine::Routine ScreenScript::Run() {
-    for (const std::string& step : _steps) {
-        for (int i = 0; i < StepFrames; ++i) co_await Engine::NextFrame();
-        RunStep(step);
-        if (step.rfind("drag ", 0) == 0) co_await Engine::WaitFor(StartRoutine(Drag(Number(step.substr(5)))));
-        for (; _waitFrames > 0; --_waitFrames) co_await Engine::NextFrame();
+std::optional<std::string> ScreenScript::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Engine::Log::Error("script: cannot read the script file " + path);
+        return std::nullopt;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-void ScreenScript::RunStep(const std::string& step) {
-    std::istringstream words(step);
-    std::string verb, arg;
-    words >> verb;
-    std::getline(words >> std::ws, arg);
-    Engine::Log::Info("script: " + step);
-    if (verb == "click") {
-        Nuvio::UIProbe::Click(arg);
+bool ScreenScript::ProgramShouldStop() {
+    const Outcome& o = Current();
+    return Engine::Application::QuitRequested() && (!o.started || o.finished || o.failed);
+}
+
+int ScreenScript::ExitStatus() {
+    if (!Current().started) return 0;
+    if (Current().failed) return 1;
+    if (!Current().finished) {
+        Engine::Log::Error("script: the run ended before the script did (" + std::to_string(Current().stepsLeft) +
+                           " step(s) left): give it more frames (--frames)");
+        return 1;
+    }
+    return 0;
+}
+
+Engine::Routine ScreenScript::Run() {
+    for (size_t i = 0; i < _steps.size(); ++i) {
+        for (int f = 0; f < StepFrames; ++f) co_await Engine::NextFrame();
+        const std::string& step = _steps[i];
+        Engine::Log::Info("script: " + step);
+        if (std::string problem = RunStep(step); !problem.empty()) {
+            Engine::Log::Error("script: step " + std::to_string(i + 1) + " '" + step + "' failed: " + problem);
+            Current().failed = true;
+            Engine::Application::Quit();
+            co_return;
+        }
+        if (_dragDelta) co_await Engine::WaitFor(StartRoutine(Drag(*std::exchange(_dragDelta, std::nullopt))));
+        for (; _waitFrames > 0; --_waitFrames) co_await Engine::NextFrame();
+        Current().stepsLeft = _steps.size() - i - 1;
+    }
+    Current().finished = true;
+    Engine::Log::Info("script: finished");
+}
+
+std::string ScreenScript::RunStep(const std::string& step) {
+    const auto [verb, arg] = FirstWord(step);
+    if (auto scene = sceneSteps.find(verb); scene != sceneSteps.end()) {
+        scene->second(arg);
+    } else if (verb == "click") {
+        return Nuvio::UIProbe::Click(arg) ? std::string() : "cannot click " + arg;
     } else if (verb == "type") {
+        // The text is the rest of the step as written, its own leading spaces kept.
         const size_t space = arg.find(' ');
-        auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(arg.substr(0, space)));
-        if (field) field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
-        else Engine::Log::Error("script: no input field " + arg.substr(0, space));
+        const std::string name = arg.substr(0, space);
+        auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(name));
+        if (!field) return "no input field " + name;
+        field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
     } else if (verb == "lang") {
-        Engine::Localization::SetLanguage(arg);
+        if (!Engine::Localization::SetLanguage(arg)) return "no language '" + arg + "' in the text tables";
     } else if (verb == "large") {
+        if (arg != "on" && arg != "off") return "large takes on or off";
         Engine::Localization::SetLargeText(arg == "on");
         Engine::Localization::LocalizeAll();
     } else if (verb == "back") {
         Engine::Input::Instance().PushBackKey();
-    } else if (verb == "wait") {
-        _waitFrames = static_cast<int>(Number(arg));
-    } else if (verb != "drag") {
-        Engine::Log::Error("script: unknown step '" + step + "'");
+    } else if (verb == "wait" || verb == "drag") {
+        const auto number = Number(arg);
+        if (!number || (verb == "wait" && *number < 0)) return "not a number of " + std::string(verb == "wait" ? "frames" : "units") + ": '" + arg + "'";
+        if (verb == "wait") _waitFrames = static_cast<int>(*number);
+        else _dragDelta = *number;
+    } else if (verb == "quit") {
+        Engine::Application::Quit();
+    } else if (verb == "endroom") {
+        // Until rooms are played for real: the room the area map started ends at once.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) return "no room to end";
+    } else if (verb == "enterroom") {
+        // Enters the first room the area map offers, as a tap on its node does.
+        auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
+        const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
+        if (choices.empty() || !choices.front()->OnSelectSpot()) return "no room to enter";
+    } else if (verb == "ending") {
+        if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
+    } else if (verb == "expect") {
+        return Expect(arg);
+    } else {
+        return "unknown step";
     }
+    return {};
+}
+
+std::string ScreenScript::Expect(const std::string& what) {
+    const auto [check, arg] = FirstWord(what);
+    if (check == "log") {
+        if (arg.empty()) return "expect log needs the text to look for";
+        for (const Engine::LogLine& line : _log->Lines())
+            if (line.text.find(arg) != std::string::npos && line.text.rfind("script: ", 0) != 0) return {};
+        return "no line of the log contains '" + arg + "'";
+    }
+    if (check == "window") {
+        const std::string top = Nuvio::UIProbe::TopWindowName();
+        return top == arg ? std::string() : "the window on top is '" + top + "'";
+    }
+    const auto [name, text] = FirstWord(arg);
+    Engine::Widget* widget = Nuvio::UIProbe::Find(name);
+    if (check == "text") {
+        if (!widget) return "no open window has " + name;
+        // "\n" in the expected text stands for a line break (a script line cannot hold one).
+        std::string expected;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+                expected += '\n';
+                ++i;
+            } else {
+                expected += text[i];
+            }
+        }
+        std::optional<std::string> shown;
+        if (auto* field = dynamic_cast<Engine::InputField*>(widget)) shown = field->GetText();
+        else shown = Nuvio::UIProbe::TextOf(name);
+        if (!shown) return name + " shows no text";
+        return *shown == expected ? std::string() : name + " shows '" + *shown + "'";
+    }
+    if (check == "shown" || check == "hidden" || check == "enabled" || check == "disabled") {
+        if (!widget) return check == "hidden" ? std::string() : "no open window has " + name;
+        const bool holds = check == "shown"     ? widget->IsVisible()
+                           : check == "hidden"  ? !widget->IsVisible()
+                           : check == "enabled" ? Interactable(widget)
+                                                : !Interactable(widget);
+        return holds ? std::string() : name + " is not " + check;
+    }
+    return "unknown check '" + check + "' (text, shown, hidden, enabled, disabled, log, window)";
 }
 
 Engine::Routine ScreenScript::Drag(float deltaX) {

@@ -83,7 +83,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         const Rect fieldRect = field ? field->ScreenRect() : Rect{};
         input.SetTextInputActive(field != nullptr, field ? &fieldRect : nullptr);
         input.Poll();
-        if (input.QuitRequested() || Engine::Application::QuitRequested()) break;
+        if (input.QuitRequested() || (options.stop ? options.stop() : Engine::Application::QuitRequested())) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         // Screenshots step the clock evenly so the same frame always shows the same time.
         const float dt = screenshot ? Time::fixedStep

@@ -11,6 +11,7 @@ struct WindowRunOptions {
     std::optional<std::int64_t> frames;     // stop after this many frames; none: until the window closes
     std::optional<std::string> screenshot;  // write the canvas as a PNG after the last frame
     std::function<void()> buildScene;       // what the window shows; none: the frame clock
+    std::function<bool()> stop;             // asked after each frame; none: when the game asks to quit
 };
 
 class WindowRunner {

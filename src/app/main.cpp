@@ -1,19 +1,25 @@
 // Korvane: the window build, or with --headless the same loop without a window.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "CommandLine.h"
+#include "BattleFight.h"
 #include "BoardSandbox.h"
+#include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
+#include "ScreenScript.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
 #include "engine/GameLoop.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -22,10 +28,23 @@
 
 namespace {
 
+#if KORVANE_WINDOW
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+#endif
+
+// The script's steps from --script or --script-file; nullopt when the file cannot be read.
+std::optional<std::string> ScriptText(const CommandLine& cl) {
+    if (cl.scriptFile) return ScreenScript::ReadFile(*cl.scriptFile);
+    return cl.script;
+}
+
+// Starts the script (when there is one) before the scene, so its log checks see the scene start.
+void StartScript(const std::string& script) {
+    if (!script.empty()) ScreenScript::Start(script);
 }
 
 } // namespace
@@ -38,10 +57,21 @@ int main(int argc, char** argv) {
     }
     if (!cl.errors.empty()) {
         for (const auto& e : cl.errors) std::fprintf(stderr, "korvane: %s\n", e.c_str());
-        std::fputs(CommandLine::Usage().c_str(), stderr);
-        return 2;
+        std::fputs("korvane --help lists the options\n", stderr);
+        return CommandLine::UsageError;
     }
+#if !KORVANE_WINDOW
+    // This build links no window library: say so rather than run something else.
+    if (cl.screenshot || cl.frameClock) {
+        std::fputs("korvane-headless: --screenshot and --frame-clock draw a window: run korvane instead\n", stderr);
+        return CommandLine::UsageError;
+    }
+#endif
+    Engine::Assets::FindRootBesideProgram(argv[0]);
     if (cl.checkData) return DataCheck::Run();
+    if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
+    const std::optional<std::string> script = ScriptText(cl);
+    if (!script) return 1;
     // A given seed replays a run exactly; without one every run draws its own.
     Engine::Random::SetGivenSeed(cl.seed);
     Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());
@@ -49,49 +79,75 @@ int main(int argc, char** argv) {
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
     // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
-    const bool window = !cl.headless && (HasDisplay() || cl.screenshot);
-#else
-    const bool window = false;
-#endif
+    const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
+#endif
 
     int code = 0;
     bool shown = false;
 #if KORVANE_WINDOW
     if (window) {
-        WindowRunOptions options{cl.frames, cl.screenshot, {}};
-        if (cl.board) options.buildScene = [&cl] { BoardSandbox::BuildScene(cl.autoplay); };
+        WindowRunOptions options{cl.frames, cl.screenshot, {}, ScreenScript::ProgramShouldStop};
+        if (cl.board) options.buildScene = [&] {
+            StartScript(*script);
+            BoardSandbox::BuildScene(cl.autoplay, cl.curse, cl.select);
+        };
+        if (battleRun) options.buildScene = [&] {
+            BattleFight::BuildScene(cl);
+            StartScript(*script); // after the fight scene has added its own steps
+        };
         // In the window the player answers the popups.
-        if (cl.popupDemo) options.buildScene = [] { PopupDemo::Start(/*autoAnswer=*/false); };
-        if (!cl.board && !cl.popupDemo && !cl.frameClock) {
+        if (cl.popupDemo) options.buildScene = [&] {
+            StartScript(*script);
+            PopupDemo::Start(/*autoAnswer=*/false);
+        };
+        if (!cl.board && !cl.popupDemo && !cl.frameClock && !battleRun) {
             GameRun::Prepare(saves);
-            options.buildScene = [&cl] { GameRun::Start(cl.script); };
+            options.buildScene = [&] { GameRun::Start(*script); };
         }
         code = WindowRunner::Run(options);
         shown = code != WindowRunner::NoWindow;
+        if (!shown && cl.frameClock) {
+            Engine::Log::Error("--frame-clock: no window could open");
+            code = 1;
+            shown = true;
+        }
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.board) {
-        // One summary line on stdout; the board's own log lines stay off the console.
+    if (!shown && battleRun) {
+        // One line per room on stdout; the battle's log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
-        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay).c_str());
+        for (const std::string& line : BattleFight::RunHeadless(cl)) std::puts(line.c_str());
+        Engine::Log::SetConsoleEnabled(true);
+        code = 0;
+    } else if (!shown && cl.board) {
+        // One summary line on stdout; the board's own log lines stay off the console, unless a
+        // script runs: its steps and failures are what its reader wants to see.
+        Engine::Log::SetConsoleEnabled(!script->empty());
+        std::puts(BoardSandbox::PlayHeadless(cl.frames.value_or(600), cl.autoplay, cl.curse,
+                                              [&] { StartScript(*script); }, ScreenScript::ProgramShouldStop)
+                      .c_str());
+        Engine::Log::SetConsoleEnabled(true);
         code = 0;
     } else if (!shown) {
         // Headless the demo answers its popups itself.
         if (cl.popupDemo) {
+            StartScript(*script);
             PopupDemo::Start(/*autoAnswer=*/true);
         } else {
             GameRun::Prepare(saves);
-            GameRun::Start(cl.script);
+            GameRun::Start(*script);
         }
-        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), Engine::Application::QuitRequested);
+        HeadlessResult result = HeadlessRunner::Run(cl.frames.value_or(600), ScreenScript::ProgramShouldStop);
         std::puts(HeadlessRunner::Summary(result).c_str());
         code = 0;
     }
+    if (code == 0) code = ScreenScript::ExitStatus();
     Nuvio::StaticInstanceRegistry::DestroyAll();
     // What is left in the world goes now, while the routines and events it unhooks from still exist.
     Engine::GameLoop::Instance().Reset();

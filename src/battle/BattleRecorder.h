@@ -27,11 +27,25 @@ public:
     const std::map<PuzzleBlockType, unsigned>& BlockPower() const { return _blockPower; }
     const std::map<int, unsigned>& Combos() const { return _comboCount; }
 
+    // An enemy attack or skill cancelled, and the longest fever (kept when a longer one ends).
+    void AddSkillCancel() { ++_skillCancelCount; }
+    int SkillCancelCount() const { return _skillCancelCount; }
+    void RecordFeverTime(float seconds) { _feverTime = seconds > _feverTime ? seconds : _feverTime; }
+    float FeverTime() const { return _feverTime; }
+    void RecordRoomPlay() { ++_roomPlays; }
+    void RecordRoomClear() { ++_roomClears; }
+    int RoomPlays() const { return _roomPlays; }
+    int RoomClears() const { return _roomClears; }
+
 private:
     std::map<PuzzleBlockType, unsigned> _blockPower;
     std::map<int, unsigned> _comboCount;
     std::map<PuzzleBlockType, unsigned> _blockCount;
     std::vector<Engine::Subscription> _boardSubscriptions;
+    int _skillCancelCount = 0;
+    float _feverTime = 0.0f;
+    int _roomPlays = 0;
+    int _roomClears = 0;
 };
 
 } // namespace Korvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <regex>
 
 #include "data/BalanceData.h"
@@ -11,6 +13,7 @@
 #include "data/BlockLevelData.h"
 #include "data/CheckedCsv.h"
 #include "data/CommonData.h"
+#include "data/ContentFileChecker.h"
 #include "data/DataManager.h"
 #include "data/DataRegistry.h"
 #include "data/DescriptionExpeditionData.h"
@@ -26,6 +29,7 @@
 #include "data/ItemTableData.h"
 #include "data/JsonText.h"
 #include "data/MasteryData.h"
+#include "data/MasteryGraph.h"
 #include "data/MasteryParser.h"
 #include "data/MissionTable.h"
 #include "data/NpcDataParser.h"
@@ -128,6 +132,7 @@ std::vector<DataProblem> ContentChecker::Check() {
     CheckMissions();
     CheckStoredTexts();
     CheckGraphs();
+    ContentFileChecker().Check(_problems);
     return _problems;
 }
 
@@ -203,6 +208,7 @@ void ContentChecker::CheckSpots() {
 }
 
 void ContentChecker::CheckSpotRooms() {
+    std::set<int> usedBalances, usedRewardBalances;
     for (int spot : _spotIds) {
         const auto csv = CheckedCsv<SpotRoom>::Read(SpotPath(spot));
         if (!csv.present) continue;
@@ -216,8 +222,19 @@ void ContentChecker::CheckSpotRooms() {
                       csv.Column("balanceId"));
             RequireId(_rewardBalanceIds, room.rewardBalanceId, "reward balance id", "Data/RewardBalanceData.csv",
                       csv.file, line, csv.Column("rewardBalanceId"));
+            usedBalances.insert(room.balanceId);
+            usedRewardBalances.insert(room.rewardBalanceId);
         }
     }
+    // A row that no room uses is dead content, or the sign of a spot table that lost its last rooms.
+    auto unused = [&](const std::set<int>& ids, const std::set<int>& used, const char* file, const char* what) {
+        if (used.empty()) return;
+        for (int id : ids)
+            if (!used.count(id))
+                _problems.push_back({file, 0, 0, Engine::TextFormat::Of("{0} {1} is used by no spot room", what, id), true});
+    };
+    unused(_balanceIds, usedBalances, "Data/BalanceData.csv", "balance row");
+    unused(_rewardBalanceIds, usedRewardBalances, "Data/RewardBalanceData.csv", "reward balance row");
 }
 
 void ContentChecker::CheckNpcs() {
@@ -317,10 +334,21 @@ void ContentChecker::CheckShops() {
 void ContentChecker::CheckLevels() {
     for (const char* path : levelPaths) {
         const auto csv = CheckedCsv<HPLevel>::Read(path); // the cost columns are common to every level row
+        if (csv.present && csv.rows.empty()) Problem(csv.file, 0, 0, "the level table has no rows");
+        // Levels run 1, 2, 3 … in file order: the last row is the maximum, and a level-up needs the
+        // row of the level it reaches.
+        int expected = 1;
         for (const auto& [row, line] : csv.rows) {
             RequireItem(row.itemId_01, csv.file, line, csv.Column("itemId_01"));
             RequireItem(row.itemId_02, csv.file, line, csv.Column("itemId_02"));
             RequireItem(row.itemId_03, csv.file, line, csv.Column("itemId_03"));
+            if (row.level != expected)
+                Problem(csv.file, line, csv.Column("level"),
+                        Engine::TextFormat::Of("level {0} where level {1} was expected (levels must run 1, 2, 3 … "
+                                               "without gaps or repeats)", row.level, expected));
+            expected = row.level + 1;
+            for (int count : {row.itemCount_01, row.itemCount_02, row.itemCount_03})
+                if (count < 0) Problem(csv.file, line, 0, Engine::TextFormat::Of("a negative cost count {0}", count));
         }
     }
 }
@@ -340,6 +368,43 @@ void ContentChecker::CheckMastery() {
     }
     for (MasteryType type : named)
         if (!withLevel0.count(type)) Problem(csv.file, 0, 0, "the mastery " + Engine::EnumToString(type) + " has no level 0 row");
+    CheckMasteryLevels(csv);
+}
+
+void ContentChecker::CheckMasteryLevels(const CheckedCsv<MasteryParser>& csv) {
+    // Every level from 0 to the top has a row (the window shows each), and the values read as
+    // whole numbers are whole: "5.5" for BlockMaxPower is a slip, not 5.
+    std::map<MasteryType, std::set<int>> levels;
+    for (const auto& [row, line] : csv.rows) {
+        levels[row.type].insert(row.level);
+        MasteryInfo info;
+        info.value = row.value;
+        const bool whole = row.type == MasteryType::ItemSlot || row.type == MasteryType::BlockMaxPower;
+        if (!info.IsNumber() || (whole && !info.IsWholeNumber()))
+            Problem(csv.file, line, csv.Column("value"),
+                    Engine::TextFormat::Of("the value \"{0}\" of {1} level {2} is not a {3}", row.value,
+                                           Engine::EnumToString(row.type), row.level, whole ? "whole number" : "number"));
+        for (int count : {row.itemCount_01, row.itemCount_02})
+            if (count < 0) Problem(csv.file, line, 0, Engine::TextFormat::Of("a negative cost count {0}", count));
+    }
+    for (const auto& [type, set] : levels)
+        for (int level = 0; level < *set.rbegin(); ++level)
+            if (!set.count(level))
+                Problem(csv.file, 0, 0, Engine::TextFormat::Of("the mastery {0} has no row of level {1} (levels must run 0, 1, 2 …)",
+                                                               Engine::EnumToString(type), level));
+    const std::string graphFile = std::string(MasteryGraph::path) + ".json";
+    const auto text = Engine::Assets::ReadFile(Engine::Assets::Root() / graphFile);
+    if (!text) {
+        Problem(graphFile, 0, 0, "the mastery tree is missing");
+        return;
+    }
+    const auto graph = MasteryGraph::Parse(*text, graphFile); // its own faults are the graph check's
+    for (const auto& [type, set] : levels)
+        if (!graph->GetNode(type))
+            Problem(graphFile, 0, 0, "the mastery " + Engine::EnumToString(type) + " of Data/MasteryData.csv has no node in the tree");
+    for (const MasteryNode& node : graph->nodes)
+        if (!levels.count(node.id))
+            Problem(graphFile, node.line, 0, "the node " + Engine::EnumToString(node.id) + " has no rows in Data/MasteryData.csv");
 }
 
 void ContentChecker::CheckMissions() {
@@ -401,6 +466,10 @@ void ContentChecker::CheckGraphFile(const std::string& file) {
         for (const auto& line : capture.Lines()) _problems.push_back(FromLogLine(line.text));
         if (!text) Problem(file, 0, 0, "cannot be read");
         return;
+    }
+    if (file == std::string(MasteryGraph::path) + ".json") {
+        const auto graph = MasteryGraph::Parse(*text, file);
+        for (const DataProblem& p : graph->Problems()) _problems.push_back(p);
     }
     // Graph nodes name rewards by "rewardID" and their texts by fields beginning with "local".
     JsonText::VisitMembers(json, *text, [&](std::string_view key, const JsonText::Json& value, int line, int column) {

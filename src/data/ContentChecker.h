@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CheckedCsv.h"
 #include "data/DataProblem.h"
+#include "data/MasteryParser.h"
 #include "data/LocalizationKeys.h"
 
 namespace Korvane {
@@ -29,6 +31,7 @@ private:
     void CheckShops();
     void CheckLevels();
     void CheckMastery();
+    void CheckMasteryLevels(const CheckedCsv<MasteryParser>& csv);
     void CheckMissions();
     void CheckStoredTexts();
     void CheckGraphs();

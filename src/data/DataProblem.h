@@ -9,8 +9,10 @@ struct DataProblem {
     int line = 0;
     int column = 0;
     std::string message;
+    // A fault the game lives with (it logs it and goes on), which the content should still mend.
+    bool warning = false;
 
-    // "Data/Spot_2.csv:4:2: message"
+    // "Data/Spot_2.csv:4:2: message", "Data/Spot_2.csv:4: warning: message"
     std::string ToString() const {
         std::string out = file.empty() ? std::string("?") : file;
         for (int n : {line, column}) {
@@ -18,7 +20,7 @@ struct DataProblem {
             out += ':';
             out += std::to_string(n);
         }
-        out += ": ";
+        out += warning ? ": warning: " : ": ";
         out += message;
         return out;
     }

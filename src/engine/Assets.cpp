@@ -23,6 +23,19 @@ const std::filesystem::path& Assets::Root() { return RootPath(); }
 
 void Assets::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
 
+const std::filesystem::path& Assets::FindRootBesideProgram(const char* argv0) {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("KORVANE_ASSETS"); env && *env) return Root();
+    std::error_code ec;
+    // /proc/self/exe names the program even when it was started through $PATH or a link.
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) program = fs::absolute(argv0, ec);
+    if (program.empty()) return Root();
+    const fs::path installed = (program.parent_path() / InstalledRoot).lexically_normal();
+    if (fs::is_directory(installed / "Localization", ec)) SetRoot(installed);
+    return Root();
+}
+
 bool Assets::IsSafeAssetPath(std::string_view assetPath) {
     // Asset paths are relative and stay inside the assets folder.
     if (assetPath.empty() || assetPath.front() == '/' || assetPath.find('\\') != std::string_view::npos)

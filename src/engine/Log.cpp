@@ -52,6 +52,10 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetConsoleEnabled(bool enabled) { ConsoleEnabled() = enabled; }
 
+bool Log::WillWrite(LogLevel level) {
+    return !Captures().empty() || (ConsoleEnabled() && Logger().should_log(ToSpd(level)));
+}
+
 LogCapture::LogCapture() { Captures().push_back(this); }
 
 LogCapture::~LogCapture() {

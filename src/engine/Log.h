@@ -5,6 +5,8 @@
 #include <vector>
 #include <memory>
 
+#include "engine/TextFormat.h"
+
 namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -17,6 +19,29 @@ public:
     static void Write(LogLevel level, std::string_view message);
     // Silences the console (tests, benchmarks); captures still receive every line.
     static void SetConsoleEnabled(bool enabled);
+    // Whether a line at this level would reach anyone (the console or a capture).
+    static bool WillWrite(LogLevel level);
+
+    // As Info/Warning/Error with the message's arguments: the text is formatted only when someone
+    // will read it, so lines on hot paths cost nothing while the console is off.
+    template <typename... Args>
+    static void InfoF(std::string_view pattern, Args&&... args) {
+        WriteF(LogLevel::Info, pattern, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    static void WarningF(std::string_view pattern, Args&&... args) {
+        WriteF(LogLevel::Warning, pattern, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    static void ErrorF(std::string_view pattern, Args&&... args) {
+        WriteF(LogLevel::Error, pattern, std::forward<Args>(args)...);
+    }
+
+private:
+    template <typename... Args>
+    static void WriteF(LogLevel level, std::string_view pattern, Args&&... args) {
+        if (WillWrite(level)) Write(level, TextFormat::Of(pattern, std::forward<Args>(args)...));
+    }
 };
 
 struct LogLine {

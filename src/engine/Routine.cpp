@@ -11,6 +11,42 @@ Promise::promise_type() {
     slot = RoutineScheduler::Instance().Allocate(std::coroutine_handle<Promise>::from_promise(*this));
 }
 
+namespace {
+
+// Routine frames by size class (64-byte steps); a frame returned is kept for the next routine of
+// its class. Larger frames than the last class go to the heap. One main loop: no locking.
+constexpr std::size_t FrameStep = 64;
+constexpr std::size_t FrameClasses = 64; // up to 4 KiB
+
+std::vector<void*>& FreeFrames(std::size_t sizeClass) {
+    // Never destroyed: routines may still end while the program's statics are torn down.
+    static auto* lists = new std::vector<void*>[FrameClasses];
+    return lists[sizeClass];
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + FrameStep - 1) / FrameStep; }
+
+} // namespace
+
+void* Promise::operator new(std::size_t size) {
+    const std::size_t sizeClass = FrameClass(size);
+    if (sizeClass >= FrameClasses) return ::operator new(size);
+    std::vector<void*>& free = FreeFrames(sizeClass);
+    if (free.empty()) return ::operator new(sizeClass * FrameStep);
+    void* frame = free.back();
+    free.pop_back();
+    return frame;
+}
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = FrameClass(size);
+    if (sizeClass >= FrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrames(sizeClass).push_back(frame);
+}
+
 Routine Promise::get_return_object() { return Routine(RoutineScheduler::Instance().HandleOf(slot)); }
 
 void Promise::FinalAwaiter::await_suspend(std::coroutine_handle<Promise> h) noexcept {

@@ -26,6 +26,9 @@ public:
     struct promise_type {
         std::uint32_t slot = 0;
         promise_type();
+        // Frames come from free lists by size, so starting a routine in steady play allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object();
         std::suspend_never initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

@@ -59,21 +59,37 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
-    if (_parent) {
-        if (active) _parent->ActiveChildAdded(this);
-        else _parent->ActiveChildRemoved(this);
-    }
+    if (_parent) _parent->Relist(this);
     PropagateActive(was);
 }
 
+void SceneObject::Relist(SceneObject* child) {
+    const bool walked = child->Walked();
+    if (walked == child->_listed) return;
+    const bool wasEmpty = _activeChildren.empty();
+    if (walked) ActiveChildAdded(child);
+    else ActiveChildRemoved(child);
+    ListChanged(wasEmpty);
+}
+
+void SceneObject::ListChanged(bool wasEmpty) {
+    if (_holder && _parent && wasEmpty != _activeChildren.empty()) _parent->Relist(this);
+}
+
 void SceneObject::ActiveChildAdded(SceneObject* child) {
-    // Its place: after every active child that comes before it among the siblings.
+    // Its place: after every listed child that comes before it among the siblings. The usual
+    // cases need no scan: nothing listed yet (a pool's first copy out) or the last sibling.
     size_t position = 0;
-    for (const auto& sibling : _children) {
-        if (sibling.get() == child) break;
-        if (sibling->_activeSelf) ++position;
+    if (!_activeChildren.empty() && _children.back().get() == child) {
+        position = _activeChildren.size();
+    } else if (!_activeChildren.empty()) {
+        for (const auto& sibling : _children) {
+            if (sibling.get() == child) break;
+            if (sibling->_listed) ++position;
+        }
     }
     _activeChildren.insert(_activeChildren.begin() + static_cast<std::ptrdiff_t>(position), child);
+    child->_listed = true;
     if (_walking && position <= _walkIndex) ++_walkIndex; // the one updating now moved up
 }
 
@@ -82,6 +98,7 @@ void SceneObject::ActiveChildRemoved(SceneObject* child) {
     if (it == _activeChildren.end()) return;
     const size_t position = static_cast<size_t>(it - _activeChildren.begin());
     _activeChildren.erase(it);
+    child->_listed = false;
     // Wraps below zero when the first one goes; the walk's ++ brings it back to 0.
     if (_walking && position <= _walkIndex) --_walkIndex;
 }
@@ -104,7 +121,7 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     const bool was = raw->ActiveInHierarchy();
     raw->_parent = this;
     _children.push_back(std::move(child));
-    if (raw->_activeSelf) ActiveChildAdded(raw);
+    Relist(raw);
     raw->PropagateActive(was);
     return raw;
 }
@@ -112,7 +129,11 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto it = std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
     if (it == _children.end()) return nullptr;
-    if (child->_activeSelf) ActiveChildRemoved(child);
+    if (child->_listed) {
+        const bool wasEmpty = _activeChildren.empty();
+        ActiveChildRemoved(child);
+        ListChanged(wasEmpty);
+    }
     std::unique_ptr<SceneObject> owned = std::move(*it);
     _children.erase(it);
     const bool was = owned->ActiveInHierarchy();
@@ -151,9 +172,10 @@ void SceneObject::SetAsLastSibling() {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
-    if (_activeSelf) _parent->ActiveChildRemoved(this);
+    const bool listed = _listed;
+    if (listed) _parent->ActiveChildRemoved(this);
     std::rotate(it, it + 1, siblings.end());
-    if (_activeSelf) _parent->ActiveChildAdded(this);
+    if (listed) _parent->ActiveChildAdded(this);
 }
 
 Vector2 SceneObject::WorldScale() const {
@@ -208,28 +230,33 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
 }
 
 namespace {
-// One pass per top-level walk: an object moved behind the walk's place (SetAsLastSibling) is met
-// again, and must not update twice in the same pass.
+// One pass per walk from the top: an object moved behind the walk's place (SetAsLastSibling) is
+// met again, and must not update twice in the same pass.
 std::uint64_t g_updatePass = 0;
-int g_walkDepth = 0;
 } // namespace
 
 void SceneObject::UpdateTree() {
     if (!_activeSelf || _destroyPending) return;
-    if (g_walkDepth == 0) ++g_updatePass;
-    if (_updatedPass == g_updatePass) return;
+    ++g_updatePass;
     _updatedPass = g_updatePass;
     Update();
-    if (_activeChildren.empty()) return;
+    if (!_activeChildren.empty()) WalkChildren();
+}
+
+void SceneObject::WalkChildren() {
     // Children may come, go or switch during the walk: the list's changes keep _walkIndex right.
-    const bool outerWalk = _walking;
-    const size_t outerIndex = _walkIndex;
+    // Everything in the list has its own flag on; a child asked to update again in this pass (it
+    // was moved) or waiting for its removal is passed over.
     _walking = true;
-    ++g_walkDepth;
-    for (_walkIndex = 0; _walkIndex < _activeChildren.size(); ++_walkIndex) _activeChildren[_walkIndex]->UpdateTree();
-    --g_walkDepth;
-    _walking = outerWalk;
-    _walkIndex = outerIndex;
+    const std::uint64_t pass = g_updatePass;
+    for (_walkIndex = 0; _walkIndex < _activeChildren.size(); ++_walkIndex) {
+        SceneObject* child = _activeChildren[_walkIndex];
+        if (child->_destroyPending || child->_updatedPass == pass) continue;
+        child->_updatedPass = pass;
+        child->Update();
+        if (!child->_activeChildren.empty()) child->WalkChildren();
+    }
+    _walking = false;
 }
 
 } // namespace Engine

@@ -71,15 +71,26 @@ public:
     void UpdateTree();
 
 protected:
+    // For objects that only hold others and do nothing per frame themselves (pools and their idle
+    // copies): the walk passes them by entirely while none of their children is switched on.
+    // A class that overrides Update must not call this.
+    void MarkAsHolder() { _holder = true; }
+
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     void PropagateActive(bool wasActive);
-    // Keeps _activeChildren in sibling order as children come, go, switch on and off or move.
+    // Whether the walk must visit this object: it is on and, for a holder, has a child to visit.
+    bool Walked() const { return _activeSelf && (!_holder || !_activeChildren.empty()); }
+    // Brings the child's place in _activeChildren in line with Walked(), in sibling order.
+    void Relist(SceneObject* child);
     void ActiveChildAdded(SceneObject* child);
     void ActiveChildRemoved(SceneObject* child);
+    // A holder whose list went empty or stopped being empty tells its parent.
+    void ListChanged(bool wasEmpty);
+    void WalkChildren();
 
     std::string _name;
     int _instanceId;
@@ -87,8 +98,11 @@ private:
     bool _destroyPending = false;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
-    // The children whose own flag is on, in sibling order: what the per-frame walk visits.
+    // The children the per-frame walk visits (their own flag on; holders only with something on
+    // under them), in sibling order.
     std::vector<SceneObject*> _activeChildren;
+    bool _listed = false; // in the parent's _activeChildren
+    bool _holder = false;
     // The walk's place in _activeChildren while this object's children update; changes to the
     // list during the walk move it, so no child is skipped or updated twice.
     size_t _walkIndex = 0;

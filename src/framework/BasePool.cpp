@@ -7,7 +7,7 @@
 
 namespace Nuvio {
 
-BasePool::BasePool(std::string name) : Engine::SceneObject(std::move(name)) {}
+BasePool::BasePool(std::string name) : Engine::SceneObject(std::move(name)) { MarkAsHolder(); }
 
 BasePool::~BasePool() {
     // Spawned scene copies may outlive their pool; they must not call back into it.

@@ -4,7 +4,7 @@
 
 namespace Nuvio {
 
-PoolManager::PoolManager() : StaticInstance<PoolManager>("PoolManager") {}
+PoolManager::PoolManager() : StaticInstance<PoolManager>("PoolManager") { MarkAsHolder(); }
 
 PoolManager::~PoolManager() { RemoveAll(); }
 

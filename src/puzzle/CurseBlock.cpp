@@ -89,6 +89,10 @@ void CurseBlock::RemoveCursedBlock(PuzzleBlockType blockType, PuzzleBlock* block
     if (CurseBlockCounter* counter = FindCounter(blockType)) counter->RemoveTarget(block);
 }
 
+void CurseBlock::ForgetBlock(PuzzleBlock* block) {
+    for (const auto& entry : _blockCounter) entry.second->RemoveTarget(block);
+}
+
 void CurseBlock::OnBattleEnd() {
     for (const auto& entry : _blockCounter) entry.second->ClearInfinite();
 }

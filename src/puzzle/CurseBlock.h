@@ -41,6 +41,8 @@ public:
 
     void AddCursedBlock(PuzzleBlockType blockType, PuzzleBlock* block);
     void RemoveCursedBlock(PuzzleBlockType blockType, PuzzleBlock* block);
+    // Drops the block from every kind's list, whatever kind it has become (a cursed block turned to stone).
+    void ForgetBlock(PuzzleBlock* block);
     void OnBattleEnd();
 
     CurseBlockCounter* FindCounter(PuzzleBlockType blockType) const;

@@ -27,8 +27,16 @@ void CurseBlockCounter::MarkBlock(PuzzleBlock* block) {
     block->SetCurse(_owner->CurseType, _isInfinite ? -1 : RemainCount);
 }
 
+// A target that is no longer of the kind (a cursed block turned to stone) still shows the curse:
+// it stays a target, so the curse's end releases it too.
 void CurseBlockCounter::MarkTargets() {
-    _targets.clear();
+    const PuzzleBlockStatus shown =
+        _owner->CurseType == PuzzleBoardCurseType::Hacking ? PuzzleBlockStatus::Hacking : PuzzleBlockStatus::Paralysis;
+    _targets.erase(std::remove_if(_targets.begin(), _targets.end(),
+                                  [&](const PuzzleBlock* b) {
+                                      return !b->IsSpawned || b->BlockType == _blockType || b->BlockStatus != shown;
+                                  }),
+                   _targets.end());
     for (PuzzleBlock* block : _owner->Board->GetTypeMatchedBlocks(_blockType)) {
         MarkBlock(block);
         _targets.push_back(block);

@@ -212,6 +212,7 @@ void PuzzleBlock::SetBlockStatus(PuzzleBlockStatus status, int turn) {
         _countDownVisible = false;
     }
     BlockStatus = status;
+    if (status != PuzzleBlockStatus::Normal && _board) _board->OnBlockStatusApplied.Raise(this);
 }
 
 void PuzzleBlock::ReleaseBlockStatus() {
@@ -299,6 +300,7 @@ void PuzzleBlock::Despawn() {
         if (effect->IsSpawned) effect->Release();
     _attachedForDespawn.clear();
     UnsubscribeTurn();
+    if (_board) _board->ForgetCursedBlock(this);
     Nuvio::BaseObject::Despawn();
     IsBreaking = false;
     if (_board && _board->SelectedBlock() == this) _board->SetSelectedBlock(nullptr);
@@ -353,7 +355,10 @@ Engine::Routine PuzzleBlock::BreakRoutine(std::function<void()> trailEnd) {
     }
     bool handed = false;
     const bool playing = board->BattleIsPlaying() && !board->IsMiniBoard();
-    PuzzleTrail* trailSource = _puzzleImage ? (Power > 1 ? _puzzleImage->trailPower : _puzzleImage->trail) : nullptr;
+    // Only a base kind has a party member to fly to: a stone's group ends its trail step at once.
+    PuzzleTrail* trailSource = _puzzleImage && IsBaseBlockType(BlockType)
+                                   ? (Power > 1 ? _puzzleImage->trailPower : _puzzleImage->trail)
+                                   : nullptr;
     if (playing && trailSource && Nuvio::PoolManager::Instance) {
         if (auto* trail = Nuvio::PoolManager::Instance->Spawn<PuzzleTrail>(trailSource)) {
             if (board->boardRoot) trail->SetParent(board->boardRoot);
@@ -441,6 +446,14 @@ Engine::Routine PuzzleBlock::SwapBlockedRoutine(BlockSwapDirection swapDirection
     board->CheckBlockMoveInSpecificHorizon(IndexH);
 }
 
+void PuzzleBlock::PlayBurst() {
+    PuzzleEffect* effect = SpawnEffect(PuzzleBlockData::Get().stoneBombBurstEffect);
+    if (!effect) return;
+    effect->size *= 3.0f; // the square it turns to stone
+    effect->Play();
+    AddToAttachedParticle(effect);
+}
+
 void PuzzleBlock::PlayPowerUp() {
     if (_board) _board->PlayBoardSound(_board->blockPowerUp);
     if (!_puzzleImage) return;
@@ -513,20 +526,25 @@ void PuzzleBlock::OnPointerClick() {
 
 // --- Per-turn statuses ----------------------------------------------------------------------------
 
+// A cycle that has run out (1 or below, as a restored or damaged counter can be) comes round: no
+// pollution counts below zero for ever.
 void PuzzleBlock::OnPollutionUpdate() {
-    if (IsBreaking || !_board || !_board->InPlayRoom()) return;
-    if (BlockStatusTurnCounter-- == 1) {
-        BlockStatusTurnCounter = PollutionSpreadTime;
+    if (BlockStatus != PuzzleBlockStatus::Pollution || IsBreaking || !_board || !_board->InPlayRoom()) return;
+    if (BlockStatusTurnCounter-- <= 1) {
+        BlockStatusTurnCounter = std::max(PollutionSpreadTime, 1);
         _board->SpreadPollution(this);
     }
     _countDownText = std::to_string(BlockStatusTurnCounter);
+    _board->HurtByPollution(this);
 }
 
+// The countdown bursts at 0 or below, so none runs for ever. A bomb still waiting above the board
+// holds its burst until it is in its cell, where its square is.
 void PuzzleBlock::OnStoneBombTurnUpdate() {
-    if (IsBreaking || !_board) return;
-    --BlockStatusTurnCounter;
+    if (BlockStatus != PuzzleBlockStatus::StoneBomb || IsBreaking || !_board) return;
+    if (BlockStatusTurnCounter > 0) --BlockStatusTurnCounter;
     _countDownText = std::to_string(BlockStatusTurnCounter);
-    if (BlockStatusTurnCounter != 0) return;
+    if (BlockStatusTurnCounter > 0 || _board->GetBlock(IndexH, IndexV) != this) return;
     UnsubscribeTurn();
     SetPower(1, false);
     ReleaseEffect(_statusParticle);
@@ -536,6 +554,7 @@ void PuzzleBlock::OnStoneBombTurnUpdate() {
 }
 
 void PuzzleBlock::OnVindaeUpdate() {
+    if (BlockStatus != PuzzleBlockStatus::빈대) return;
     --BlockStatusTurnCounter;
     if (Power > 1) SetPower(Power - 1, true);
     if (Power == 1 || BlockStatusTurnCounter == 0) ReleaseBlockStatus();

@@ -94,6 +94,8 @@ public:
     void PlaySwap(BlockSwapDirection swapDirection, PuzzleBlock* swapTarget);
     void PlaySwapBlocked(BlockSwapDirection swapDirection);
     void PlayPowerUp();
+    // The stone bomb's burst over its square.
+    void PlayBurst();
     bool IsSwapable(const PuzzleBlock* target) const;
     // Back to the pool, releasing everything attached.
     void Despawn();

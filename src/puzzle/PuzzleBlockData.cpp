@@ -13,6 +13,7 @@ constexpr float StatusCycle = 1.2f;
 constexpr float StatusEndTime = 0.35f;
 constexpr float HintCycle = 0.8f;
 constexpr float TargetMarkTime = 0.6f;
+constexpr float BurstTime = 0.5f;
 
 struct KindLook {
     PuzzleBlockType type;
@@ -55,6 +56,8 @@ PuzzleBlockData::PuzzleBlockData() : Nuvio::StaticInstance<PuzzleBlockData>("Puz
     statusTargetEffect =
         MakeEffect("Effect_StatusTarget", PuzzleEffect::EffectKind::StatusTarget, TargetMarkTime, {255, 80, 80, 255}, false);
     hintEffect = MakeEffect("Effect_Hint", PuzzleEffect::EffectKind::Hint, HintCycle, {255, 255, 200, 255}, true);
+    stoneBombBurstEffect =
+        MakeEffect("Effect_StoneBombBurst", PuzzleEffect::EffectKind::Burst, BurstTime, {230, 60, 40, 255}, false);
 }
 
 PuzzleBlockData::~PuzzleBlockData() {

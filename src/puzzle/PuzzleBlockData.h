@@ -47,6 +47,8 @@ public:
     PuzzleBlockTrailSet trail;
     PuzzleEffect* statusTargetEffect = nullptr;
     PuzzleEffect* hintEffect = nullptr;
+    // The stone bomb's burst over its square.
+    PuzzleEffect* stoneBombBurstEffect = nullptr;
 
     // The visual record of a kind; none for items and kinds without pictures.
     const PuzzleBlockImage* FindImage(PuzzleBlockType blockType) const;

@@ -2,6 +2,7 @@
 // effects, trails, combo labels, the backdrop, the locked overlay and the shuffle indicator.
 #pragma once
 #include "engine/Renderer.h"
+#include "puzzle/PuzzleBackBoard.h"
 
 namespace Korvane {
 
@@ -17,7 +18,7 @@ public:
     static void DrawEffect(Engine::IRenderer& renderer, const PuzzleEffect& effect);
     static void DrawTrail(Engine::IRenderer& renderer, const PuzzleTrail& trail, Engine::Vector2 from);
     static void DrawComboLabel(Engine::IRenderer& renderer, const PuzzleCombo& label, float age);
-    static void DrawBackdrop(Engine::IRenderer& renderer, const PuzzleBoard& board);
+    static void DrawBackdrop(Engine::IRenderer& renderer, const PuzzleBoard& board, const PuzzleBackBoard::Look& look);
     static void DrawLockOverlay(Engine::IRenderer& renderer, const PuzzleBoard& board);
     static void DrawShuffleIndicator(Engine::IRenderer& renderer, const PuzzleBoard& board, float age);
 

@@ -95,6 +95,7 @@ void PuzzleBoard::Start() {
 }
 
 void PuzzleBoard::OnDestroy() {
+    OnBoardDestroyed.Raise();
     _stateSubscription.Reset();
     _host = nullptr;
     if (_selectedBlockTimer && Nuvio::TimerManager::Instance) Nuvio::TimerManager::Instance->Despawn(_selectedBlockTimer);
@@ -247,14 +248,7 @@ void PuzzleBoard::_InitBoard() {
             if (attempt > 0) Engine::Log::Info("보드 초기화때 블럭 Deadlock 걸려서 새로 생성");
             ClearBoard();
         }
-        _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
-        for (int h = 0; h < horizonCount; ++h)
-            for (int v = 0; v < verticalCount; ++v) {
-                PuzzleBlock* block = CreateBlock(h, v);
-                if (!block) continue;
-                SetCell(h, v, block);
-                while (CheckMatchForInit(block)) block->SetBlockType(NextBaseKind(block->BlockType));
-            }
+        FillFresh();
         if (!CheckDeadlock()) return;
         if (attempt + 1 >= MaxFillAttempts) {
             Engine::Log::Error(Engine::TextFormat::Of("보드 초기화 실패 - {0}x{1} 보드에 움직일 수 있는 블럭이 없습니다.",
@@ -262,6 +256,33 @@ void PuzzleBoard::_InitBoard() {
             return;
         }
     }
+}
+
+void PuzzleBoard::FillFresh() {
+    _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+    for (int h = 0; h < horizonCount; ++h)
+        for (int v = 0; v < verticalCount; ++v) {
+            PuzzleBlock* block = CreateBlock(h, v);
+            if (!block) continue;
+            SetCell(h, v, block);
+            while (CheckMatchForInit(block)) block->SetBlockType(NextBaseKind(block->BlockType));
+            if (IsParalyzedBlock(block->BlockType))
+                _curseManager->Item(PuzzleBoardCurseType::Paralysis)->AddCursedBlock(block->BlockType, block);
+            else if (IsHackedBlock(block->BlockType))
+                _curseManager->Item(PuzzleBoardCurseType::Hacking)->AddCursedBlock(block->BlockType, block);
+        }
+}
+
+// Stones, statuses and powers of the old blocks go with them: the board starts over as it would
+// when first filled, under the curses that still run.
+void PuzzleBoard::RefillBoard() {
+    for (int attempt = 0; attempt < MaxFillAttempts; ++attempt) {
+        ClearBoard();
+        FillFresh();
+        if (!CheckDeadlock()) return;
+    }
+    Engine::Log::Error(Engine::TextFormat::Of("보드 초기화 실패 - {0}x{1} 보드에 움직일 수 있는 블럭이 없습니다.",
+                                              horizonCount, verticalCount));
 }
 
 PuzzleBlock* PuzzleBoard::CreateBlockOnPlaying(int h, int v, PuzzleBlock* breakedBlock, ItemBlockType itemType) {
@@ -478,7 +499,9 @@ Engine::Routine PuzzleBoard::DespawnRoutine(PuzzleMatch* matchData, bool isChain
 
     co_await Engine::While([this] { return _pause; });
     PlayBlockBreakSound();
-    const std::vector<PuzzleBlock*> despawn = matchData->despawnList;
+    // Breaking a block can change the record's list: walk a copy, kept by the pooled record.
+    std::vector<PuzzleBlock*>& despawn = matchData->despawnWalk;
+    despawn = matchData->despawnList;
     for (size_t i = 0; i < despawn.size(); ++i) {
         PuzzleBlock* block = despawn[i];
         if (block->IsBreaking || !matchData->IsOwnClaim(i)) continue;
@@ -543,9 +566,10 @@ void PuzzleBoard::ResetCombo() {
     _comboCount = 0;
 }
 
-std::string PuzzleBoard::PlayBlockBreakSound() {
-    if (blockBreakSound.empty() || _comboCount <= 0) return {};
-    Engine::Log::Info(Engine::TextFormat::Of("블럭 파괴 사운드 콤보 : {0}", _comboCount));
+const std::string& PuzzleBoard::PlayBlockBreakSound() {
+    static const std::string none;
+    if (blockBreakSound.empty() || _comboCount <= 0) return none;
+    Engine::Log::InfoF("블럭 파괴 사운드 콤보 : {0}", _comboCount);
     const int count = static_cast<int>(blockBreakSound.size());
     const std::string& sound = blockBreakSound[static_cast<size_t>(_comboCount < count ? _comboCount - 1 : count - 1)];
     PlayBoardSound(sound);
@@ -573,7 +597,7 @@ bool PuzzleBoard::IsStableBoard() {
         return true;
     }
     if (!_matchingDatas.empty()) {
-        Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size()));
+        Engine::Log::InfoF("보드 안정 - 남은 매칭 데이터 : {0}", _matchingDatas.size());
         return false;
     }
     for (int h = 0; h < horizonCount; ++h)
@@ -581,7 +605,7 @@ bool PuzzleBoard::IsStableBoard() {
             const PuzzleBlock* block = GetBlock(h, v);
             if (block && !block->IsBusy() && !block->IsMatching) continue;
             const Engine::Vector2 at = GetBlockPosition(h, v);
-            Engine::Log::Info(Engine::TextFormat::Of("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y));
+            Engine::Log::InfoF("보드 안정 - 블럭 : ({0:F1}, {1:F1})", at.x, at.y);
             return false;
         }
     return true;
@@ -610,7 +634,10 @@ void PuzzleBoard::DeadlockCheckAndResolve() {
 }
 
 void PuzzleBoard::BoardShuffle(bool isDeadLock) {
-    if (_shuffling) return; // one shuffle at a time
+    if (_shuffling) { // one shuffle at a time: the running one shuffles until a move exists
+        Engine::Log::Info("섞기가 이미 진행 중이라 새로 섞지 않습니다.");
+        return;
+    }
     _shuffling = true;
     ++_shuffleCount;
     _HoldComboTIme();
@@ -627,8 +654,15 @@ Engine::Routine PuzzleBoard::ShuffleRoutine(bool isDeadLock) {
     co_await Engine::While([this] { return _pause; });
     _ShuffleBoard();
     co_await Engine::NextFrame();
-    while (CheckDeadlock()) {
-        _ShuffleBoard();
+    // Stones and locks can leave no arrangement with a move: after enough tries the board is refilled.
+    for (int tries = 1; CheckDeadlock(); ++tries) {
+        if (tries >= MaxShuffleTries) {
+            Engine::Log::Warning(Engine::TextFormat::Of("섞기 {0}번으로 움직일 수 있는 블럭이 없어 보드를 새로 채웁니다.", tries));
+            RefillBoard();
+            tries = 0;
+        } else {
+            _ShuffleBoard();
+        }
         co_await Engine::NextFrame();
     }
     _ReleaseComboTime();
@@ -652,7 +686,8 @@ Engine::Routine PuzzleBoard::ShuffleRoutine(bool isDeadLock) {
 }
 
 void PuzzleBoard::_ShuffleBoard() {
-    std::vector<PuzzleBlock*> gathered;
+    std::vector<PuzzleBlock*>& gathered = _shuffleScratch;
+    gathered.clear();
     for (PuzzleBlock* block : _boardGrid)
         if (block) gathered.push_back(block);
     for (int h = 0; h < horizonCount; ++h)
@@ -746,14 +781,52 @@ bool PuzzleBoard::SelectCondition_Default(const PuzzleBlock* b) { return b && !b
 bool PuzzleBoard::SelectCondition_StonType(const PuzzleBlock* b) {
     return SelectCondition_Default(b) && b->BlockType != PuzzleBlockType::Stone;
 }
+
+namespace {
+bool IsCursedKind(const PuzzleBlock* b) { return b->Board() && b->Board()->IsCursedBlockType(b->BlockType); }
+} // namespace
+
+bool PuzzleBoard::SelectCondition_LockStatus(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && b->BlockStatus != PuzzleBlockStatus::Lock && !IsCursedKind(b);
+}
+bool PuzzleBoard::SelectCondition_PollutionStatus(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && b->BlockStatus != PuzzleBlockStatus::Pollution && !IsCursedKind(b);
+}
+bool PuzzleBoard::SelectCondition_StonBomb(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && b->BlockStatus != PuzzleBlockStatus::StoneBomb && !IsCursedKind(b);
+}
+bool PuzzleBoard::SelectCondition_VindaeStatus(const PuzzleBlock* b) {
+    return SelectCondition_PowerBlock(b) && b->BlockStatus != PuzzleBlockStatus::빈대 && !IsCursedKind(b);
+}
+bool PuzzleBoard::SelectCondition_PowerBlock(const PuzzleBlock* b) { return SelectCondition_Default(b) && b->IsPowerBlock(); }
 bool PuzzleBoard::SelectCondition_Stonable(const PuzzleBlock* b) { return b && b->CanChangeToStone(); }
+bool PuzzleBoard::SelectCondition_Stone(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && b->BlockType == PuzzleBlockType::Stone;
+}
 // A stone is never polluted: pollution fenced in by stones stays where it is.
 bool PuzzleBoard::SelectCondition_Pollution(const PuzzleBlock* b) {
     return SelectCondition_Stonable(b) && b->BlockStatus != PuzzleBlockStatus::Pollution &&
            b->BlockType != PuzzleBlockType::Stone;
 }
-bool PuzzleBoard::SelectCondition_PowerBlock(const PuzzleBlock* b) { return b && b->IsPowerBlock(); }
-bool PuzzleBoard::SelectCondition_BaseBlock(const PuzzleBlock* b) { return b && IsBaseBlockType(b->BlockType); }
+bool PuzzleBoard::SelectCondition_BaseBlock(const PuzzleBlock* b) {
+    return SelectCondition_Default(b) && IsBaseBlockType(b->BlockType);
+}
+bool PuzzleBoard::SelectCondition_EnhancableBlock(const PuzzleBlock* b) {
+    return SelectCondition_BaseBlock(b) && !b->IsMaxPower();
+}
+
+bool PuzzleBoard::SortByPowerAscending(const PuzzleBlock* x, const PuzzleBlock* y) { return x->Power < y->Power; }
+bool PuzzleBoard::SortByPowerDescending(const PuzzleBlock* x, const PuzzleBlock* y) { return x->Power > y->Power; }
+
+bool PuzzleBoard::IsCursedBlockType(PuzzleBlockType blockType) const {
+    return _curseManager && _curseManager->IsCursedBlockType(blockType);
+}
+
+int PuzzleBoard::CheckedCount(const char* operation, int count) {
+    if (count >= 0) return count;
+    Engine::Log::Warning(Engine::TextFormat::Of("{0}: 개수가 음수입니다 ({1}). 아무것도 하지 않습니다.", operation, count));
+    return 0;
+}
 
 const std::vector<PuzzleBlock*>& PuzzleBoard::SelectBlock(int indexH, int indexV, BlockSelectType selectType,
                                                           SelectCondition selectCondition) {
@@ -795,6 +868,147 @@ std::vector<PuzzleBlock*> PuzzleBoard::GetTypeMatchedBlocks(PuzzleBlockType type
     return SelectTypeMatchedBlocks(type);
 }
 
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectTypeMatchedEnhancableBlocks(PuzzleBlockType type) {
+    _selectedBlockCache.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (SelectCondition_EnhancableBlock(block) && block->BlockType == type) _selectedBlockCache.push_back(block);
+    return _selectedBlockCache;
+}
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectBlocksPowerDescending(PuzzleBlockType type, bool withMaxPower) {
+    _selectedBlockCache.clear();
+    for (PuzzleBlock* block : _boardGrid) {
+        if (!SelectCondition_Default(block) || (type != PuzzleBlockType::All && block->BlockType != type)) continue;
+        if (!withMaxPower && block->IsMaxPower()) continue;
+        _selectedBlockCache.push_back(block);
+    }
+    // Stable, so equal powers keep scan order and a seeded run repeats itself.
+    std::stable_sort(_selectedBlockCache.begin(), _selectedBlockCache.end(), SortByPowerDescending);
+    return _selectedBlockCache;
+}
+
+int PuzzleBoard::CountPowerBlocks(PuzzleBlockType type, int comparePower) {
+    _selectedBlockCache.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (SelectCondition_Default(block) && (type == PuzzleBlockType::All || block->BlockType == type) &&
+            block->Power >= comparePower)
+            _selectedBlockCache.push_back(block);
+    return static_cast<int>(_selectedBlockCache.size());
+}
+
+void PuzzleBoard::GatherBlocks(SelectCondition selectCondition) {
+    _selectedBlockCache2.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (block && selectCondition(block)) _selectedBlockCache2.push_back(block);
+}
+
+namespace {
+
+// Callers pass counts from their data unchecked: asking for more than qualify takes what qualifies.
+int CountToTake(const char* query, int count, size_t available) {
+    if (count <= static_cast<int>(available)) return count;
+    Engine::Log::Warning(Engine::TextFormat::Of("{0}: {1}개를 찾았지만 조건에 맞는 블럭은 {2}개뿐입니다.", query, count,
+                                                available));
+    return static_cast<int>(available);
+}
+
+PuzzleBlock* TakeRandom(std::vector<PuzzleBlock*>& from, size_t begin, size_t end) {
+    const int pick = Engine::Random::Rules().Range(static_cast<int>(begin), static_cast<int>(end));
+    PuzzleBlock* chosen = from[static_cast<size_t>(pick)];
+    from.erase(from.begin() + pick);
+    return chosen;
+}
+
+} // namespace
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectRandomBlocks(SelectCondition selectCondition, int count) {
+    _selectedBlockCache.clear();
+    count = CheckedCount("SelectRandomBlocks", count);
+    GatherBlocks(selectCondition);
+    count = CountToTake("SelectRandomBlocks", count, _selectedBlockCache2.size());
+    while (static_cast<int>(_selectedBlockCache.size()) < count)
+        _selectedBlockCache.push_back(TakeRandom(_selectedBlockCache2, 0, _selectedBlockCache2.size()));
+    return _selectedBlockCache;
+}
+
+const std::vector<PuzzleBlock*>& PuzzleBoard::SelectRandomBlocksPowerPriority(SelectCondition selectCondition,
+                                                                              int count) {
+    _selectedBlockCache.clear();
+    count = CheckedCount("SelectRandomBlocksPowerPriority", count);
+    GatherBlocks(selectCondition);
+    count = CountToTake("SelectRandomBlocksPowerPriority", count, _selectedBlockCache2.size());
+    // Weakest tier first: sorted by power (scan order within a tier), each tier is a run of the list.
+    std::stable_sort(_selectedBlockCache2.begin(), _selectedBlockCache2.end(), SortByPowerAscending);
+    size_t tierStart = 0;
+    while (static_cast<int>(_selectedBlockCache.size()) < count) {
+        const int power = _selectedBlockCache2[tierStart]->Power;
+        size_t tierEnd = tierStart;
+        while (tierEnd < _selectedBlockCache2.size() && _selectedBlockCache2[tierEnd]->Power == power) ++tierEnd;
+        const int needed = count - static_cast<int>(_selectedBlockCache.size());
+        if (static_cast<int>(tierEnd - tierStart) <= needed) {
+            _selectedBlockCache.insert(_selectedBlockCache.end(), _selectedBlockCache2.begin() + static_cast<long>(tierStart),
+                                       _selectedBlockCache2.begin() + static_cast<long>(tierEnd));
+            tierStart = tierEnd;
+            continue;
+        }
+        while (static_cast<int>(_selectedBlockCache.size()) < count)
+            _selectedBlockCache.push_back(TakeRandom(_selectedBlockCache2, tierStart, tierEnd--));
+    }
+    return _selectedBlockCache;
+}
+
+// --- Power ----------------------------------------------------------------------------------------
+
+std::vector<PuzzleBlock*> PuzzleBoard::EnhanceRandomBlock(int addPower, int count) {
+    std::vector<PuzzleBlock*> chosen = SelectRandomBlocks(SelectCondition_EnhancableBlock, count);
+    for (PuzzleBlock* block : chosen) block->SetPower(block->Power + addPower, true);
+    return chosen;
+}
+
+PuzzleBlock* PuzzleBoard::EnhanceSpecifiedBlock(PuzzleBlockType blockType, int addPower, int& prevPower,
+                                                int& resultPower) {
+    PuzzleBlock* strongest = nullptr;
+    for (PuzzleBlock* block : SelectTypeMatchedEnhancableBlocks(blockType))
+        if (!strongest || block->Power > strongest->Power) strongest = block;
+    if (!strongest) return nullptr;
+    prevPower = strongest->Power;
+    strongest->SetPower(strongest->Power + addPower, true);
+    resultPower = strongest->Power;
+    return strongest;
+}
+
+// Only base blocks carry power: a stone or an item is never the "strongest block" to enhance.
+std::vector<PuzzleBlock*> PuzzleBoard::EnhanceStrongestBlock(int addPower, int count) {
+    count = CheckedCount("EnhanceStrongestBlock", count);
+    std::vector<PuzzleBlock*> ordered = SelectBlocksPowerDescending(PuzzleBlockType::All, false);
+    ordered.erase(std::remove_if(ordered.begin(), ordered.end(),
+                                 [](const PuzzleBlock* b) { return !IsBaseBlockType(b->BlockType); }),
+                  ordered.end());
+    if (static_cast<int>(ordered.size()) < count)
+        Engine::Log::Error(Engine::TextFormat::Of("EnhanceStrongestBlock 찾은 블럭의 숫자가 {0}보다 작습니다.", count));
+    if (static_cast<int>(ordered.size()) > count) ordered.resize(static_cast<size_t>(count));
+    for (PuzzleBlock* block : ordered) block->SetPower(block->Power + addPower, true);
+    _selectedBlockCache = ordered;
+    return ordered;
+}
+
+bool PuzzleBoard::RemovePowerRandom(int count, std::vector<int>& prevPowers) {
+    count = CheckedCount("RemovePowerRandom", count);
+    GatherBlocks(SelectCondition_PowerBlock);
+    if (static_cast<int>(_selectedBlockCache2.size()) < count) return false;
+    for (int i = 0; i < count; ++i) {
+        PuzzleBlock* block = TakeRandom(_selectedBlockCache2, 0, _selectedBlockCache2.size());
+        prevPowers.push_back(block->Power);
+        block->SetPower(1, true);
+    }
+    return true;
+}
+
+void PuzzleBoard::ResetAllPower() {
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) block->SetPower(1, false);
+}
+
 // --- Tap selection and block use ------------------------------------------------------------------
 
 void PuzzleBoard::SetSelectedBlock(PuzzleBlock* selectedBlock) {
@@ -817,8 +1031,13 @@ void PuzzleBoard::_OnSelectedBlockTimerEnd() {
 void PuzzleBoard::OnBlockClick(PuzzleBlock* block) {
     if (IsBusy() || block->IsBusy()) return;
     if (block->BlockType == PuzzleBlockType::Item) {
-        if (static_cast<int>(block->ItemType) < 6) ClickBlock(block);
-        else UseBombBlock(block);
+        if (static_cast<int>(block->ItemType) < 6) {
+            const ItemBlockType item = block->ItemType;
+            ClickBlock(block);
+            OnItemBlockUsed.Raise(item);
+        } else {
+            UseBombBlock(block);
+        }
     } else if (block->Power > 1) {
         UsePowerBlock(block);
     }
@@ -841,31 +1060,250 @@ void PuzzleBoard::ClickBlock(PuzzleBlock* block) {
     _IncreaseTurn();
 }
 
-void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
-    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(bombBlock->ItemType);
-    std::vector<PuzzleBlock*> blocks = GetTypeMatchedBlocks(kind);
-    blocks.push_back(bombBlock);
+void PuzzleBoard::StartBombRemoval(std::vector<PuzzleBlock*>& blocks) {
     PuzzleMatch* record = TakeMatch();
     record->AddMatchGroup(MatchType::Bomb, blocks, false);
     PlayBlockDespawnFreeMatch(record, false);
+}
+
+// Only free blocks of the kind go: one already matched, breaking or falling belongs to another removal.
+std::vector<PuzzleBlock*> PuzzleBoard::FreeBlocksOfKind(ItemBlockType bombItem) {
+    const PuzzleBlockType kind = PuzzleBlock::ItemType2BlockType(bombItem);
+    std::vector<PuzzleBlock*> blocks;
+    for (PuzzleBlock* block : SelectAllBlocks(SelectCondition_Default))
+        if (block->BlockType == kind) blocks.push_back(block);
+    return blocks;
+}
+
+void PuzzleBoard::UseBombBlock(PuzzleBlock* bombBlock) {
+    std::vector<PuzzleBlock*> blocks = FreeBlocksOfKind(bombBlock->ItemType);
+    blocks.push_back(bombBlock);
+    StartBombRemoval(blocks);
     _IncreaseTurn();
 }
 
+void PuzzleBoard::UseBombBlock(ItemBlockType itemType) {
+    std::vector<PuzzleBlock*> blocks = FreeBlocksOfKind(itemType);
+    if (!blocks.empty()) StartBombRemoval(blocks);
+}
+
+void PuzzleBoard::RemoveAllStoneBlock() {
+    std::vector<PuzzleBlock*> stones = SelectAllBlocks(SelectCondition_Stone);
+    if (stones.empty()) return;
+    StartBombRemoval(stones);
+}
+
+// --- Select modes ---------------------------------------------------------------------------------
+
+void PuzzleBoard::SetEventMode(bool value) {
+    _eventMode = value;
+    if (_backBoard) _backBoard->PlayEventMode(value);
+}
+
+void PuzzleBoard::EnterSelectMode(std::function<void(PuzzleBlock*)> blockSelectCallback) {
+    // A second start while one runs keeps the lock state remembered by the first.
+    if (!_eventMode) _prevLockValue = IsBusy();
+    SetEventMode(true);
+    Lock(false);
+    GrayScaleOff(false);
+    _eventSelectCallback = std::move(blockSelectCallback);
+}
+
+void PuzzleBoard::LeaveSelectMode() {
+    if (!_eventMode) return;
+    SetEventMode(false);
+    Lock(_prevLockValue);
+    _eventSelectCallback = nullptr;
+}
+
+void PuzzleBoard::RestoreStyle(PuzzleBlock* block) const {
+    block->SetAlphaMaterial(false);
+    block->SetGrayScale(IsGrayScale());
+}
+
+void PuzzleBoard::StartBlockSelectMode(std::function<void(PuzzleBlock*)> blockSelectCallback) {
+    EnterSelectMode(std::move(blockSelectCallback));
+    for (PuzzleBlock* block : _boardGrid) {
+        if (!block) continue;
+        const bool pickable = IsBaseBlockType(block->BlockType) && !block->IsMaxPower();
+        block->SetAlphaMaterial(!pickable);
+        block->SetSelect(pickable, false);
+    }
+}
+
+void PuzzleBoard::EndBlockSelectMode() {
+    LeaveSelectMode();
+    ClearAllSelectedBlock();
+}
+
+// The mode is for one pick: the callback is taken before it runs, so a second tap (or a tap
+// from inside the callback) finds none.
 void PuzzleBoard::OnSelectEventBlock(PuzzleBlock* selectedBlock) {
-    if (_eventSelectCallback) _eventSelectCallback(selectedBlock);
+    if (!selectedBlock) return;
+    std::function<void(PuzzleBlock*)> callback = std::move(_eventSelectCallback);
+    _eventSelectCallback = nullptr;
+    if (callback) callback(selectedBlock);
     if (IsGrayScale()) selectedBlock->SetGrayScale(true);
+}
+
+void PuzzleBoard::StartBlockSelectMode_Shop(PuzzleBlockType priceType, int pricePower,
+                                           std::function<void(PuzzleBlock*)> blockSelectCallback) {
+    ClearAllSelectedBlock();
+    EnterSelectMode(std::move(blockSelectCallback));
+    CountPowerBlocks(priceType, pricePower);
+    _shopSelection = _selectedBlockCache;
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) block->SetAlphaMaterial(true);
+    for (PuzzleBlock* block : _shopSelection) {
+        block->SetAlphaMaterial(false);
+        block->SetSelect(true, false);
+    }
+}
+
+// Every block gets its style back, the dimmed ones too (not only those that could pay), and the
+// payers are the ones kept when the mode began, whatever queries ran since.
+void PuzzleBoard::EndBlockSelectMode_Shop() {
+    LeaveSelectMode();
+    for (PuzzleBlock* block : _shopSelection)
+        if (block->IsSpawned) block->SetSelect(false, true);
+    _shopSelection.clear();
+    for (PuzzleBlock* block : _boardGrid)
+        if (block) RestoreStyle(block);
+}
+
+void PuzzleBoard::ClearAllSelectedBlock() {
+    for (PuzzleBlock* block : _boardGrid) {
+        if (!block) continue;
+        block->SetSelect(false, true);
+        RestoreStyle(block);
+    }
 }
 
 // --- Curses and statuses --------------------------------------------------------------------------
 
-void PuzzleBoard::CurseParalysis(int duration) { _curseManager->CurseParalysis(duration); }
-void PuzzleBoard::CurseParalysisInfinite() { _curseManager->CurseParalysis(-1); }
-void PuzzleBoard::CurseHacking(float duration) { _curseManager->CurseHacking(static_cast<int>(duration)); }
-void PuzzleBoard::CurseBlackening(int duration) { _curseManager->CurseBlackening(duration); }
+namespace {
 
+// A duration from data that truncates to nothing would curse for no turn (and leave its kind out of
+// the next pick) or grey the board for no time: it is logged and changes nothing.
+bool CheckedDuration(const char* operation, int duration) {
+    if (duration > 0) return true;
+    Engine::Log::Warning(Engine::TextFormat::Of("{0}: 지속 시간이 {1}이라 아무 일도 일어나지 않습니다.", operation, duration));
+    return false;
+}
+
+} // namespace
+
+void PuzzleBoard::CurseParalysis(int duration) {
+    if (CheckedDuration("CurseParalysis", duration)) _curseManager->CurseParalysis(duration);
+}
+void PuzzleBoard::CurseParalysisInfinite() { _curseManager->CurseParalysis(-1); }
+void PuzzleBoard::CurseHacking(float duration) {
+    const int turns = static_cast<int>(duration); // towards zero
+    if (CheckedDuration("CurseHacking", turns)) _curseManager->CurseHacking(turns);
+}
+void PuzzleBoard::CurseBlackening(int duration) {
+    if (CheckedDuration("CurseBlackening", duration)) _curseManager->CurseBlackening(duration);
+}
+
+void PuzzleBoard::CurseStone(int count) { _reservedStone += CheckedCount("CurseStone", count); }
+
+// Pending stone bombs of no turns burst on the first turn after they enter (they are made hidden
+// above the board, so that is the earliest they can): the block's countdown bursts at 0 or below.
 void PuzzleBoard::CurseStoneBomb(int count, int time) {
+    count = CheckedCount("CurseStoneBomb", count);
+    if (count == 0) return;
     _stoneBombTime = time;
     _reservedStoneBomb += count;
+}
+
+std::vector<PuzzleBlock*> PuzzleBoard::ChangeBlock_Stone(int count) {
+    std::vector<PuzzleBlock*> chosen = SelectRandomBlocksPowerPriority(SelectCondition_StonType, count);
+    for (PuzzleBlock* block : chosen) {
+        block->SetBlockType(PuzzleBlockType::Stone);
+        OnBlockPetrified.Raise(block);
+    }
+    if (!chosen.empty()) DeadlockCheckAndResolve();
+    return chosen;
+}
+
+std::vector<PuzzleBlock*> PuzzleBoard::ChangeBlock_Lock(int count) {
+    std::vector<PuzzleBlock*> chosen = SelectRandomBlocksPowerPriority(SelectCondition_LockStatus, count);
+    for (PuzzleBlock* block : chosen) block->SetBlockStatus(PuzzleBlockStatus::Lock, -1);
+    if (!chosen.empty()) DeadlockCheckAndResolve();
+    return chosen;
+}
+
+// A spread time of 0 would never come round, so the block would cost HP for ever and never spread.
+std::vector<PuzzleBlock*> PuzzleBoard::SetStatus_Pollution(int count, int spreadTime) {
+    if (!CheckedDuration("SetStatus_Pollution", spreadTime)) return {};
+    std::vector<PuzzleBlock*> chosen = SelectRandomBlocksPowerPriority(SelectCondition_PollutionStatus, count);
+    for (PuzzleBlock* block : chosen) block->SetPollution(spreadTime);
+    return chosen;
+}
+
+// Stone bombs of no turns burst at once (a countdown that starts at 0 would never reach it).
+std::vector<PuzzleBlock*> PuzzleBoard::SetStatus_StonBomb(int count, int bombTime) {
+    std::vector<PuzzleBlock*> chosen = SelectRandomBlocksPowerPriority(SelectCondition_StonBomb, count);
+    for (PuzzleBlock* block : chosen) block->SetStoneBomb(bombTime);
+    if (bombTime <= 0)
+        for (PuzzleBlock* block : chosen)
+            if (block->BlockStatus == PuzzleBlockStatus::StoneBomb) block->OnStoneBombTurnUpdate();
+    return chosen;
+}
+
+std::vector<PuzzleBlock*> PuzzleBoard::SetStatus_Vindae(int count) {
+    count = CheckedCount("SetStatus_Vindae", count);
+    GatherBlocks(SelectCondition_VindaeStatus);
+    std::vector<PuzzleBlock*> chosen;
+    while (static_cast<int>(chosen.size()) < count && !_selectedBlockCache2.empty()) {
+        PuzzleBlock* block = TakeRandom(_selectedBlockCache2, 0, _selectedBlockCache2.size());
+        block->SetBlockStatus(PuzzleBlockStatus::빈대, -1);
+        chosen.push_back(block);
+    }
+    return chosen;
+}
+
+bool PuzzleBoard::SetBlockStatusAt(int h, int v, PuzzleBlockStatus status, int turn) {
+    PuzzleBlock* block = GetBlock(h, v);
+    if (!block) {
+        Engine::Log::Error(Engine::TextFormat::Of("블럭 상태를 줄 칸 ({0}, {1})에 블럭이 없습니다. : {2}", h, v,
+                                                  Engine::EnumToString(status)));
+        return false;
+    }
+    if (status == PuzzleBlockStatus::Pollution) {
+        if (!CheckedDuration("SetBlockStatusAt", turn)) return false;
+        block->SetPollution(turn);
+    } else if (status == PuzzleBlockStatus::StoneBomb) {
+        block->SetStoneBomb(turn);
+        if (turn <= 0) block->OnStoneBombTurnUpdate();
+    } else {
+        block->SetBlockStatus(status, turn);
+    }
+    return true;
+}
+
+bool PuzzleBoard::HasBlockStatus() const {
+    return std::any_of(_boardGrid.begin(), _boardGrid.end(),
+                       [](const PuzzleBlock* b) { return b && b->BlockStatus != PuzzleBlockStatus::Normal; });
+}
+
+int PuzzleBoard::CleanseBlockStatus(int count) {
+    int released = 0;
+    for (PuzzleBlock* block : _boardGrid) {
+        if (!block || block->BlockStatus == PuzzleBlockStatus::Normal) continue;
+        const PuzzleBlockStatus status = block->BlockStatus;
+        ForgetCursedBlock(block);
+        block->ReleaseBlockStatus();
+        OnBlockCleansed.Raise(block, status);
+        if (++released == count) break;
+    }
+    return released;
+}
+
+void PuzzleBoard::ForgetCursedBlock(PuzzleBlock* block) {
+    if (!_curseManager) return;
+    for (PuzzleBoardCurseType curse : {PuzzleBoardCurseType::Paralysis, PuzzleBoardCurseType::Hacking})
+        if (CurseBlock* item = _curseManager->Item(curse)) item->ForgetBlock(block);
 }
 
 bool PuzzleBoard::IsParalyzedBlock(PuzzleBlockType blockType) const {
@@ -892,17 +1330,28 @@ void PuzzleBoard::ReleaseAllCurse() {
 }
 
 void PuzzleBoard::SpreadPollution(PuzzleBlock* pollutionBlock) {
-    const std::vector<PuzzleBlock*> candidates =
+    const std::vector<PuzzleBlock*>& candidates =
         SelectBlock(pollutionBlock->IndexH, pollutionBlock->IndexV, BlockSelectType::Cross, SelectCondition_Pollution);
     if (candidates.empty()) return;
     PuzzleBlock* chosen = candidates[static_cast<size_t>(Engine::Random::Rules().Range(0, static_cast<int>(candidates.size())))];
     chosen->SetPollution(pollutionBlock->PollutionSpreadTime);
 }
 
+void PuzzleBoard::HurtByPollution(const PuzzleBlock* pollutionBlock) {
+    if (!pollutionDamage) return;
+    const float damage = pollutionDamage();
+    if (damage > 0.0f) ShowSimpleDamage(damage, pollutionBlock->Position());
+}
+
 void PuzzleBoard::LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock) {
     const std::vector<PuzzleBlock*> stones = SelectBlock(stoneBombBlock->IndexH, stoneBombBlock->IndexV,
                                                          BlockSelectType::CrossX_Fill, SelectCondition_Stonable);
-    for (PuzzleBlock* block : stones) block->SetBlockType(PuzzleBlockType::Stone);
+    OnStoneBombBurst.Raise(stoneBombBlock);
+    stoneBombBlock->PlayBurst();
+    for (PuzzleBlock* block : stones) {
+        block->SetBlockType(PuzzleBlockType::Stone);
+        OnBlockPetrified.Raise(block);
+    }
     DeadlockCheckAndResolve();
 }
 

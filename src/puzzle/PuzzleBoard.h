@@ -3,7 +3,6 @@
 // hints, auto play, the curses it owns, and the block queries and uses the battle calls.
 #pragma once
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "data/BlockTypes.h"
 #include "engine/Event.h"
+#include "engine/ReuseQueue.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "puzzle/PuzzleBoardCurseType.h"
@@ -86,6 +86,21 @@ public:
     // each combo count reached.
     Engine::Event<PuzzleBlockType, int> OnBlockBreak;
     Engine::Event<int> OnComboCount;
+    // Raised when the board is destroyed, so holders of a pointer to it can let go.
+    Engine::Event<> OnBoardDestroyed;
+    // An item block (HP_Restore … Cleanse) was tapped and removed: the party uses that item.
+    Engine::Event<ItemBlockType> OnItemBlockUsed;
+    // A block got a status (also by spreading, spawning or loading); it holds the new status.
+    Engine::Event<PuzzleBlock*> OnBlockStatusApplied;
+    // A block became a stone (skill, burst); stones spawned from the pending count are not in it.
+    Engine::Event<PuzzleBlock*> OnBlockPetrified;
+    // A stone bomb ran out and burst (raised before its square turns to stone).
+    Engine::Event<PuzzleBlock*> OnStoneBombBurst;
+    // A block's status was cleansed by an item (the status it had).
+    Engine::Event<PuzzleBlock*, PuzzleBlockStatus> OnBlockCleansed;
+    // Deals the party one pollution hit (a hundredth of its maximum HP, no hit effect) and answers
+    // the damage dealt; none until a battle wires it.
+    std::function<float()> pollutionDamage;
 
     // Life: Initialize once (pools, curses, listeners), then Start (fill, turn count 0).
     void Initialize();
@@ -114,7 +129,8 @@ public:
     bool Pause() const { return _pause; }
     void SetPause(bool value);
     bool IsEventMode() const { return _eventMode; }
-    void SetEventMode(bool value) { _eventMode = value; }
+    // Also shows or stops the backdrop's select-mode colours.
+    void SetEventMode(bool value);
     bool IsGrayScale() const;
     virtual bool IsMiniBoard() const { return false; }
 
@@ -132,7 +148,7 @@ public:
     void ClearBoard();
     // An empty grid of the configured size, block size computed (boards built block by block).
     void PrepareGrid();
-    const std::deque<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
+    const Engine::ReuseQueue<PuzzleBlock*>& SpawnQueue() const { return _blockSpawnQueue; }
     int SpawnLaneCount(int column) const;
 
     // Settling and falls.
@@ -148,7 +164,7 @@ public:
     PuzzleCombo* GetCombo(bool isChaining);
     void ResetCombo();
     // Plays the break sound of the current combo; returns its name (empty when none plays).
-    std::string PlayBlockBreakSound();
+    const std::string& PlayBlockBreakSound();
     int ComboCount() const { return _comboCount; }
     const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
     PuzzleMatch* TakeMatch();
@@ -162,6 +178,10 @@ public:
     void DeadlockCheckAndResolve();
     void BoardShuffle(bool isDeadLock);
     void _ShuffleBoard();
+    // A board that no shuffle gives a move: every block replaced by a fresh, playable fill.
+    void RefillBoard();
+    // Shuffles one shuffle tries before it gives up and refills the board.
+    static constexpr int MaxShuffleTries = 100;
     bool NowShuffling() const { return _shuffling; }
     // Shuffles started since the board was created.
     int ShuffleCount() const { return _shuffleCount; }
@@ -174,18 +194,44 @@ public:
     int CountAllMoves();
     float LastMatchTime() const { return static_cast<float>(_lastMatchTime); }
 
-    // Selection queries.
+    // Selection queries. Every query empties the result list first: a caller that keeps a result
+    // copies it before the next query. Conditions on power, kind and stones also take only blocks
+    // that are free (not busy and not matching), so no operation reaches into a running removal.
     static bool SelectCondition_Default(const PuzzleBlock* block);
     static bool SelectCondition_StonType(const PuzzleBlock* block);
-    static bool SelectCondition_Stonable(const PuzzleBlock* block);
-    static bool SelectCondition_Pollution(const PuzzleBlock* block);
+    static bool SelectCondition_LockStatus(const PuzzleBlock* block);
+    static bool SelectCondition_PollutionStatus(const PuzzleBlock* block);
+    static bool SelectCondition_StonBomb(const PuzzleBlock* block);
+    static bool SelectCondition_VindaeStatus(const PuzzleBlock* block);
     static bool SelectCondition_PowerBlock(const PuzzleBlock* block);
+    static bool SelectCondition_Stonable(const PuzzleBlock* block);
+    static bool SelectCondition_Stone(const PuzzleBlock* block);
+    static bool SelectCondition_Pollution(const PuzzleBlock* block);
     static bool SelectCondition_BaseBlock(const PuzzleBlock* block);
+    static bool SelectCondition_EnhancableBlock(const PuzzleBlock* block);
+    static bool SortByPowerAscending(const PuzzleBlock* x, const PuzzleBlock* y);
+    static bool SortByPowerDescending(const PuzzleBlock* x, const PuzzleBlock* y);
+    // The kind is paralysed or hacked.
+    bool IsCursedBlockType(PuzzleBlockType blockType) const;
     const std::vector<PuzzleBlock*>& SelectBlock(int indexH, int indexV, BlockSelectType selectType,
                                                  SelectCondition selectCondition);
     const std::vector<PuzzleBlock*>& SelectAllBlocks(SelectCondition selectCondition);
     std::vector<PuzzleBlock*> GetTypeMatchedBlocks(PuzzleBlockType type);
     const std::vector<PuzzleBlock*>& SelectTypeMatchedBlocks(PuzzleBlockType type);
+    const std::vector<PuzzleBlock*>& SelectTypeMatchedEnhancableBlocks(PuzzleBlockType type);
+    const std::vector<PuzzleBlock*>& SelectBlocksPowerDescending(PuzzleBlockType type, bool withMaxPower);
+    int CountPowerBlocks(PuzzleBlockType type, int comparePower);
+    // Asked for more blocks than qualify, both take those that qualify and log a warning.
+    const std::vector<PuzzleBlock*>& SelectRandomBlocks(SelectCondition selectCondition, int count);
+    const std::vector<PuzzleBlock*>& SelectRandomBlocksPowerPriority(SelectCondition selectCondition, int count);
+    const std::vector<PuzzleBlock*>& SelectedBlocks() const { return _selectedBlockCache; }
+
+    // Power.
+    std::vector<PuzzleBlock*> EnhanceRandomBlock(int addPower, int count);
+    PuzzleBlock* EnhanceSpecifiedBlock(PuzzleBlockType blockType, int addPower, int& prevPower, int& resultPower);
+    std::vector<PuzzleBlock*> EnhanceStrongestBlock(int addPower, int count);
+    bool RemovePowerRandom(int count, std::vector<int>& prevPowers);
+    void ResetAllPower();
 
     // Tap selection and block use.
     void SetSelectedBlock(PuzzleBlock* selectedBlock);
@@ -195,8 +241,21 @@ public:
     void UsePowerBlock(PuzzleBlock* powerBlock);
     void ClickBlock(PuzzleBlock* block);
     void UseBombBlock(PuzzleBlock* bombBlock);
+    // A bomb item used from the inventory: every free block of its kind, no turn.
+    void UseBombBlock(ItemBlockType itemType);
+    // The hammer: every free stone in one removal, no turn.
+    void RemoveAllStoneBlock();
     void _DespawnBlock(PuzzleBlock* despawnBlock);
+
+    // Select mode: the player picks one block; the callback runs once per mode, however often the
+    // block is tapped. The caller ends the mode.
+    void StartBlockSelectMode(std::function<void(PuzzleBlock*)> blockSelectCallback);
+    void EndBlockSelectMode();
     void OnSelectEventBlock(PuzzleBlock* selectedBlock);
+    void StartBlockSelectMode_Shop(PuzzleBlockType priceType, int pricePower,
+                                   std::function<void(PuzzleBlock*)> blockSelectCallback);
+    void EndBlockSelectMode_Shop();
+    void ClearAllSelectedBlock();
 
     // Curses and statuses.
     CurseBlockManager* CurseManager() const { return _curseManager.get(); }
@@ -204,8 +263,25 @@ public:
     void CurseParalysisInfinite();
     void CurseHacking(float duration);
     void CurseBlackening(int duration);
-    void CurseStone(int count) { _reservedStone += count; }
+    void CurseStone(int count);
     void CurseStoneBomb(int count, int time);
+    int ReservedStone() const { return _reservedStone; }
+    int ReservedStoneBomb() const { return _reservedStoneBomb; }
+    int StoneBombTime() const { return _stoneBombTime; }
+    // Operations of enemy skills, items and events on chosen blocks (weak blocks first). Each
+    // returns the blocks it changed, so the skill can mark them.
+    std::vector<PuzzleBlock*> ChangeBlock_Stone(int count);
+    std::vector<PuzzleBlock*> ChangeBlock_Lock(int count);
+    std::vector<PuzzleBlock*> SetStatus_Pollution(int count, int spreadTime);
+    std::vector<PuzzleBlock*> SetStatus_StonBomb(int count, int bombTime);
+    std::vector<PuzzleBlock*> SetStatus_Vindae(int count);
+    // An event node's status on one cell; a cell outside the grid or without a block is logged.
+    bool SetBlockStatusAt(int h, int v, PuzzleBlockStatus status, int turn);
+    bool HasBlockStatus() const;
+    // Releases the statuses of up to `count` blocks in scan order (all when `count` <= 0); the number released.
+    int CleanseBlockStatus(int count);
+    // Drops a block from every curse's list (a block leaving the board, whatever its kind now).
+    void ForgetCursedBlock(PuzzleBlock* block);
     bool IsParalyzedBlock(PuzzleBlockType blockType) const;
     bool IsHackedBlock(PuzzleBlockType blockType) const;
     bool CheckCursed(PuzzleBoardCurseType curseType) const;
@@ -213,6 +289,8 @@ public:
     void ReleaseAllCurse();
     void SpreadPollution(PuzzleBlock* pollutionBlock);
     void LaunchStoneBombBlock(PuzzleBlock* stoneBombBlock);
+    // One turn of a polluted block: the party's hit and its floating number.
+    void HurtByPollution(const PuzzleBlock* pollutionBlock);
     void GrayScaleOn();
     void GrayScaleOff(bool withQueue);
 
@@ -252,6 +330,19 @@ private:
     void ReleaseMatchIfDone(PuzzleMatch* matchData);
     void StartChainCheck(PuzzleMatch* record);
     bool IsLockedBlock(const PuzzleBlock* block) const;
+    // A count from data: negative is logged and taken as none.
+    static int CheckedCount(const char* operation, int count);
+    // Gathers the accepted blocks into the scratch list (scan order).
+    void GatherBlocks(SelectCondition selectCondition);
+    void StartBombRemoval(std::vector<PuzzleBlock*>& blocks);
+    // The free blocks of a bomb item's kind, in scan order.
+    std::vector<PuzzleBlock*> FreeBlocksOfKind(ItemBlockType bombItem);
+    void EnterSelectMode(std::function<void(PuzzleBlock*)> blockSelectCallback);
+    void LeaveSelectMode();
+    // The block's own style, or grey while the board is blackened.
+    void RestoreStyle(PuzzleBlock* block) const;
+    // Fills the grid with fresh blocks (no ready line or square), joining cursed kinds to their curses.
+    void FillFresh();
 
     Engine::Routine PlayMovingRoutine(PuzzleBlockMove* movingData);
     Engine::Routine DespawnRoutine(PuzzleMatch* matchData, bool isChaining);
@@ -268,7 +359,7 @@ private:
     float _holdComboTimeDiff = 0.0f;
     int _comboCount = 1;
     std::vector<PuzzleMatch*> _matchingDatas;
-    std::deque<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
+    Engine::ReuseQueue<PuzzleBlock*> _blockSpawnQueue; // first in, first out, shared by all columns
     int _reservedStoneBomb = 0; // next spawned base blocks that come as stone bombs
     int _stoneBombTime = 5;
     int _reservedStone = 0;     // next spawned blocks that come as stones
@@ -276,6 +367,7 @@ private:
     PuzzleBackBoard* _backBoard = nullptr; // a child of the board
     std::vector<PuzzleBlock*> _selectedBlockCache;
     std::vector<PuzzleBlock*> _selectedBlockCache2;
+    std::vector<PuzzleBlock*> _shuffleScratch; // the blocks still to place while shuffling
     bool _pause = false;
     double _lastMatchTime = 0.0;
     std::vector<PuzzleEffect*> _hintEffect;
@@ -284,6 +376,7 @@ private:
     PuzzleMatch* _autoMatchPool = nullptr;
     bool _eventMode = false;
     std::function<void(PuzzleBlock*)> _eventSelectCallback;
+    std::vector<PuzzleBlock*> _shopSelection; // the blocks that can pay, kept past later queries
     bool _prevLockValue = false;
     PuzzleBlock* _selectedBlock = nullptr;
     Nuvio::TimerBase* _selectedBlockTimer = nullptr;

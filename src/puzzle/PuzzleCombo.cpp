@@ -1,5 +1,7 @@
 #include "puzzle/PuzzleCombo.h"
 
+#include <string>
+
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "puzzle/PuzzleBlockPainter.h"
@@ -12,8 +14,12 @@ PuzzleCombo::PuzzleCombo(std::string name, Engine::Color color, float textSize)
 }
 
 void PuzzleCombo::SetComboCount(int count) {
+    // Pooled labels come back with their text: only a new count is written, and without a
+    // formatter (the number and the word fit the string's own buffer).
+    if (count == _count && !_text.empty()) return;
     _count = count;
-    _text = Engine::TextFormat::Of("{0} Combo", count);
+    _text = std::to_string(count);
+    _text += " Combo";
 }
 
 void PuzzleCombo::Show() {

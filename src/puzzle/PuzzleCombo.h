@@ -16,12 +16,15 @@ public:
 
     Engine::Color color;
     float textSize;
+    // The hud that handed the label out: it knows the other labels on show.
+    const class PuzzleComboHud* hud = nullptr;
 
     void SetComboCount(int count);
     void SetPosition(Engine::Vector2 position) { localPosition = position; }
     // Starts the half-second life of a label just taken from its pool.
     void Show();
     const std::string& Text() const { return _text; }
+    double ShownAt() const { return _shownAt; }
     int Count() const { return _count; }
 
     void Draw(Engine::IRenderer& renderer) override;

@@ -36,7 +36,17 @@ PuzzleCombo* PuzzleComboHud::Spawn(int count) {
     auto* label = Nuvio::PoolManager::Instance->Spawn<PuzzleCombo>(source);
     if (!label) return nullptr;
     label->SetComboCount(count);
+    label->hud = this;
+    std::erase(_handedOut, label);
+    _handedOut.push_back(label);
     return label;
+}
+
+std::vector<const PuzzleCombo*> PuzzleComboHud::ShownLabels() const {
+    std::erase_if(_handedOut, [](const PuzzleCombo* l) { return !l->IsSpawned || !l->ActiveInHierarchy(); });
+    std::vector<const PuzzleCombo*> shown(_handedOut.begin(), _handedOut.end());
+    std::stable_sort(shown.begin(), shown.end(), [](const PuzzleCombo* a, const PuzzleCombo* b) { return a->ShownAt() < b->ShownAt(); });
+    return shown;
 }
 
 PuzzleComboHud* PuzzleComboHud::CreateDefault(Engine::SceneObject* parent) {

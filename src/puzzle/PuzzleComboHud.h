@@ -25,9 +25,14 @@ public:
     PuzzleCombo* TemplateFor(int count) const;
     // A label for the count, or none.
     PuzzleCombo* Spawn(int count);
+    // The labels handed out and still on show, oldest first (they are placed together).
+    std::vector<const PuzzleCombo*> ShownLabels() const;
 
     // A hud with nine unit labels and the seven range labels, growing in size and warmth.
     static PuzzleComboHud* CreateDefault(Engine::SceneObject* parent);
+
+private:
+    mutable std::vector<PuzzleCombo*> _handedOut;
 };
 
 } // namespace Korvane

@@ -11,7 +11,7 @@ namespace Korvane {
 
 class PuzzleEffect : public Nuvio::Poolable<PuzzleEffect>, public Engine::Drawable {
 public:
-    enum class EffectKind { Break, BreakPower, PowerUp, Status, StatusEnd, Hint, StatusTarget };
+    enum class EffectKind { Break, BreakPower, PowerUp, Status, StatusEnd, Hint, StatusTarget, Burst };
 
     PuzzleEffect(std::string name, EffectKind kind, float duration, Engine::Color color, bool lasting);
 

@@ -10,7 +10,15 @@
 
 namespace Korvane {
 
-PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {}
+PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
+    // Room for a whole board up front, so a record never grows in the middle of play.
+    constexpr size_t Cells = 64;
+    despawnList.reserve(Cells);
+    despawnWalk.reserve(Cells);
+    _chainingMatch.reserve(Cells);
+    _chainStack.reserve(Cells);
+    _claims.reserve(Cells);
+}
 
 PuzzleMatch::~PuzzleMatch() = default;
 
@@ -199,17 +207,14 @@ void PuzzleMatch::CollectChain(PuzzleBlock* block) {
     auto inChain = [&](PuzzleBlock* b) {
         return std::find(_chainingMatch.begin(), _chainingMatch.end(), b) != _chainingMatch.end();
     };
-    struct Frame {
-        PuzzleBlock* block;
-        int next;
-    };
-    std::vector<Frame> stack;
+    std::vector<ChainFrame>& stack = _chainStack; // kept by the pooled record: no allocation per match
+    stack.clear();
     _chainingMatch.push_back(block);
     stack.push_back({block, 0});
     static constexpr int dh[] = {-1, 1, 0, 0};
     static constexpr int dv[] = {0, 0, -1, 1};
     while (!stack.empty()) {
-        Frame& top = stack.back();
+        ChainFrame& top = stack.back();
         if (top.next >= 4) {
             stack.pop_back();
             continue;

@@ -22,6 +22,9 @@ public:
     ~PuzzleMatch() override;
 
     std::vector<PuzzleBlock*> despawnList;
+    // The removal's own copy of despawnList while it breaks the blocks (reused, never reallocated
+    // once grown).
+    std::vector<PuzzleBlock*> despawnWalk;
     std::vector<std::unique_ptr<PuzzleMatchGroup>> matchingGroups;
 
     void ProcessMatch(PuzzleBlock* block, int indexH, int indexV, BlockSwapDirection swapDirection,
@@ -74,6 +77,12 @@ private:
     std::vector<PuzzleBlock*> _verticalMatch;
     std::vector<PuzzleBlock*> _rectMatch;
     std::vector<PuzzleBlock*> _chainingMatch;
+    // The chain walk's stack, kept between matches.
+    struct ChainFrame {
+        PuzzleBlock* block;
+        int next;
+    };
+    std::vector<ChainFrame> _chainStack;
     // Per entry of despawnList: the block's serial when claimed (a recycled copy is not this
     // record's block any more) and whether this record set its matching flag.
     struct Claimed {

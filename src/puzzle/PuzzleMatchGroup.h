@@ -16,6 +16,9 @@ enum class MatchGrade : int { None = 0, Match3 = 1, Rect = 2, Match4 = 3, Match5
 
 class PuzzleMatchGroup {
 public:
+    // Room for the longest line a board can hold, so a reused group never grows during play.
+    PuzzleMatchGroup() { blocks.reserve(16); }
+
     bool isEmpty = true;
     std::vector<PuzzleBlock*> blocks;
     MatchGrade grade = MatchGrade::None;

@@ -16,19 +16,22 @@ PuzzleBoard* FindBoard(const Engine::SceneObject& node) {
 
 } // namespace
 
+PuzzleUI::~PuzzleUI() {
+    if (_current == this) _current = nullptr;
+}
+
 void PuzzleUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart(); // the open-start callback may still put the board in
-    const PuzzleBoard* board = FindBoard(*this);
-    _boardId = board ? board->InstanceId() : 0;
+    _board = FindBoard(*this);
+    _boardGone = _board ? _board->OnBoardDestroyed.SubscribeScoped([this] { _board = nullptr; }) : Engine::Subscription{};
+    _current = this;
 }
 
-PuzzleBoard* PuzzleUI::Board() const {
-    return _boardId ? dynamic_cast<PuzzleBoard*>(Engine::FindLiveObject(_boardId)) : nullptr;
+void PuzzleUI::OnCloseStart() {
+    if (_current == this) _current = nullptr;
+    Nuvio::BaseUI::OnCloseStart();
 }
 
-bool PuzzleUI::IsBusy() const {
-    const PuzzleBoard* board = Board();
-    return !board || board->IsBusy();
-}
+bool PuzzleUI::IsBusy() const { return !_board || _board->IsBusy(); }
 
 } // namespace Korvane

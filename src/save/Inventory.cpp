@@ -1,5 +1,10 @@
 #include "save/Inventory.h"
 
+#include "data/DataManager.h"
+#include "engine/Log.h"
+#include "engine/TextFormat.h"
+#include "save/Mission.h"
+
 namespace Korvane {
 
 void Inventory::OnBeforeSerialize() {
@@ -14,13 +19,25 @@ void Inventory::OnAfterDeserialize() {
 
 void Inventory::Clear() { items.clear(); }
 
+bool Inventory::Accepts(int itemID) {
+    const ItemTableData* table = DataManager::Instance ? DataManager::Instance->ItemTable() : nullptr;
+    if (!table) return !(isSlotItem && isSlotItem(itemID));
+    const ItemInfo* info = table->GetItemInfo(itemID);
+    if (!info) {
+        Engine::Log::Error(Engine::TextFormat::Of("잘못된 아이템 : {0}", itemID));
+        return false;
+    }
+    return info->itemType != ItemType::ItemSlotItem;
+}
+
 void Inventory::IncreaseItem(int itemID, int itemCount, bool ignoreMission) {
-    if (isSlotItem && isSlotItem(itemID)) return;
+    if (!Accepts(itemID)) return;
     auto it = items.find(itemID);
     if (it != items.end()) it->second += itemCount;
     else it = items.emplace(itemID, itemCount).first;
     const int newCount = it->second;
-    if (!ignoreMission && reportItemGain) reportItemGain(itemID, itemCount);
+    if (!ignoreMission && itemCount > 0)
+        Mission::Mission::ReportAdd(Mission::MissionType::자원획득, itemID, static_cast<std::uint32_t>(itemCount));
     RaiseChanged(itemID, newCount);
 }
 

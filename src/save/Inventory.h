@@ -27,12 +27,12 @@ public:
     static constexpr int Item_Grape = ItemTableData::Item_Grape;
     static constexpr int Item_Pearl = ItemTableData::Item_Pearl;
 
-    // The item table's answer to "is this a battle slot item?"; the data layer installs it. Slot
-    // items never enter an inventory. Without it every id counts as a resource.
+    // The item table's answer to "is this a battle slot item?" where no item table is loaded
+    // (tools and tests without data). With the data manager's item table, the table decides:
+    // slot items never enter an inventory, and an id the table does not list is refused with the
+    // error "잘못된 아이템 : {id}" and never stored (a count no screen can name or sell would
+    // otherwise sit in the save for ever).
     static inline std::function<bool(int itemID)> isSlotItem;
-    // Reports a gain to the current profile's missions (resource acquisition); installed by the
-    // missions, which also decide whether a current play data exists.
-    static inline std::function<void(int itemID, int itemCount)> reportItemGain;
 
     ItemDictionary itemSave;                                 // written
     std::map<int, Engine::Obscured<int>> items;              // live counts, ascending id; not written
@@ -59,6 +59,9 @@ public:
     void RemoveSpecificItemChangeDelegate(int itemID, Engine::SubscriptionId callback);
 
     static const Engine::FieldList<Inventory>& Fields();
+
+    // Whether an id may be stored (see isSlotItem).
+    static bool Accepts(int itemID);
 
 private:
     void RaiseChanged(int itemID, int itemCount);

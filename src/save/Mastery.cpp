@@ -12,6 +12,19 @@ void Mastery::SetMasteryLevel(MasteryType type, int level) {
     OnMasteryChangeCallback.Raise(type, level);
 }
 
+int Mastery::GetTotalMasteryLevel() const {
+    int total = 0;
+    for (const auto& [type, level] : levels) total += level;
+    return total;
+}
+
+void Mastery::LevelUp(MasteryType type) { SetMasteryLevel(type, GetMasteryLevel(type) + 1); }
+
+void Mastery::LevelDown(MasteryType type) {
+    const int level = GetMasteryLevel(type);
+    if (levels.Find(type) && level > 0) SetMasteryLevel(type, level - 1);
+}
+
 void Mastery::OnBeforeSerialize() {
     levelSave.Clear();
     for (const auto& [type, level] : levels) levelSave[type] = level;

@@ -1,4 +1,5 @@
-// The player's mastery levels (the play data's `mastery`); the tree and its values come with the mastery screens.
+// The player's mastery levels (the play data's `mastery`); the tree, its costs and values are
+// the progression layer's (src/progression/MasteryTree).
 #pragma once
 #include "engine/Event.h"
 #include "engine/Obscured.h"
@@ -18,6 +19,13 @@ public:
     // An absent type has level 0.
     int GetMasteryLevel(MasteryType type) const;
     void SetMasteryLevel(MasteryType type, int level);
+    // The sum of every level.
+    int GetTotalMasteryLevel() const;
+    // Level + 1 (an absent type becomes 1), then the event. Costs and prerequisites are checked
+    // by the caller (the progression's mastery tree); this only records.
+    void LevelUp(MasteryType type);
+    // Level - 1 and the event, when the type is present above 0; otherwise nothing.
+    void LevelDown(MasteryType type);
 
     void OnBeforeSerialize();
     void OnAfterDeserialize();

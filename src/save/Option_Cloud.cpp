@@ -127,8 +127,9 @@ Engine::Routine Option_Cloud::LoadRoutine() {
         _popups.ShowOk(Keys::CloudLoadDone);
         break;
     case Save::CloudLoadResult::NothingLoaded:
+        // Not a failure: the cloud copy is empty, and the player is told so.
         Log::Warning("the cloud holds no profile to load");
-        _popups.ShowOk(Keys::CloudLoadFail);
+        _popups.ShowOk(Keys::CloudLoadNothing);
         break;
     case Save::CloudLoadResult::Failed:
         Log::Error("the cloud load failed; nothing on this device was changed");
@@ -163,7 +164,8 @@ void Option_Cloud::OnInitialized(bool success, const std::string& error) {
     }
     _initFailed = true;
     _popups.ShowOk(Keys::CloudInitFail);
-    Log::Error("클라우드 초기화 실패" + (error.empty() ? std::string() : ": " + error));
+    // In the development environment a cloud that cannot start is expected; the popup says enough.
+    if (!developmentEnvironment) Log::Error("클라우드 초기화 실패" + (error.empty() ? std::string() : ": " + error));
 }
 
 void Option_Cloud::OnSynchronized(bool success) {

@@ -20,6 +20,8 @@ public:
 
     bool reserveSave = false;
     bool reserveLoad = false;
+    // The development environment (plain-file saves): a failed cloud start is not logged as an error.
+    bool developmentEnvironment = false;
     // Called with true when the component wants to be shown, false when it hides itself.
     std::function<void(bool shown)> onVisibilityRequest;
 

@@ -24,5 +24,6 @@ inline constexpr const char* CloudLoadDone = "System/Android/CloudLoadDone";
 // A cloud save that the store did not confirm, and a cloud load that loaded nothing or failed.
 inline constexpr const char* CloudSaveFail = "System/CloudSaveFail";
 inline constexpr const char* CloudLoadFail = "System/CloudLoadFail";
+inline constexpr const char* CloudLoadNothing = "System/CloudLoadNothing";
 
 } // namespace Korvane::Save::PopupKeys

@@ -58,12 +58,19 @@ bool UserPlayData::RaiseBlockLevel(PuzzleBlockType blockType) {
     return true;
 }
 
-bool UserPlayData::SpendLevelUpItems(const BaseLevel& levelInfo) {
+bool UserPlayData::SpendLevelUpItems(const BaseLevel& levelInfo, int currentLevel, const char* what) {
+    // The costs are those of the current level's row: a stale or wrong row must not be paid.
+    if (levelInfo.level != currentLevel) {
+        Engine::Log::Error(Engine::TextFormat::Of("{0}의 현재 레벨은 {1}인데 {2}레벨 정보로 레벨업하려 했습니다.", what,
+                                                  currentLevel, levelInfo.level));
+        return false;
+    }
     if (!levelInfo.CheckEnoughItems([this](int itemID) { return GetItemCount(itemID); })) return false;
     const auto ids = levelInfo.LevelUpItems();
     const auto counts = levelInfo.LevelUpItemCounts();
+    // A count of 0 or less costs nothing: decreasing by a negative count would pay it out.
     for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] > 0) DecreaseItem(ids[i], counts[i]);
+        if (ids[i] > 0 && counts[i] > 0) DecreaseItem(ids[i], counts[i]);
     return true;
 }
 
@@ -73,23 +80,23 @@ bool UserPlayData::BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blo
         Engine::Log::Error(Engine::TextFormat::Of("잘못된 블럭 레벨업 정보입니다. {0}", Engine::EnumToString(blockType)));
         return false;
     }
-    if (!LevelUp(blockLevelInfo, *BlockLevelField(blockType))) return false;
+    if (!LevelUp(blockLevelInfo, *BlockLevelField(blockType), Engine::EnumToString(blockType).c_str())) return false;
     if (reportBlockLevel) reportBlockLevel(blockLevelInfo.level + 1, blockType);
     return true;
 }
 
-bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) { return LevelUp(hpLevelInfo, obscuredMaxHpLevel); }
+bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) { return LevelUp(hpLevelInfo, obscuredMaxHpLevel, "MaxHP"); }
 
 bool UserPlayData::MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo) {
-    return LevelUp(shieldLevelInfo, obscuredMaxShieldLevel);
+    return LevelUp(shieldLevelInfo, obscuredMaxShieldLevel, "MaxShield");
 }
 
 // A level-up that the store did not keep did not happen: the next start would be back where it
 // was, so the items and the level go back now and the player is told.
-bool UserPlayData::LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level) {
+bool UserPlayData::LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level, const char* what) {
     const auto countsBefore = inventory.items;
     const int levelBefore = level;
-    if (!SpendLevelUpItems(levelInfo)) return false;
+    if (!SpendLevelUpItems(levelInfo, levelBefore, what)) return false;
     ++level;
     if (GameSave::SaveCurrentUserPlayData()) return true;
     level = levelBefore;

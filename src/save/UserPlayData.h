@@ -75,8 +75,10 @@ public:
     int GetMaxHPLevel() const { return obscuredMaxHpLevel; }
     int GetMaxShieldLevel() const { return obscuredMaxShieldLevel; }
 
-    // Level-ups: when the items of the current level's row are held, spend them, raise the level
-    // by one and save the current play data. False when nothing changed.
+    // Level-ups: when `levelInfo` is the row of the current level and its items are held, spend
+    // them, raise the level by one and save the current play data. False when nothing changed.
+    // The last level of a table is the table's to know: the progression's LevelUpTrack refuses
+    // it before calling these.
     bool BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blockLevelInfo);
     bool MaxHpLevelUp(const HPLevel& hpLevelInfo);
     bool MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo);
@@ -88,8 +90,8 @@ public:
 
 private:
     // Checks the row's costs against the inventory (popup when short) and spends them.
-    bool SpendLevelUpItems(const BaseLevel& levelInfo);
-    bool LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level);
+    bool SpendLevelUpItems(const BaseLevel& levelInfo, int currentLevel, const char* what);
+    bool LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level, const char* what);
     Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType);
     const Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType) const {
         return const_cast<UserPlayData*>(this)->BlockLevelField(blockType);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleScreen.h"
+#include "expedition/AreaUI.h"
 #include "data/DataManager.h"
 #include "data/LocalizedText.h"
 #include "data/SpotListData.h"
@@ -90,9 +92,19 @@ void GameManager::CreateSingletons() {
         if (Instance) Instance->ExitGame();
     };
     Nuvio::SoundManager::Load(this);
-    BattleController::CreateInstance(this);
+    BattleController* battle = BattleController::CreateInstance(this);
+    battle->openAreaMap = OpenAreaMap;
+    BattleScreen::Install(*battle);
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded-ad manager joins here once rewarded videos are built.
+}
+
+IBattleAreaMap* GameManager::OpenAreaMap() {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return nullptr;
+    // One map window per expedition: a hidden one is the expedition's own, shown again.
+    if (auto* open = ui->GetUI<AreaUI>()) return open;
+    return ui->ShowUI<AreaUI>();
 }
 
 void GameManager::ConnectTextParameters() {
@@ -116,6 +128,8 @@ void GameManager::ConnectTextParameters() {
 void GameManager::RestoreLanguage() {
     // The language chosen in the options, as the localization layer stored it: its tables may
     // have been read with their first language already.
+    // With no stored choice the program starts in the system's language.
+    if (environment.systemLanguage) Engine::Localization::UseSystemLanguage();
     const std::string stored = Engine::Preferences::GetString(Engine::Localization::Prefs_Language);
     const auto& languages = Engine::Localization::Languages();
     if (stored.empty() || stored == Engine::Localization::CurrentLanguage()) return;

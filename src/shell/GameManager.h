@@ -8,6 +8,8 @@
 
 namespace Korvane {
 
+class IBattleAreaMap;
+
 class GameManager : public Nuvio::StaticInstance<GameManager> {
 public:
     static constexpr const char* ProductName = "Korvane";
@@ -36,6 +38,8 @@ private:
     void SignInGameServices();
     void CreateSingletons();
     static void ConnectTextParameters();
+    // The battle's way to its area map window (BattleController::openAreaMap).
+    static IBattleAreaMap* OpenAreaMap();
     static void RestoreLanguage();
     void Quit();
 

@@ -59,6 +59,7 @@ void OptionUI::OnLayoutLoaded() {
         _cloud = std::make_unique<Option_Cloud>(*GameManager::Instance->CloudStore(),
                                                 GameManager::Instance->ServiceStatus(), _popups);
         _cloud->onVisibilityRequest = [this](bool shown) { ShowCloudComponent(shown); };
+        _cloud->developmentEnvironment = GameManager::environment.development;
     }
 }
 

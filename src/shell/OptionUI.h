@@ -1,5 +1,6 @@
 // The option window: effect and music volumes, text size, language, and the cloud save and load.
 #pragma once
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,12 @@ namespace Korvane {
 
 class OptionUI : public Nuvio::BaseUI {
 public:
+    // What the window (and its language button template) looks up in its layout.
+    static constexpr std::string_view LayoutWidgets[] = {
+        "sfxSlider", "bgmSlider", "objectLanguageSelect", "languageContent", "currentLanguage", "qaRoot", "fontSize",
+        "objectCloud", "sfxValue", "bgmValue", "cloudFolderField", "LanguageSelectButton", "LanguageCloseButton",
+        "CloseButton", "CloudSaveButton", "CloudLoadButton", "AchievementsButton", "LeaderboardsButton",
+        "LanguageButton", "Label"};
     static constexpr const char* FontLarge = "FontLarge";
 
     OptionUI() : Nuvio::BaseUI("OptionUI"), _actions(_volumes, _languages) {}

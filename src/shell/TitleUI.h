@@ -1,6 +1,7 @@
 // The title screen: the last profile with the start button, the create-profile group, the
 // profile list, the options button and the version label.
 #pragma once
+#include <string_view>
 #include <memory>
 
 #include "engine/ui/Text.h"
@@ -16,6 +17,13 @@ namespace Korvane {
 class TitleUI : public Nuvio::BaseUI {
 public:
     TitleUI() : Nuvio::BaseUI("TitleUI"), _actions(_popups) {}
+    // What this window and its parts (the profile list with its row template, the create group)
+    // look up in the layout.
+    static constexpr std::string_view LayoutWidgets[] = {
+        "objectGameStart", "textLastPlayName", "textVersiont", "objectProfileUI", "objectCreateNewProfileUI",
+        "StartButton", "CreateNewButton", "ChangeProfileButton", "OptionButton", "contentsRoot", "CloseProfileButton",
+        "inputField", "CreateButton", "CloseNewButton", "ProfileUIElement", "textName", "textDate", "textProgress",
+        "SelectButton", "DeleteButton"};
 
     Engine::Widget* objectGameStart = nullptr;
     Engine::Text* textLastPlayName = nullptr;

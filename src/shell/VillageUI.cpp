@@ -6,11 +6,22 @@
 #include "framework/audio/SoundManager.h"
 #include "framework/ui/Korvane_Layer.h"
 #include "framework/ui/UIManager.h"
+#include "expedition/WorldMapUI.h"
 #include "save/GameSave.h"
 #include "shell/HorizontalButtonController.h"
 #include "shell/OptionUI.h"
 #include "shell/VillageScene.h"
 #include "shell/VillageTouchSurface.h"
+#include "shell/inventory/InventoryUI.h"
+#include "shell/inventory/ItemInfoUI.h"
+#include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/views/ItemCount.h"
+#include "shell/mastery/MasteryUI.h"
+#include "shell/missions/MissionStateIcon.h"
+#include "shell/missions/MissionUI.h"
+#include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/shop/VillageShopUI.h"
+#include "progression/MissionRules.h"
 #include "shell/views/PlayDateInfo.h"
 #include "shell/views/UserCoin.h"
 #include "shell/views/UserIron.h"
@@ -42,6 +53,14 @@ void VillageUI::OnLayoutLoaded() {
     if (auto* option = FindByName<Engine::Button>("OptionButton")) option->onClick.Subscribe([this] { OnClickOption(); });
     if (auto* mission = FindByName<Engine::Button>("MissionButton"))
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
+    if (auto* mission = FindByName("MissionButton")) mission->AddChild<Mission::MissionStateIcon>(FindByName("missionComplete"));
+    if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
+    // The header's counters open the information window of what the player holds; any item count
+    // of the village's windows opens it through the views' hook.
+    for (auto [chip, id] : {std::pair{"CoinChip", Inventory::Item_Coin}, std::pair{"OreChip", Inventory::Item_Stone},
+                            std::pair{"FoodChip", Inventory::Item_Grape}})
+        if (auto* button = FindByName<Engine::Button>(chip)) button->onClick.Subscribe([id] { ItemInfoUI::OpenMine(id); });
+    ItemCount::openItemInfo = [](int itemID, int itemCount) { ItemInfoUI::Open(itemID, itemCount); };
     HookMenu();
 }
 
@@ -73,6 +92,8 @@ void VillageUI::OnOpenStart() {
     if (Nuvio::SoundManager::Instance) Nuvio::SoundManager::Instance->PlayBGM(villageBGM, false, true, -1.0f);
     RefreshName();
     FollowCoveringWindows();
+    // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
+    if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
     // A pending village tutorial starts here once the tutorials are built.
 }
 
@@ -92,6 +113,11 @@ void VillageUI::RefreshBottomCanvas() {
 }
 
 void VillageUI::OnDestroy() {
+    ItemCount::openItemInfo = nullptr;
+    // The world map's hooks point at this screen.
+    WorldMapUI::setVillageTouch = nullptr;
+    WorldMapUI::deselectVillageMenu = nullptr;
+    WorldMapUI::openVillage = nullptr;
     _openSub.Reset();
     _closeSub.Reset();
     Nuvio::BaseUI::OnDestroy();
@@ -108,9 +134,42 @@ void VillageUI::RefreshName() {
         _textName->SetText(GameSave::UserProfile.lastPlayedProfile);
 }
 
-void VillageUI::OnClickOption() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<OptionUI>();
+namespace {
+
+// A menu window opens with its button's selection and closes with its release.
+template <typename T>
+void ShowWindow(bool shown) {
+    auto* ui = Nuvio::UIManager::Instance;
+    if (!ui) return;
+    if (shown) ui->ShowUI<T>();
+    else ui->CloseUI<T>();
 }
+
+} // namespace
+
+void VillageUI::OnSelectLevelUpUI() { ShowWindow<BlockLevelUpUI>(true); }
+void VillageUI::OnDeselectLevelUpUI() { ShowWindow<BlockLevelUpUI>(false); }
+void VillageUI::OnSelectMastery() { ShowWindow<MasteryUI>(true); }
+void VillageUI::OnDeselectMastery() { ShowWindow<MasteryUI>(false); }
+void VillageUI::OnSelectOutgameShop() { ShowWindow<VillageShopUI>(true); }
+void VillageUI::OnDeselectOutgameShop() { ShowWindow<VillageShopUI>(false); }
+void VillageUI::OnSelectEncyclopedia() { ShowWindow<EncyclopediaUI>(true); }
+void VillageUI::OnDeselectEncyclopedia() { ShowWindow<EncyclopediaUI>(false); }
+
+void VillageUI::OnClickMissionUI() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<Mission::MissionUI>();
+}
+void VillageUI::OnClickInventory() { ShowWindow<InventoryUI>(true); }
+void VillageUI::OnClickOption() { ShowWindow<OptionUI>(true); }
+
+void VillageUI::OnSelectWorldMap() {
+    WorldMapUI::setVillageTouch = [this](bool enable) { SetVillageDragEnable(enable); };
+    WorldMapUI::deselectVillageMenu = [this] { HorizontalButtonDeselect(); };
+    // The village window is this one, under the map: going back to it releases the menu bar.
+    WorldMapUI::openVillage = [this] { HorizontalButtonDeselect(); };
+    ShowWindow<WorldMapUI>(true);
+}
+void VillageUI::OnDeselectWorldMap() { ShowWindow<WorldMapUI>(false); }
 
 void VillageUI::SetBottomCanvasDown(bool down) {
     using Nuvio::Korvane_Layer;

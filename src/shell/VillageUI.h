@@ -1,6 +1,7 @@
 // The village's main screen: the player's day and resources, the bottom menu bar with the
 // village's windows, the mission and option buttons, its music, and the camera drag.
 #pragma once
+#include <string_view>
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioHandler.h"
@@ -14,6 +15,10 @@ class VillageTouchSurface;
 class VillageUI : public Nuvio::BaseUI {
 public:
     // World units the camera moves per canvas unit dragged (against the finger).
+    // What the window looks up in its layout.
+    static constexpr std::string_view LayoutWidgets[] = {
+        "bottomCanvas", "villageButtons", "TouchArea", "textProfileName", "textDay", "textCoin", "textOre",
+        "textFood", "MenuButtons", "OptionButton", "MissionButton"};
     static constexpr float DragToWorld = -0.005f;
     // The menu bar's buttons, in order.
     enum MenuIndex { LevelUp = 0, Mastery = 1, OutgameShop = 2, WorldMap = 3, Encyclopedia = 4 };
@@ -27,26 +32,28 @@ public:
     VillageTouchSurface* _touchObject = nullptr;
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
-    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI"};
+    static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "AreaUI",
+                                                      "EndingUI", "MissionUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
     void Update() override;
 
-    // Each menu window opens while its button is selected and closes when it is released; the
-    // windows come with their own parts of the game, and their buttons stay disabled until then.
-    void OnSelectLevelUpUI() {}
-    void OnDeselectLevelUpUI() {}
-    void OnSelectMastery() {}
-    void OnDeselectMastery() {}
-    void OnSelectOutgameShop() {}
-    void OnDeselectOutgameShop() {}
-    void OnSelectWorldMap() {}
-    void OnDeselectWorldMap() {}
-    void OnSelectEncyclopedia() {}
-    void OnDeselectEncyclopedia() {}
-    void OnClickMissionUI() {}
+    // Each menu window opens while its button is selected and closes when it is released. The
+    // level-up and mastery windows are built; the other buttons stay disabled until theirs are.
+    void OnSelectLevelUpUI();
+    void OnDeselectLevelUpUI();
+    void OnSelectMastery();
+    void OnDeselectMastery();
+    void OnSelectOutgameShop();
+    void OnDeselectOutgameShop();
+    void OnSelectWorldMap();
+    void OnDeselectWorldMap();
+    void OnSelectEncyclopedia();
+    void OnDeselectEncyclopedia();
+    void OnClickMissionUI();
     void OnClickOption();
+    void OnClickInventory();
 
     void SetBottomCanvasDown(bool down);
     void SetVillageDragEnable(bool enable);

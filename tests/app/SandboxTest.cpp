@@ -1,11 +1,15 @@
 // The board sandbox plays itself headless and sums up the same way for the same seed.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BoardSandbox.h"
+#include "BoardSandboxCurses.h"
 #include "engine/Random.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleMatch.h"
 
 namespace {
 
@@ -15,13 +19,13 @@ protected:
         Korvane::PuzzleBlock::MaxPower = -1;
         FrameworkFixture::TearDown();
     }
-    std::string Play(std::uint64_t seed, std::int64_t frames) {
+    std::string Play(std::uint64_t seed, std::int64_t frames, const std::string& curse = {}) {
         Nuvio::StaticInstanceRegistry::DestroyAll();
         Engine::GameLoop::Instance().Reset();
         pools = Nuvio::PoolManager::CreateInstance();
         timers = Nuvio::TimerManager::CreateInstance();
         Engine::Random::Rules().Seed(seed);
-        return BoardSandbox::PlayHeadless(frames, true);
+        return BoardSandbox::PlayHeadless(frames, true, curse);
     }
 };
 
@@ -65,6 +69,63 @@ TEST_F(SandboxTest, LongSelfPlayStaysConsistentAndLogsNoError) {
                 EXPECT_EQ(block->IndexH, h);
                 EXPECT_EQ(block->IndexV, v);
             }
+}
+
+TEST_F(SandboxTest, CursedRunSumsUpTheSameForTheSameSeed) {
+    const std::string first = Play(5, 3600, "all");
+    EXPECT_EQ(Play(5, 3600, "all"), first);
+    EXPECT_NE(Play(6, 3600, "all"), first);
+    for (const char* part : {"curses cast ", "applied Lock ", " 빈대 ", "bursts ", "cleansed ", "pollution hits "})
+        EXPECT_NE(first.find(part), std::string::npos) << part << " in: " << first;
+    EXPECT_EQ(Play(5, 3600, "").find("curses"), std::string::npos) << "without a curse, the usual line alone";
+}
+
+TEST_F(SandboxTest, UnknownCurseNamesAreRefused) {
+    EXPECT_FALSE(BoardSandboxCurses::Parse("gravity"));
+    EXPECT_EQ(BoardSandboxCurses::Parse("ALL")->size(), 8u);
+    EXPECT_EQ(BoardSandboxCurses::Parse("빈대")->front(), BoardSandboxCurses::Kind::Bedbug);
+}
+
+// Every curse in turn for several seeds: the board stays whole and, once it rests, consistent.
+TEST_F(SandboxTest, CursedSelfPlayKeepsTheBoardConsistent) {
+    for (std::uint64_t seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        log.Clear();
+        Play(seed, 18000, "all"); // five minutes each
+        auto* sandbox = Engine::World::Instance().FindObjectOfType<BoardSandbox>();
+        ASSERT_NE(sandbox, nullptr);
+        Korvane::PuzzleBoard* board = sandbox->Board();
+        EXPECT_GT(sandbox->Curses()->Casts(), 50) << "seed " << seed;
+        board->AutoPlay(); // stop, and let the board come to rest
+        bool rested = false;
+        {
+            Engine::LogCapture quiet;
+            for (int i = 0; i < 1200 && !rested; ++i) {
+                Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+                rested = board->MatchingDatas().empty() && board->IsStableBoard() && board->OwnedRoutineCount() == 0;
+            }
+        }
+        ASSERT_TRUE(rested) << "seed " << seed;
+        for (const auto& line : log.Lines())
+            EXPECT_NE(line.level, Engine::LogLevel::Error) << "seed " << seed << ": " << line.text;
+        // The hint's and the auto mode's scratch records are the board's for its whole life.
+        EXPECT_LE(board->MatchRecordsInUse(), 2) << "seed " << seed;
+        EXPECT_TRUE(board->SpawnQueue().empty()) << "seed " << seed;
+        std::set<const Korvane::PuzzleBlock*> seen;
+        Korvane::PuzzleMatch* scan = board->TakeMatch();
+        for (int h = 0; h < board->horizonCount; ++h)
+            for (int v = 0; v < board->verticalCount; ++v) {
+                Korvane::PuzzleBlock* block = board->GetBlock(h, v);
+                ASSERT_NE(block, nullptr) << "seed " << seed;
+                EXPECT_TRUE(seen.insert(block).second) << "seed " << seed << ": a block in two cells";
+                EXPECT_TRUE(block->IsSpawned);
+                EXPECT_EQ(block->IndexH, h);
+                EXPECT_EQ(block->IndexV, v);
+                scan->Reset();
+                scan->ProcessMatch(block, h, v, Korvane::BlockSwapDirection::None, true);
+                EXPECT_FALSE(scan->HasMatchedBlock()) << "seed " << seed << ": a ready line at rest (" << h << ", " << v << ")";
+            }
+        board->ReturnMatch(scan);
+    }
 }
 
 } // namespace

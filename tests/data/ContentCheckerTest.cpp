@@ -94,6 +94,39 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
          {"Area/Area1/Area1_1.json", 3, 14, "not valid JSON"}},
         {"Data/SpotList.csv", "id,name,scene,ingame_shop_id,ore_common\n1,Spot/1/Name,Spot1,1,101\n",
          {"Data/SpotList.csv", 0, 0, "the world map's spot 2 has no row"}},
+        // The mastery tree and the level tables: each fault at its file and row.
+        {"Mastery/MasteryGraph.json", "{\"nodes\": [\n{\"id\": \"ItemSlot\"},\n{\"id\": \"Slots\"}\n]}\n",
+         {"Mastery/MasteryGraph.json", 3, 0, "node \"Slots\" names no mastery"}},
+        {"Mastery/MasteryGraph.json",
+         "{\"nodes\": [{\"id\": \"ItemSlot\"}],\n\"connections\": [\n"
+         "{\"output\": {\"node\": \"IncreaseOre\", \"port\": \"next\"}, \"input\": {\"node\": \"ItemSlot\", \"port\": \"prev\"}}\n]}\n",
+         {"Mastery/MasteryGraph.json", 3, 0, "IncreaseOre -> ItemSlot names a node the graph does not have (missing prerequisite)"}},
+        {"Mastery/MasteryGraph.json",
+         "{\"nodes\": [{\"id\": \"ItemSlot\"}],\n\"connections\": [\n"
+         "{\"output\": {\"node\": \"ItemSlot\", \"port\": \"next\"}, \"input\": {\"node\": \"ItemSlot\", \"port\": \"prev\"}}\n]}\n",
+         {"Mastery/MasteryGraph.json", 1, 0, "ItemSlot requires ItemSlot, which leads back to it (a cycle)"}},
+        {"Mastery/MasteryGraph.json", "{\"nodes\": [{\"id\": \"ItemSlot\"},\n{\"id\": \"IncreaseCoin\"}]}\n",
+         {"Mastery/MasteryGraph.json", 2, 0, "the node IncreaseCoin has no rows in Data/MasteryData.csv"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,2,2.5,0,0,0,0,0\n",
+         {"Data/MasteryData.csv", 0, 0, "the mastery ItemSlot has no row of level 1"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,1,2.5,0,0,0,0,0\n",
+         {"Data/MasteryData.csv", 3, 3, "the value \"2.5\" of ItemSlot level 1 is not a whole number"}},
+        {"Data/MasteryData.csv",
+         "type,level,value,itemId_01,itemCount_01,itemId_02,itemCount_02,requireMasteryLevel\n"
+         "ItemSlot,0,0,1000,1,0,0,0\nItemSlot,1,1,0,0,0,0,0\nIncreaseOre,0,0,0,0,0,0,0\n",
+         {"Mastery/MasteryGraph.json", 0, 0, "the mastery IncreaseOre of Data/MasteryData.csv has no node in the tree"}},
+        {"Data/LevelData_MaxHP.csv",
+         "level,itemId_01,itemCount_01,itemId_02,itemCount_02,itemId_03,itemCount_03,MaxHP\n1,1,10,0,0,0,0,100\n"
+         "3,1,20,0,0,0,0,140\n",
+         {"Data/LevelData_MaxHP.csv", 3, 1, "level 3 where level 2 was expected"}},
+        {"Data/BlockLevelData_Shield.csv",
+         "level,itemId_01,itemCount_01,itemId_02,itemCount_02,itemId_03,itemCount_03,damage,criticalChance,criticalDamage\n"
+         "1,1,-10,0,0,0,0,1,5,1.5\n2,0,0,0,0,0,0,1.2,5,1.5\n",
+         {"Data/BlockLevelData_Shield.csv", 2, 0, "a negative cost count -10"}},
     };
     for (const auto& c : cases) {
         TempAssets copy;
@@ -128,12 +161,39 @@ TEST_F(ContentCheckerTest, TheCommandReportsAndExitsByTheResult) {
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    EXPECT_EQ(run(), 0);
+    // The program holds the layouts to what the game's windows look up: give it the shipped ones.
+    for (const char* folder : {"UI", "Art"})
+        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / folder, assets.Root() / folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(run(), 0) << Engine::Assets::ReadFile(out).value_or("");
     assets.Write("Data/Spot_2.csv", "roomId,npcList,eliteList,balanceId,rewardBalanceId\n1,\"[1,99]\",[2],1,1\n");
     EXPECT_EQ(run(), 1);
     const std::string printed = Engine::Assets::ReadFile(out).value_or("");
     EXPECT_NE(printed.find("Data/Spot_2.csv:2:2: npc id 99 has no row in Data/NpcList.csv\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(": 1 problem\n"), std::string::npos) << printed;
+}
+
+// The program registers the game's windows: a layout without a widget its window's code looks up
+// is a problem, named with the window's layout file.
+TEST_F(ContentCheckerTest, TheCommandHoldsEveryLayoutToItsWindow) {
+    for (const char* folder : {"UI", "Art"})
+        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / folder, assets.Root() / folder,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::string title = Engine::Assets::ReadFile(assets.Root() / "UI/BaseUI/TitleUI.json").value_or("");
+    const size_t at = title.find("\"StartButton\"");
+    ASSERT_NE(at, std::string::npos);
+    title.replace(at, 13, "\"StartKnob\"");
+    assets.Write("UI/BaseUI/TitleUI.json", title);
+    std::filesystem::remove(assets.Root() / "UI/BaseUI/OptionUI.json");
+    const auto out = assets.Root() / "check.txt";
+    const std::string command = "KORVANE_ASSETS='" + assets.Root().string() + "' '" KORVANE_PROGRAM "' --check-data > '" +
+                                out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    const std::string printed = Engine::Assets::ReadFile(out).value_or("");
+    EXPECT_NE(printed.find("UI/BaseUI/TitleUI.json: the window's code looks up the widget \"StartButton\""), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("UI/BaseUI/OptionUI.json: the window OptionUI has no layout"), std::string::npos) << printed;
 }
 #endif
 
@@ -145,6 +205,15 @@ TEST(ShippedContent, PassesTheChecker) {
     for (const auto& entry : std::filesystem::directory_iterator(data, ec))
         hasTables |= entry.path().extension() == ".csv" || entry.path().extension() == ".json";
     if (!hasTables) GTEST_SKIP() << "no tables under " << data << " yet";
-    const auto problems = ContentChecker().Check();
-    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    // No problem; the warnings left are pictures and sounds the tables name ahead of their art
+    // (the game draws a placeholder, or stays silent).
+    std::vector<DataProblem> errors, otherWarnings;
+    for (const DataProblem& p : ContentChecker().Check()) {
+        const bool missingArt = p.message.find("has no file") != std::string::npos ||
+                                p.message.find("is neither synthesised nor a file") != std::string::npos;
+        if (!p.warning) errors.push_back(p);
+        else if (!missingArt) otherWarnings.push_back(p);
+    }
+    EXPECT_TRUE(errors.empty()) << Describe(errors);
+    EXPECT_TRUE(otherWarnings.empty()) << Describe(otherWarnings);
 }

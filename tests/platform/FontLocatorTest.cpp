@@ -32,3 +32,16 @@ TEST(FontLocatorTest, CoverageOfMissingOrLatinOnlyFiles) {
     EXPECT_FALSE(FontLocator::Covers("/nonexistent/font.ttf", 'A'));
     EXPECT_FALSE(FontLocator::Covers("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0xAC00));
 }
+
+TEST(FontLocatorTest, FallbackFontsCoverWhatTheHangulFontLacks) {
+    // Letters Nanum lacks come from some installed font that has them; a codepoint no font has
+    // gets none (the first font's box is drawn then).
+    for (unsigned codepoint : {0xC4u /* Ä */, 0xC5u /* Å */, 0xC3u /* Ã */, 0x1F409u /* dragon */, 0x1F44Du /* thumbs up */}) {
+        const auto found = FontLocator::FindFallbackFont(codepoint);
+        ASSERT_TRUE(found) << std::hex << codepoint;
+        EXPECT_TRUE(FontLocator::Covers(found->file, codepoint)) << found->file;
+    }
+    EXPECT_FALSE(FontLocator::FindFallbackFont(0x10FFFD));
+    EXPECT_TRUE(FontLocator::IsEmoji(0x1F409));
+    EXPECT_FALSE(FontLocator::IsEmoji(0xC4));
+}

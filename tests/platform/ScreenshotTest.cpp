@@ -136,6 +136,28 @@ void ImageScene(IRenderer& r) {
     r.DrawImage("Art/Icons/Korvane", {570, 1116, 32, 32}, Color{});
 }
 
+// Profile names as players type them: Hangul with accented Latin (from a Latin font) and emoji
+// (from the emoji font, scaled to the line), in sizes, bold, on light and dark; the last line has
+// a letter no installed font has, which alone shows as a box.
+void NamesScene(IRenderer& r) {
+    r.FillRect({0, 0, CanvasWidth, CanvasHeight}, Paper);
+    r.DrawText("용사 Äné Åsa Ão 🐉", {0, 40, CanvasWidth, 90}, 56, Ink, TextAlign::Center, true);
+    float y = 170;
+    for (float size : {20.0f, 28.0f, 40.0f}) {
+        r.DrawText("루나 Ångström Ørjan Łukasz 👍🏽🎉", {40, y, 640, size * 1.5f}, size, Ink, TextAlign::Left, false);
+        y += size * 1.7f;
+    }
+    r.FillRect({40, 420, 640, 90}, Ink);
+    r.DrawText("밤의 기사 Çağrı ⚔️🛡️", {40, 420, 640, 90}, 40, Color{255, 255, 255, 255}, TextAlign::Center, true);
+    r.DrawText("가족 👨‍👩‍👧 깃발 🇰🇷", {40, 540, 640, 70}, 40, Blue, TextAlign::Center, false);
+    const std::string message = "Añasco 님, 환영합니다!\n🌙 Välkommen 🌙";
+    const Vector2 size = r.MeasureText(message, 36, false);
+    const Rect box{(CanvasWidth - size.x) / 2, 650, size.x, size.y};
+    r.DrawRect(box, Guide, 2);
+    r.DrawText(message, box, 36, Ink, TextAlign::Center, false);
+    r.DrawText("없는 글자 \U0010FFFD 끝", {40, 800, 640, 70}, 36, Red, TextAlign::Center, false);
+}
+
 class ScreenshotTest : public SdlFixture {};
 
 // The program drawn offscreen, silent, with its saves in the test's own folder (never the user's).
@@ -149,6 +171,10 @@ std::string ProgramEnvironment() {
 TEST_F(ScreenshotTest, Shapes) { EXPECT_TRUE(GoldenImage::Matches(Draw(ShapesScene).get(), "Shapes")); }
 
 TEST_F(ScreenshotTest, KoreanAndEnglishText) { EXPECT_TRUE(GoldenImage::Matches(Draw(TextScene).get(), "Text")); }
+
+TEST_F(ScreenshotTest, NamesWithHangulAccentedLatinAndEmoji) {
+    EXPECT_TRUE(GoldenImage::Matches(Draw(NamesScene).get(), "Names"));
+}
 
 TEST_F(ScreenshotTest, SvgImages) {
     EXPECT_TRUE(GoldenImage::Matches(Draw(ImageScene).get(), "Images"));
@@ -168,6 +194,36 @@ TEST(ProgramScreenshotTest, FrameClockAfter120Frames) {
     EXPECT_EQ(frame->w, 720);
     EXPECT_EQ(frame->h, 1280);
     EXPECT_TRUE(GoldenImage::Matches(frame.get(), "FrameClock"));
+}
+
+// The first screens a player meets, from the program: the title of a first start (English: the
+// system speaks neither language) and the village of a new profile whose name needs every font.
+// Their art keeps stars off the title's letters and button, no hill above the panel, no visible
+// dark side of the moon, trees on trunks and lamp posts clear of the menu bar.
+TEST(ProgramScreenshotTest, TitleAndVillageOfAFirstStart) {
+    struct Case {
+        const char* golden;
+        const char* script;
+        int frames;
+    };
+    const Case cases[] = {
+        {"Title", "wait 5", 40},
+        {"Village", "type inputField 용사 Äné 🐉; click CreateButton; wait 30", 120},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = KORVANE_TEST_OUTPUT_DIR;
+        std::filesystem::remove_all(dir + "/saves");
+        const std::string file = dir + "/first-" + c.golden + ".png";
+        std::remove(file.c_str());
+        const std::string command = "LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= XDG_DATA_HOME='" + dir + "/saves/xdg' " +
+                                    ProgramEnvironment() + KORVANE_PROGRAM + "' --script '" + c.script +
+                                    "' --screenshot '" + file + "' --frames " + std::to_string(c.frames) + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        SurfacePtr loaded(IMG_Load(file.c_str()));
+        ASSERT_TRUE(loaded) << "no PNG at " << file;
+        SurfacePtr frame(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        EXPECT_TRUE(GoldenImage::Matches(frame.get(), c.golden));
+    }
 }
 
 // What the program does with screenshot options that cannot work: a clear refusal, never a

@@ -108,6 +108,14 @@ TEST_F(CurseTest, StoneOfAParalysedKindKeepsItsStatusUntilTheCurseStops) {
     EXPECT_EQ(At(1, 1)->BlockStatus, PuzzleBlockStatus::Normal);
 }
 
+TEST_F(CurseTest, ARestartedCurseStillReleasesItsBlockTurnedToStone) {
+    Paralysis()->StartCurse(Type::Shield, 3);
+    At(1, 1)->SetBlockType(Type::Stone);
+    Paralysis()->StartCurse(Type::Shield, 2); // a second cast adds turns and marks the kind again
+    board->ReleaseCurseAny(Curse::Paralysis);
+    EXPECT_EQ(At(1, 1)->BlockStatus, PuzzleBlockStatus::Normal) << "no stone keeps the status for ever";
+}
+
 TEST_F(CurseTest, BlackeningRunsOnBattleTimeOnly) {
     bool busy = false;
     battle->isBoardBusy = [&] { return busy; };

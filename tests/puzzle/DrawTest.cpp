@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "BoardFixture.h"
@@ -122,7 +124,7 @@ TEST_F(DrawTest, HintComboLabelStatusAndGreyScale) {
     board->comboHud = Korvane::PuzzleComboHud::CreateDefault(board);
     board->GetCombo(false);
     board->GetCombo(false);
-    EXPECT_EQ(Draw().Count("DrawText", "2 Combo"), 2) << "label and its shadow";
+    EXPECT_EQ(Draw().Count("DrawText", "2 Combo"), 10) << "a shadow, an outline of eight strokes and the label";
     At(1, 1)->SetBlockStatus(Korvane::PuzzleBlockStatus::Paralysis, 3);
     At(1, 1)->OnCountdownUpdate(3);
     EXPECT_EQ(Draw().Count("DrawText", "3"), 1);
@@ -145,6 +147,64 @@ TEST_F(DrawTest, BlocksAboveTheBoardStayUnseenAndOthersAreClippedToIt) {
     EXPECT_EQ(r.Count("DrawImage"), pictures - 1);
     EXPECT_EQ(r.Count("PushClip"), 34) << "each block seen is clipped to the board";
     EXPECT_EQ(r.depth, 0) << "and every clip is popped";
+}
+
+} // namespace
+
+namespace {
+
+using Korvane::PuzzleBlockStatus;
+
+// The ops a drawing adds to the plain board's, counted by name: a mark's shape, not its colour.
+std::map<std::string, int> Added(const RecordingRenderer& with, const RecordingRenderer& without) {
+    std::map<std::string, int> added;
+    for (const auto& c : with.calls) ++added[c.op];
+    for (const auto& c : without.calls) --added[c.op];
+    std::erase_if(added, [](const auto& entry) { return entry.second == 0; });
+    return added;
+}
+
+TEST_F(DrawTest, EveryStatusIsReadByItsShape) {
+    const RecordingRenderer plain = Draw();
+    std::set<std::map<std::string, int>> shapes;
+    for (PuzzleBlockStatus status : {PuzzleBlockStatus::Lock, PuzzleBlockStatus::Paralysis, PuzzleBlockStatus::Pollution,
+                                     PuzzleBlockStatus::Hacking, PuzzleBlockStatus::StoneBomb, PuzzleBlockStatus::빈대}) {
+        At(2, 2)->SetBlockStatus(status, 3);
+        const auto added = Added(Draw(), plain);
+        EXPECT_FALSE(added.empty()) << Engine::EnumToString(status);
+        EXPECT_TRUE(shapes.insert(added).second) << Engine::EnumToString(status) << " looks like another status";
+        At(2, 2)->ReleaseBlockStatus();
+        Run(0.5f); // the end ring has gone
+    }
+}
+
+TEST_F(DrawTest, TheStoneBombCarriesItsNumberAndABurstFillsItsSquare) {
+    At(2, 2)->SetStoneBomb(4);
+    const RecordingRenderer r = Draw();
+    const DrawCall* number = r.Find("DrawText", "4");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->color, (Engine::Color{255, 120, 90, 255})) << "on the bomb, not in the plain badge";
+    At(2, 2)->SetStoneBomb(4);
+    board->LaunchStoneBombBlock(At(2, 2));
+    const RecordingRenderer burst = Draw();
+    float widest = 0.0f;
+    for (const auto& c : burst.calls)
+        if (c.op == "FillRoundRect") widest = std::max(widest, c.rect.w);
+    EXPECT_GT(widest, board->BlockSize() * 1.0f) << "the burst spreads over more than its own cell";
+}
+
+TEST_F(DrawTest, SelectModeMarksWhatCanBePickedAndTheBackdropFlashes) {
+    const RecordingRenderer plain = Draw();
+    board->StartBlockSelectMode([](Block*) {});
+    const RecordingRenderer picking = Draw();
+    // Eight corner strokes on each of the 34 base blocks; the stone is dimmed instead.
+    EXPECT_EQ(picking.Count("DrawLine") - plain.Count("DrawLine"), 34 * 8);
+    board->EndBlockSelectMode();
+    board->GetBackBoard()->ShowHit();
+    const RecordingRenderer hit = Draw();
+    bool red = false;
+    for (const auto& c : hit.calls) red = red || (c.op == "DrawRect" && c.color.r == 255 && c.color.g == 40);
+    EXPECT_TRUE(red);
 }
 
 } // namespace

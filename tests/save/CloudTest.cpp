@@ -255,7 +255,7 @@ TEST_F(CloudTest, CloudLoadReportsMergeOverwriteOrFailure) {
     component->OnShown();
     component->CloudLoad(); // nothing to load
     Frames(3);
-    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::CloudLoadDone, Keys::CloudLoadMerged, Keys::CloudLoadFail}));
+    EXPECT_EQ(popups.shown, (std::vector<std::string>{Keys::CloudLoadDone, Keys::CloudLoadMerged, Keys::CloudLoadNothing}));
     EXPECT_TRUE(log.Contains("클라우드 로드 덮어쓰기 됨"));
     EXPECT_TRUE(log.Contains("클라우드 로드 머지 됨"));
     EXPECT_EQ(log.CountContaining("클라우드 로드 완료"), 3);
@@ -288,6 +288,20 @@ TEST_F(CloudTest, WithoutSignInOrAWorkingStoreTheRoutinesEndWithAFailurePopup) {
     EXPECT_FALSE(onBroken.IsShown());
     EXPECT_EQ(onBroken.OwnedRoutineCount(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "클라우드 초기화 실패"));
+
+    // The same failure in the development environment: the popup, and no error line.
+    popups.shown.clear();
+    log.Clear();
+    Option_Cloud inDevelopment(broken, services, popups);
+    inDevelopment.developmentEnvironment = true;
+    inDevelopment.onVisibilityRequest = [&](bool shown) {
+        if (shown) inDevelopment.OnShown();
+        else inDevelopment.OnHidden();
+    };
+    inDevelopment.CloudSave();
+    Frames(3);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{Keys::CloudInitFail});
+    EXPECT_FALSE(log.Contains("클라우드 초기화 실패"));
 }
 
 TEST_F(CloudTest, AStoreThatNeverAnswersTimesOut) {

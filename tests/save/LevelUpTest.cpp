@@ -130,3 +130,18 @@ TEST_F(LevelUpTest, MaxHpAndMaxShieldLevelUpsSpendRaiseAndSave) {
     EXPECT_EQ(stored->GetMaxShieldLevel(), 3);
     EXPECT_EQ(Items(*stored), Items(Data()));
 }
+
+// The costs are the current level's: a row of another level is refused before anything is spent,
+// and a negative count is no cost (decreasing by it would pay the item out).
+TEST_F(LevelUpTest, AStaleRowIsRefusedAndANegativeCountCostsNothing) {
+    const std::string before = StoredRecord();
+    log.Clear();
+    EXPECT_FALSE(Data().BlockLevelUp(PuzzleBlockType::Attack1, Costs<BlockLevel>(3, Inventory::Item_Coin, 1)));
+    EXPECT_FALSE(Data().MaxHpLevelUp(Costs<HPLevel>(0, Inventory::Item_Coin, 1)));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Attack1의 현재 레벨은 1인데 3레벨 정보로 레벨업하려 했습니다."));
+    EXPECT_EQ(StoredRecord(), before);
+    EXPECT_EQ(Data().GetItemCount(Inventory::Item_Coin), 20000);
+
+    ASSERT_TRUE(Data().MaxShieldLevelUp(Costs<ShieldLevel>(1, Inventory::Item_Coin, 10, Inventory::Item_Stone, -500)));
+    EXPECT_EQ(Items(Data()), (std::map<int, int>{{1, 19990}, {100, 600}, {200, 600}}));
+}

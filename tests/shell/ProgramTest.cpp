@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -17,10 +18,11 @@ struct ProgramRun {
     std::string out; // stdout and stderr together
 };
 
-ProgramRun Korvane(const std::filesystem::path& saves, const std::string& arguments) {
-    const std::string command = "KORVANE_DEV_SAVE='" + saves.string() + "' XDG_DATA_HOME='" +
-                                (saves / "xdg").string() + "' '" KORVANE_PROGRAM "' --headless " + arguments +
-                                " 2>&1";
+// The program with exactly these arguments, its saves in `saves`.
+ProgramRun KorvaneWith(const std::filesystem::path& saves, const std::string& arguments,
+                       const std::string& environment = {}) {
+    const std::string command = environment + " KORVANE_DEV_SAVE='" + saves.string() + "' XDG_DATA_HOME='" +
+                                (saves / "xdg").string() + "' '" KORVANE_PROGRAM "' " + arguments + " 2>&1";
     ProgramRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return run;
@@ -29,6 +31,12 @@ ProgramRun Korvane(const std::filesystem::path& saves, const std::string& argume
     run.status = pclose(pipe.release());
     return run;
 }
+
+ProgramRun Korvane(const std::filesystem::path& saves, const std::string& arguments) {
+    return KorvaneWith(saves, "--headless " + arguments);
+}
+
+int ExitStatus(const ProgramRun& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
 
 // The summary line "frames N, game seconds S, wall seconds W" that ends the output, or none.
 struct Summary {
@@ -93,14 +101,73 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
     std::filesystem::create_directories(saves.parent_path());
     { std::ofstream(saves) << "not a folder"; }
     const ProgramRun run = Korvane(saves, "--frames 60 --script 'click OKButton; click OKButton'");
-    EXPECT_EQ(run.status, 0) << run.out;
+    // The second press finds no notice: the script fails there, and says so by its exit status.
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.out;
+    EXPECT_NE(run.out.find("script: step 2 'click OKButton' failed"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("no save store could be opened"), std::string::npos) << run.out;
     // The first press closes the notice; there is no second one.
-    EXPECT_EQ(run.out.find("cannot click OKButton"), run.out.rfind("cannot click OKButton")) << run.out;
-    EXPECT_NE(run.out.find("cannot click OKButton"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("UIProbe: cannot click OKButton"), run.out.rfind("UIProbe: cannot click OKButton")) << run.out;
+    EXPECT_NE(run.out.find("UIProbe: cannot click OKButton"), std::string::npos) << run.out;
     std::ifstream in(saves);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "not a folder");
+}
+
+TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screenshot --headless", "--screenshot needs a value (found the option '--headless' instead)"},
+        {"--frames --seed 3", "--frames needs a value"},
+        {"--script", "--script needs a value"},
+        {"--seed -1", "--seed needs a value"},
+        {"--board --popup-demo", "each run on their own"},
+        {"--frame-clock --headless", "--frame-clock is a window scene"},
+        {"--frame-clock --script 'wait 1'", "--frame-clock shows none"},
+        {"--check-data --board", "each run on their own"},
+        {"--headless --autoplay", "--autoplay works with --board, --fight or --spot"},
+        {"--script 'wait 1' --script-file x", "give the steps one way"},
+        {"--frames ten", "--frames takes a whole number"},
+        {"--fullscreen", "unknown option '--fullscreen'"},
+    };
+    std::filesystem::create_directories(saves);
+    const auto before = std::distance(std::filesystem::directory_iterator(saves), {});
+    for (const Case& c : cases) {
+        const ProgramRun run = KorvaneWith(saves, c.arguments);
+        EXPECT_EQ(ExitStatus(run), 2) << c.arguments << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.arguments << "\n" << run.out;
+        EXPECT_EQ(run.out.find("game seconds"), std::string::npos) << "nothing ran: " << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists("--headless")) << "no file is named after an option";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), before) << "no save was made";
+}
+
+TEST_F(ProgramTest, AScriptWorksInEveryModeWithWindowsAndItsFailureIsTheExitStatus) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"--frames 300 --script 'expect window TitleUI; lang English'", 0, "script: finished"},
+        {"--board --frames 300 --script 'expect window PuzzleUI'", 0, "script: finished"},
+        {"--popup-demo --frames 300 --script 'expect window PopupUI'", 0, "script: finished"},
+        {"--frames 300 --script 'jump high'", 1, "step 1 'jump high' failed: unknown step"},
+        {"--frames 300 --script 'click Nowhere'", 1, "cannot click Nowhere"},
+        {"--frames 300 --script 'wait soon'", 1, "not a number of frames: 'soon'"},
+        {"--frames 300 --script 'drag far'", 1, "not a number of units: 'far'"},
+        {"--frames 300 --script 'lang Elvish'", 1, "no language 'Elvish'"},
+        {"--frames 300 --script 'type nothing here'", 1, "no input field nothing"},
+        {"--frames 300 --script-file /nonexistent/steps.kscript", 1, "cannot read the script file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(saves);
+        const ProgramRun run = Korvane(saves, c.arguments);
+        EXPECT_EQ(ExitStatus(run), c.status) << c.arguments << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.output), std::string::npos) << c.arguments << "\n" << run.out;
+    }
 }
 
 TEST_F(ProgramTest, AGivenSeedReplaysTheBoardAndNoSeedDrawsAFreshRun) {
@@ -116,4 +183,47 @@ TEST_F(ProgramTest, AGivenSeedReplaysTheBoardAndNoSeedDrawsAFreshRun) {
     const std::string unseeded = "--board --autoplay --frames 1200";
     EXPECT_NE(lastLine(Korvane(saves, unseeded).out), lastLine(Korvane(saves, unseeded).out))
         << "two runs without a seed draw different boards";
+}
+
+TEST_F(ProgramTest, AnUnreadableLayoutShowsTheErrorScreenWhoseQuitEndsTheRun) {
+    // A copy of the assets whose title layout was cut short.
+    const std::filesystem::path assets = saves / "assets";
+    std::filesystem::create_directories(saves);
+    std::filesystem::copy(KORVANE_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "UI/BaseUI/TitleUI.json", std::ios::trunc) << "{\"children\": [";
+    const ProgramRun run = KorvaneWith(saves,
+                                       "--headless --frames 600 --script 'lang English; expect window LayoutErrorUI; "
+                                       "expect text textDesc A game file is damaged or missing:\\nUI/BaseUI/TitleUI.json\\n"
+                                       "Please reinstall the game.; click QuitButton'",
+                                       "KORVANE_ASSETS='" + assets.string() + "'");
+    EXPECT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("UI를 로드할 수 없습니다 : TitleUI"), std::string::npos) << run.out;
+    EXPECT_LT(LastSummary(run.out).frames, 600) << "the screen's quit ended the run";
+}
+
+TEST_F(ProgramTest, TheFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWinsLater) {
+    const std::string korean = "LANG=ko_KR.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=";
+    const std::string french = "LANG=fr_FR.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=";
+    // Korean system: Korean. A system in neither language: English, until the player chooses.
+    EXPECT_EQ(ExitStatus(KorvaneWith(saves, "--headless --frames 100 --script 'expect text CreateTitle 새 프로필 만들기'", korean)), 0);
+    std::filesystem::remove_all(saves);
+    const ProgramRun first = KorvaneWith(
+        saves, "--headless --frames 100 --script 'expect text CreateTitle Create a Profile; lang Korean'", french);
+    EXPECT_EQ(ExitStatus(first), 0) << first.out;
+    const ProgramRun second = KorvaneWith(saves, "--headless --frames 100 --script 'expect text CreateTitle 새 프로필 만들기'", french);
+    EXPECT_EQ(ExitStatus(second), 0) << "the stored choice wins over the system\n" << second.out;
+}
+
+TEST_F(ProgramTest, ACursedBoardRunSumsUpItsStatusesTheSameForASeed) {
+    const std::string cursed = "--board --autoplay --curse all --frames 2400 --seed 4";
+    const ProgramRun first = Korvane(saves, cursed);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.out.find(", curses cast "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(" bursts "), std::string::npos) << first.out;
+    EXPECT_EQ(Korvane(saves, cursed).out, first.out);
+    for (const char* wrong : {"--board --curse gravity", "--curse all"}) {
+        const ProgramRun refused = Korvane(saves, wrong);
+        EXPECT_NE(refused.status, 0) << wrong;
+        EXPECT_NE(refused.out.find("--curse"), std::string::npos) << wrong << ": " << refused.out;
+    }
 }

@@ -42,7 +42,7 @@ TEST_F(VillageTest, TheMenuBarWaitsForItsWindowsAndTheOptionsOpen) {
         auto* button = Find<Engine::Button>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_TRUE(button->IsVisible()) << name;
-        EXPECT_FALSE(button->IsInteractable()) << name << " opens a window that is not built yet";
+        EXPECT_TRUE(button->IsInteractable()) << name << " opens its window";
     }
     EXPECT_TRUE(Visible("villageButtons"));
     Click("OptionButton");

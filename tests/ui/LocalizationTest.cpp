@@ -134,3 +134,35 @@ TEST_F(LocalizationTest, TheSystemLanguageIsTakenOnlyOnAFirstStart) {
     if (saved) setenv("LANGUAGE", keep.c_str(), 1);
     else unsetenv("LANGUAGE");
 }
+
+TEST_F(LocalizationTest, AFirstStartSpeaksTheSystemsLanguageOrEnglish) {
+    // Which locale variables are set -> the first language; the first one set decides.
+    struct Case {
+        const char *language, *lcAll, *lang, *expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ko_KR.UTF-8", "Korean"},   {nullptr, nullptr, "en_US.UTF-8", "English"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "English"},  {nullptr, nullptr, "C.UTF-8", "English"},
+        {nullptr, nullptr, nullptr, "English"},        {"ko", nullptr, "en_US.UTF-8", "Korean"},
+        {nullptr, "de_DE.UTF-8", "ko_KR.UTF-8", "English"},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    for (const Case& c : cases) {
+        Preferences::SetBackend(nullptr); // a fresh device: nothing stored
+        Localization::Clear();
+        Localization::LoadTable("T.csv", kTable);
+        set("LANGUAGE", c.language);
+        set("LC_ALL", c.lcAll);
+        set("LC_MESSAGES", nullptr);
+        set("LANG", c.lang);
+        EXPECT_EQ(Localization::UseSystemLanguage(), c.expected) << (c.lang ? c.lang : "(no LANG)");
+        EXPECT_FALSE(Preferences::HasKey(Localization::Prefs_Language)) << "the system's choice is not stored";
+    }
+    for (const auto& [name, value] : kept) set(name, value ? value->c_str() : nullptr);
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/LayoutErrorUI.h"
 
 using namespace Nuvio;
 
@@ -103,19 +106,31 @@ TEST_F(UIManagerTest, ClosingTwiceLogsTheRightMessage) {
     EXPECT_EQ(ui->MappedNameCount(), 0u);
 }
 
-TEST_F(UIManagerTest, AMissingOrBrokenLayoutStopsTheOpening) {
+TEST_F(UIManagerTest, AMissingOrBrokenLayoutStopsTheOpeningAndShowsTheErrorScreen) {
     for (const char* name : {"NoLayoutUI", "BrokenUI"}) {
         log.Clear();
-        events.clear();
         BaseUI* w = std::string(name) == "NoLayoutUI" ? static_cast<BaseUI*>(ui->ShowUI<NoLayoutUI>())
                                                       : static_cast<BaseUI*>(ui->ShowUI<BrokenUI>());
         EXPECT_EQ(w, nullptr);
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string("UI를 로드할 수 없습니다 : ") + name));
-        EXPECT_TRUE(events.empty());
-        EXPECT_EQ(ui->uiRoot->ChildCount(), 0u);
-        EXPECT_EQ(ui->MappedNameCount(), 0u);
+        EXPECT_EQ(ui->GetActivatedUI(name), nullptr);
     }
-    // The game goes on: the next window opens.
+    // Not a background without buttons: one plain screen names both files and offers to quit.
+    EXPECT_EQ(events, std::vector<std::string>{"open LayoutErrorUI"});
+    auto* screen = dynamic_cast<LayoutErrorUI*>(ui->GetActivatedUI("LayoutErrorUI"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ui->uiRoot->ChildCount(), 1u);
+    EXPECT_EQ(screen->Files(), (std::vector<std::string>{"UI/BaseUI/NoLayoutUI.json", "UI/BaseUI/BrokenUI.json"}));
+    auto* text = screen->FindByName<Engine::Text>("textDesc");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetText().find("UI/BaseUI/NoLayoutUI.json\nUI/BaseUI/BrokenUI.json"), std::string::npos) << text->GetText();
+    ui->HandleBackKey();
+    EXPECT_EQ(ui->GetActivatedUI("LayoutErrorUI"), screen) << "the back key does not leave it for an empty screen";
+    Engine::Application::Reset();
+    screen->FindByName("QuitButton")->SimulateClick();
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    Engine::Application::Reset();
+    // The game goes on underneath: the next window opens.
     EXPECT_NE(ui->ShowUI<MultiUI>(), nullptr);
 }
 

@@ -216,15 +216,21 @@ const std::string& Localization::UseSystemLanguage() {
     EnsureLoaded();
     State& s = S();
     if (Preferences::HasKey(Prefs_Language)) return s.current;
+    auto known = [&](const std::string& language) {
+        return std::find(s.languages.begin(), s.languages.end(), language) != s.languages.end();
+    };
+    // The first variable that is set decides, as for any program; a system in a language the
+    // tables lack (or the plain "C" locale) gets English, the language most players can read.
+    std::string chosen = FallbackLanguage;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
-        const std::string language = LanguageOfLocale(value);
-        if (!language.empty() && std::find(s.languages.begin(), s.languages.end(), language) != s.languages.end()) {
-            s.current = language;
-            LocalizeAll();
-        }
-        break; // the first variable that is set decides, as for any program
+        if (const std::string language = LanguageOfLocale(value); !language.empty()) chosen = language;
+        break;
+    }
+    if (known(chosen) && chosen != s.current) {
+        s.current = chosen;
+        LocalizeAll();
     }
     return s.current;
 }

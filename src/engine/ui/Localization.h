@@ -27,9 +27,11 @@ public:
     // Makes `language` current, stores it and re-localises; an unknown name is an error.
     static bool SetLanguage(std::string_view language);
     // On a first start (no language stored yet) picks the system's language when the tables have
-    // it ($LANGUAGE, $LC_ALL, $LC_MESSAGES, $LANG: "ko..." is Korean, "en..." English); returns
-    // the language in use. The program calls it at start-up; tests leave it alone.
+    // it ($LANGUAGE, $LC_ALL, $LC_MESSAGES, $LANG: "ko..." is Korean, "en..." English), otherwise
+    // English; a stored choice always wins. Returns the language in use. The program calls it at
+    // start-up (GameEnvironment::systemLanguage); tests leave it alone.
     static const std::string& UseSystemLanguage();
+    static constexpr const char* FallbackLanguage = "English";
     // The table language a locale name stands for ("ko_KR.UTF-8" -> "Korean"), or "".
     static std::string LanguageOfLocale(std::string_view locale);
 

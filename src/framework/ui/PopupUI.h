@@ -1,6 +1,7 @@
 // The shared modal message box: a message and one of three button sets (OK; Yes and No; Yes, No
 // and Cancel), each answering the callback with its result and closing the popup.
 #pragma once
+#include <string_view>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     enum class PopupType { OK = 0, Yes_No = 1, Yes_No_Cancel = 2 };
     enum class PopupUIResult { OK = 0, Yes = 1, No = 2, Cancel = 3 };
     using ResultCallback = std::function<void(PopupUIResult)>;
+    // What the window looks up in its layout.
+    static constexpr std::string_view LayoutWidgets[] = {"textDesc", "CancelButton", "Frame", "Dim",
+                                                         "OKButton", "YesButton", "NoButton"};
     static constexpr const char* OpenSound = "Sound/Pop";
 
     explicit PopupUI(std::string name = "PopupUI") : BaseUI(std::move(name)) {}

@@ -7,6 +7,7 @@
 #include "engine/TextFormat.h"
 #include "engine/ui/LayoutLoader.h"
 #include "framework/scene/SceneController.h"
+#include "framework/ui/LayoutErrorUI.h"
 #include "framework/ui/UIWidgetKinds.h"
 
 namespace Nuvio {
@@ -61,6 +62,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
     std::shared_ptr<const nlohmann::json> layout = Engine::LayoutLoader::LoadDocument(asset);
     if (!layout) {
         Engine::Log::Error(Engine::TextFormat::Of("UI를 로드할 수 없습니다 : {0}", name));
+        ShowLayoutError(asset + ".json");
         return nullptr;
     }
     auto factory = Factories().find(name);
@@ -81,6 +83,24 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
     else
         copies.emplace_back(uniqueId, window);
     return window;
+}
+
+LayoutErrorUI* UIManager::ShowLayoutError(const std::string& file) {
+    // One screen names every layout that failed; it is built in code, so it needs none itself.
+    auto* screen = dynamic_cast<LayoutErrorUI*>(GetActivatedUI("LayoutErrorUI"));
+    if (!screen) {
+        auto made = std::make_unique<LayoutErrorUI>();
+        screen = made.get();
+        uiRoot->AdoptChild(std::move(made));
+        auto data = std::make_unique<UIData>();
+        data->assetName = "LayoutErrorUI";
+        screen->InitUI(0, std::move(data));
+        _instanceMap["LayoutErrorUI"].emplace_back(0, screen);
+        screen->OnOpenStart();
+        OnUIOpen.Raise("LayoutErrorUI");
+    }
+    screen->AddFile(file);
+    return screen;
 }
 
 BaseUI* UIManager::GetActivatedUI(const std::string& name) const {

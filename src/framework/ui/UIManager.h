@@ -15,8 +15,11 @@
 #include "engine/ui/ViewCamera.h"
 #include "framework/StaticInstance.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/WindowLayoutNeeds.h"
 
 namespace Nuvio {
+
+class LayoutErrorUI;
 
 class UIManager : public StaticInstance<UIManager> {
 public:
@@ -40,6 +43,8 @@ public:
     template <typename T>
     static void RegisterWindow() {
         RegisterWindow(Engine::TypeName<T>(), [] { return std::make_unique<T>(); });
+        if constexpr (requires { T::LayoutWidgets; })
+            WindowLayoutNeeds::Declare(Engine::TypeName<T>(), {std::begin(T::LayoutWidgets), std::end(T::LayoutWidgets)});
     }
     static void RegisterWindow(const std::string& name, WindowFactory factory);
 
@@ -55,8 +60,11 @@ public:
         data->callBackCloseEnd = std::move(closeEnd);
         return dynamic_cast<T*>(ShowUI(std::move(data)));
     }
-    // Opens a window; nullptr when its layout could not be loaded (the call stops there).
+    // Opens a window; nullptr when its layout could not be loaded (the call stops there, and the
+    // layout error screen names the file and offers to quit).
     BaseUI* ShowUI(std::unique_ptr<UIData> ui_data);
+    // The layout error screen, opened (or told one more file) for a layout that cannot be read.
+    LayoutErrorUI* ShowLayoutError(const std::string& file);
 
     template <typename T>
     T* GetUI() const {

@@ -38,6 +38,15 @@ std::optional<std::string> UIProbe::TextOf(std::string_view widgetName) {
     return text->GetText();
 }
 
+std::string UIProbe::TopWindowName() {
+    std::string name;
+    FromTop([&](BaseUI* w) -> Engine::Widget* {
+        name = w->WindowName();
+        return w;
+    });
+    return name;
+}
+
 bool UIProbe::Click(std::string_view widgetName) {
     Engine::Widget* w = Find(widgetName);
     std::string problem;

@@ -20,6 +20,8 @@ public:
     // Presses a visible widget as a tap at its centre would; false, with an error naming it, when
     // it is missing, hidden or not interactable.
     static bool Click(std::string_view widgetName);
+    // The class name of the topmost open window; "" when none is open.
+    static std::string TopWindowName();
 };
 
 } // namespace Nuvio

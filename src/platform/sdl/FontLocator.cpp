@@ -79,4 +79,62 @@ bool FontLocator::Covers(const std::string& file, unsigned codepoint) {
     return FcPatternGetCharSet(query.get(), FC_CHARSET, 0, &cs) == FcResultMatch && cs && FcCharSetHasChar(cs, codepoint);
 }
 
+std::optional<FontMatch> FontLocator::FindBoldFace(const std::string& file) {
+    if (!StartFontconfig()) return std::nullopt;
+    int count = 0;
+    PatternPtr face(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count));
+    const std::string family = face ? StringOf(face.get(), FC_FAMILY) : std::string();
+    if (family.empty()) return std::nullopt;
+    PatternPtr query(FcPatternCreate());
+    FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(query.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, query.get(), FcMatchPattern);
+    FcDefaultSubstitute(query.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, query.get(), &result));
+    int weight = 0;
+    if (!match || StringOf(match.get(), FC_FAMILY) != family ||
+        FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight) != FcResultMatch || weight < FC_WEIGHT_BOLD)
+        return std::nullopt;
+    return FontMatch{StringOf(match.get(), FC_FILE), family};
+}
+
+bool FontLocator::IsEmoji(unsigned c) {
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF) ||
+           (c >= 0x1F1E6 && c <= 0x1F1FF) || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+std::optional<FontMatch> FontLocator::FindFallbackFont(unsigned codepoint) {
+    if (!StartFontconfig()) return std::nullopt;
+    // Each family in turn: fontconfig sorts by family before coverage, so the coverage is
+    // checked here, on every font it offers.
+    const char* families[] = {"emoji", "sans-serif"};
+    for (const char* family : families) {
+        if (family == families[0] && !IsEmoji(codepoint)) continue;
+        PatternPtr query(FcPatternCreate());
+        FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcCharSet* wanted = FcCharSetCreate();
+        FcCharSetAddChar(wanted, codepoint);
+        FcPatternAddCharSet(query.get(), FC_CHARSET, wanted);
+        FcCharSetDestroy(wanted);
+        FcConfigSubstitute(nullptr, query.get(), FcMatchPattern);
+        FcDefaultSubstitute(query.get());
+        FcResult result = FcResultNoMatch;
+        FcFontSet* fonts = FcFontSort(nullptr, query.get(), FcFalse, nullptr, &result);
+        if (!fonts) continue;
+        std::optional<FontMatch> found;
+        for (int i = 0; i < fonts->nfont && !found; ++i) {
+            FcCharSet* charset = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch && charset &&
+                FcCharSetHasChar(charset, codepoint)) {
+                const std::string file = StringOf(fonts->fonts[i], FC_FILE);
+                if (!file.empty()) found = FontMatch{file, StringOf(fonts->fonts[i], FC_FAMILY)};
+            }
+        }
+        FcFontSetDestroy(fonts);
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace Engine::Sdl

@@ -1,5 +1,6 @@
-// Finds a system font file through fontconfig and checks that it really covers Hangul: fontconfig
-// always answers with some font, which may have no Korean glyphs at all.
+// Finds system font files through fontconfig: the Hangul font, checked to really cover Hangul
+// (fontconfig always answers with some font, which may have no Korean glyphs at all), and for any
+// other letter a font that has it.
 #pragma once
 #include <optional>
 #include <string>
@@ -24,6 +25,15 @@ public:
     static std::optional<FontMatch> FindHangulFont(std::string_view pattern);
     // Whether the font file has a glyph for `codepoint`.
     static bool Covers(const std::string& file, unsigned codepoint);
+    // A system font that has `codepoint`, for the letters the Hangul font lacks (Ä, Å, Ã come from
+    // a Latin font, emoji from an emoji font: fonts-dejavu-core, fonts-noto-color-emoji); emoji
+    // ask for the emoji family first. Nothing when no installed font has it (the glyph is then
+    // the first font's box).
+    static std::optional<FontMatch> FindFallbackFont(unsigned codepoint);
+    // The bold face of the family of a font file, when the system has one.
+    static std::optional<FontMatch> FindBoldFace(const std::string& file);
+    // Whether a codepoint is drawn as an emoji (pictographs, symbols, flags, their modifiers).
+    static bool IsEmoji(unsigned codepoint);
 };
 
 } // namespace Engine::Sdl

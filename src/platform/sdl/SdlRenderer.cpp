@@ -223,6 +223,10 @@ void SdlRenderer::DrawText(std::string_view text, const Rect& rect, float size, 
             SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(t.texture, color.a);
             SDL_RenderCopyF(_renderer, t.texture, nullptr, &dst);
+            if (t.colour) { // emoji keep their own colours; only the text's fading applies
+                SDL_SetTextureAlphaMod(t.colour, color.a);
+                SDL_RenderCopyF(_renderer, t.colour, nullptr, &dst);
+            }
         }
         y += static_cast<float>(skip);
     }

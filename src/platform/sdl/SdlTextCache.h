@@ -1,5 +1,8 @@
 // Text for the SDL renderer: the Hangul-capable system fonts opened at each pixel size in use, and
-// one white texture per line of text and size, tinted when drawn. Textures unused for a while are
+// one white texture per line of text and size, tinted when drawn. A letter the Hangul font lacks
+// (accented Latin, emoji) is drawn from a fallback font fontconfig finds for it: the line is cut
+// into runs by font, each run drawn on the common baseline (a bitmap emoji font, whose glyphs
+// come at one large size, is scaled to the line's height). Textures unused for a while are
 // dropped, so a changing counter does not fill memory.
 #pragma once
 #include <map>
@@ -7,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +19,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace Engine::Sdl {
 
 struct TextTexture {
-    SDL_Texture* texture = nullptr;  // nullptr for an empty line
+    SDL_Texture* texture = nullptr;  // nullptr for an empty line; white, tinted when drawn
+    SDL_Texture* colour = nullptr;   // the line's colour glyphs (emoji), drawn over it untinted; often none
     int width = 0, height = 0;       // pixels
 };
 
@@ -50,7 +55,26 @@ public:
     size_t CachedBytes() const { return _bytes; }
     size_t CachedMeasures() const { return _measures.size(); }
 
+    // The font file that draws `codepoint`: the regular font when it has it, otherwise a fallback
+    // font that has it, otherwise the regular font (its box). Remembered per codepoint.
+    const std::string& FileFor(unsigned codepoint);
+
 private:
+    // A piece of a line drawn with one font file.
+    struct Run {
+        std::string text;
+        const std::string* file = nullptr;
+    };
+    std::vector<Run> Runs(std::string_view line);
+    TTF_Font* FontFile(const std::string& file, int pixelSize, bool bold);
+    // The font a run is drawn with: the regular (or bold) face, or its fallback file's face.
+    TTF_Font* FontOfRun(const Run& run, int pixelSize, bool bold);
+    // The size of a run as drawn: a run taller than the line (a bitmap emoji) is scaled to it.
+    std::pair<int, int> RunSize(const Run& run, int pixelSize, bool bold);
+    // The file of the bold face fontconfig gives for a fallback file, or the file itself.
+    const std::string& BoldFaceOf(const std::string& file);
+    TextTexture MixedLine(const std::vector<Run>& runs, int pixelSize, bool bold);
+
     struct Entry {
         TextTexture text;
         long lastUsed = 0;
@@ -58,14 +82,18 @@ private:
     using Key = std::tuple<std::string, int, bool>;
 
     TTF_Font* Font(int pixelSize, bool bold);
-    static size_t Bytes(const TextTexture& t) { return static_cast<size_t>(t.width) * t.height * 4; }
+    static size_t Bytes(const TextTexture& t) {
+        return static_cast<size_t>(t.width) * t.height * 4 * (t.colour ? 2 : 1);
+    }
     void Drop(std::map<Key, Entry, std::less<>>::iterator it);
     // Drops the longest-unused lines, never one used in this frame, until the budget holds.
     void KeepWithinBudget();
 
     SDL_Renderer* _renderer;
     std::string _regularFile, _boldFile;
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> _fonts;
+    std::map<unsigned, std::string> _fileFor;
+    std::map<std::string, std::string> _boldFaceOf;
     std::map<Key, Entry, std::less<>> _textures;
     struct Measure {
         std::pair<int, int> size;

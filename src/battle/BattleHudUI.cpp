@@ -1,0 +1,190 @@
+#include "battle/BattleHudUI.h"
+
+#include <cmath>
+
+#include "battle/BattleController.h"
+#include "battle/EnemyBase.h"
+#include "battle/BattlePauseUI.h"
+#include "battle/GuanacoSystem.h"
+#include "framework/ui/UIManager.h"
+#include "data/NpcListData.h"
+#include "data/RoomTypeUtil.h"
+#include "engine/TextFormat.h"
+#include "engine/Time.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "puzzle/PuzzleBlockUtil.h"
+
+namespace Korvane {
+
+namespace {
+std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", value < 1.0f ? 0.0f : std::floor(value)); }
+} // namespace
+
+void BattleHudUI::OnLayoutLoaded() {
+    _topBar = FindByName("TopBar");
+    _enemyName = FindByName<Engine::Text>("enemyName");
+    _enemyHpText = FindByName<Engine::Text>("enemyHpText");
+    _enemyHp = FindByName<Engine::ProgressBar>("enemyHp");
+    _enemyShield = FindByName<Engine::ProgressBar>("enemyShield");
+    _limitText = FindByName<Engine::Text>("limitText");
+    _telegraph = FindByName("Telegraph");
+    _attackName = FindByName<Engine::Text>("attackName");
+    _attackDamage = FindByName<Engine::Text>("attackDamage");
+    _attackGauge = FindByName<Engine::ProgressBar>("attackGauge");
+    _cancelText = FindByName<Engine::Text>("cancelText");
+    _partyHp = FindByName<Engine::ProgressBar>("partyHp");
+    _partyShield = FindByName<Engine::ProgressBar>("partyShield");
+    _partyHpText = FindByName<Engine::Text>("partyHpText");
+    _earnedText = FindByName<Engine::Text>("earnedText");
+    _readyText = FindByName<Engine::Text>("readyText");
+    _roomCaption = FindByName<Engine::Text>("roomCaption");
+    _roomDesc = FindByName<Engine::Text>("roomDesc");
+}
+
+std::string BattleHudUI::ObjectiveText(TargetBlockModuleType type) {
+    const GuanacoSystem* guanaco = GuanacoSystem::Instance;
+    const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
+    if (!module) return {};
+    std::string text;
+    for (const auto& [type, count] : module->Targets()) {
+        if (count <= 0) continue;
+        if (!text.empty()) text += " · ";
+        if (type == PuzzleBlockType::All)
+            text += Engine::TextFormat::Of(Engine::Localization::Get("Battle/AnyBlock"), count);
+        else
+            text += Engine::Localization::Get("Battle/Block_" + Engine::EnumToString(type)) + " ×" + std::to_string(count);
+    }
+    return text;
+}
+
+void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
+    const bool bar = enemy && enemy->hpBarVisible;
+    if (_topBar) {
+        for (Engine::Widget* w : {static_cast<Engine::Widget*>(_enemyName), static_cast<Engine::Widget*>(_enemyHp),
+                                  static_cast<Engine::Widget*>(_enemyShield), static_cast<Engine::Widget*>(_enemyHpText)})
+            if (w) w->SetActive(bar);
+    }
+    if (!bar) return;
+    const NpcData* row = NpcListData::LoadedData ? NpcListData::LoadedData->GetNpcData(enemy->npcId) : nullptr;
+    if (_enemyName && row && _enemyName->LocalKey() != row->name.Key()) _enemyName->SetLocalKey(row->name.Key());
+    if (_enemyHp) _enemyHp->SetValue(enemy->maxHP > 0 ? enemy->curHP / enemy->maxHP : 0.0f);
+    if (_enemyShield) _enemyShield->SetValue(enemy->maxShield > 0 ? enemy->curShield / enemy->maxShield : 0.0f);
+    if (_enemyHpText) _enemyHpText->SetText(Whole(enemy->curHP) + (enemy->curShield >= 1 ? " +" + Whole(enemy->curShield) : ""));
+}
+
+void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase* enemy) {
+    const StateCondition* attack = enemy ? enemy->AttackInProgress() : nullptr;
+    const bool telegraphed = attack && attack->Step == AttackStep::During &&
+                             (enemy->CurrentState == EnemyState::ATTACK_DURING ||
+                              enemy->CurrentState == EnemyState::DEATH_ATTACK_DURING) &&
+                             battle.CurBattleState == BattleState::PlayRoom;
+    if (!telegraphed && battle.CurrentRoomType == RoomType::Chest) {
+        ShowChest(battle);
+        return;
+    }
+    if (_telegraph) _telegraph->SetActive(telegraphed);
+    if (!telegraphed) return;
+    const std::string& nameKey = attack->GetStateName();
+    if (_attackName && !nameKey.empty() && _attackName->LocalKey() != nameKey) _attackName->SetLocalKey(nameKey);
+    if (_attackDamage) {
+        const float shown = attack->ShownDamage();
+        if (shown >= 0)
+            _attackDamage->SetLocalKey("Battle/Damage", {Whole(shown)});
+        else
+            _attackDamage->SetLocalKey("Battle/Skill");
+    }
+    const double elapsed = Engine::Time::time - enemy->StateStartTime();
+    const float left = attack->attackDuringTime > 0 ? 1.0f - static_cast<float>(elapsed) / attack->attackDuringTime : 0.0f;
+    if (_attackGauge) _attackGauge->SetValue(left);
+    if (_cancelText) {
+        if (attack->isCancelable)
+            _cancelText->SetLocalKey("Battle/Cancelable", {ObjectiveText()});
+        else
+            _cancelText->SetLocalKey("Battle/NotCancelable");
+    }
+}
+
+void BattleHudUI::ShowChest(const BattleController& battle) {
+    // A chest room's objective takes the telegraph's place: the blocks it asks for and the time left.
+    const bool shown = battle.CurBattleState == BattleState::PlayRoom || battle.CurBattleState == BattleState::Ready;
+    if (_telegraph) _telegraph->SetActive(shown);
+    if (!shown) return;
+    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
+    if (_attackDamage) _attackDamage->SetText("");
+    const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
+    if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
+    if (_cancelText) _cancelText->SetLocalKey("Battle/ChestObjective", {ObjectiveText(TargetBlockModuleType::Chest)});
+}
+
+void BattleHudUI::ShowLimits(const BattleController& battle) {
+    if (!_limitText) return;
+    if (battle.TimeLimitShown() && battle.ChestTimeLeft() >= 0) {
+        _limitText->SetActive(true);
+        _limitText->SetLocalKey("Battle/Seconds", {Whole(std::ceil(battle.ChestTimeLeft()))});
+    } else if (battle.TurnLimitShown() && battle.RemainTurn() >= 0) {
+        _limitText->SetActive(true);
+        _limitText->SetLocalKey("Battle/Turns", {battle.RemainTurn()});
+    } else {
+        _limitText->SetActive(false);
+    }
+    if (_roomCaption && _roomDesc) {
+        const std::string& caption = battle.RoomCaption();
+        _roomCaption->SetActive(!caption.empty());
+        _roomDesc->SetActive(!caption.empty());
+        if (!caption.empty() && _roomCaption->LocalKey() != caption + "_Name") {
+            _roomCaption->SetLocalKey(caption + "_Name");
+            _roomDesc->SetLocalKey(caption + "_Desc");
+        }
+    }
+}
+
+void BattleHudUI::ShowParty(const BattleController& battle) {
+    const BattleExpeditionInfo* party = battle.expeditionInfo.get();
+    if (!party) return;
+    if (_partyHp) _partyHp->SetValue(party->maxHp > 0 ? party->CurHp / party->maxHp : 0.0f);
+    if (_partyShield) _partyShield->SetValue(party->MaxShield > 0 ? party->CurShield / party->MaxShield : 0.0f);
+    if (_partyHpText) _partyHpText->SetLocalKey("Battle/PartyHp", {Whole(party->CurHp), Whole(party->maxHp), Whole(party->CurShield)});
+    if (_earnedText) {
+        const auto& earned = battle.GetEarnedBlock();
+        const auto ore = earned.find(PuzzleBlockType::Pickax), food = earned.find(PuzzleBlockType::Grape);
+        const bool any = (ore != earned.end() && ore->second != 0) || (food != earned.end() && food->second != 0);
+        _earnedText->SetActive(any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
+        _earnedText->SetLocalKey("Battle/Earned", {ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second});
+    }
+    if (_readyText) {
+        const float left = battle.ReadyLeft();
+        _readyText->SetActive(left > 0);
+        if (left > 0) _readyText->SetLocalKey(left > BattleController::ReadyTime * 0.4f ? "Battle/Ready" : "Battle/Go");
+    }
+}
+
+bool BattleHudUI::OnBackButton() {
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || battle->CurBattleState != BattleState::PlayRoom || !Nuvio::UIManager::Instance) return false;
+    if (!Nuvio::UIManager::Instance->GetUI<BattlePauseUI>()) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+    return true;
+}
+
+void BattleHudUI::Update() {
+    Nuvio::BaseUI::Update();
+    const BattleController* battle = BattleController::Instance;
+    if (!battle) return;
+    // On the area map the HUD is away; it comes back with the room's ready phase.
+    const BattleState state = battle->CurBattleState;
+    const bool shown = state != BattleState::Map && state != BattleState::WaitLoad && state != BattleState::Initialized;
+    if (shown != _shown) {
+        _shown = shown;
+        for (size_t i = 0; i < ChildCount(); ++i) Child(i)->SetActive(shown);
+        if (_telegraph) _telegraph->SetActive(false);
+        if (_readyText) _readyText->SetActive(false);
+    }
+    if (!shown) return;
+    ShowEnemy(battle->enemyInfo.EnemyAvatar);
+    ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
+    ShowLimits(*battle);
+    ShowParty(*battle);
+}
+
+} // namespace Korvane

@@ -1,0 +1,60 @@
+// The battle HUD: the enemy's name, HP and shield, the chest's time limit or the turn limit, the
+// telegraph of the attack under way (its name, what it will do, a gauge of the time left and the
+// blocks that cancel it), the party's HP and shield, the five item slots, the resources earned
+// in the room and the ready overlay. It reads the battle every frame and decides nothing.
+#pragma once
+#include <string>
+
+#include "battle/TargetBlockModuleType.h"
+#include "framework/ui/BaseUI.h"
+
+namespace Engine {
+class Text;
+class ProgressBar;
+class Widget;
+} // namespace Engine
+
+namespace Korvane {
+
+class BattleController;
+class EnemyBase;
+
+class BattleHudUI : public Nuvio::BaseUI {
+public:
+    void OnLayoutLoaded() override;
+    void Update() override;
+    // The back key while a room is played opens the pause window.
+    bool OnBackButton() override;
+
+    // What the telegraph line says of the objective, e.g. "Shield ×4 · Grape ×2".
+    static std::string ObjectiveText(TargetBlockModuleType type = TargetBlockModuleType::AttackCancel);
+
+private:
+    void ShowEnemy(const EnemyBase* enemy);
+    void ShowTelegraph(const BattleController& battle, const EnemyBase* enemy);
+    void ShowLimits(const BattleController& battle);
+    void ShowChest(const BattleController& battle);
+    void ShowParty(const BattleController& battle);
+
+    Engine::Text* _enemyName = nullptr;
+    Engine::Text* _enemyHpText = nullptr;
+    Engine::ProgressBar* _enemyHp = nullptr;
+    Engine::ProgressBar* _enemyShield = nullptr;
+    Engine::Text* _limitText = nullptr;
+    Engine::Widget* _telegraph = nullptr;
+    Engine::Text* _attackName = nullptr;
+    Engine::Text* _attackDamage = nullptr;
+    Engine::ProgressBar* _attackGauge = nullptr;
+    Engine::Text* _cancelText = nullptr;
+    Engine::ProgressBar* _partyHp = nullptr;
+    Engine::ProgressBar* _partyShield = nullptr;
+    Engine::Text* _partyHpText = nullptr;
+    Engine::Text* _earnedText = nullptr;
+    Engine::Text* _readyText = nullptr;
+    Engine::Text* _roomCaption = nullptr;
+    Engine::Text* _roomDesc = nullptr;
+    Engine::Widget* _topBar = nullptr;
+    bool _shown = true;
+};
+
+} // namespace Korvane

@@ -1,0 +1,49 @@
+#include "battle/BattlePauseUI.h"
+
+#include "battle/BattleController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
+#include "framework/ui/PopupUI.h"
+#include "framework/ui/UIManager.h"
+
+namespace Korvane {
+
+void BattlePauseUI::OnLayoutLoaded() {
+    if (auto* resume = FindByName<Engine::Button>("ResumeButton")) resume->onClick.Subscribe([this] { Resume(); });
+    if (auto* leave = FindByName<Engine::Button>("LeaveButton")) leave->onClick.Subscribe([this] { AskGiveUp(); });
+}
+
+void BattlePauseUI::OnOpenStart() {
+    Nuvio::BaseUI::OnOpenStart();
+    if (BattleController::Instance) BattleController::Instance->Pause(true);
+}
+
+void BattlePauseUI::OnCloseStart() {
+    if (BattleController::Instance) BattleController::Instance->Pause(false);
+    Nuvio::BaseUI::OnCloseStart();
+}
+
+void BattlePauseUI::Show(bool show) {
+    Nuvio::BaseUI::Show(show);
+    if (BattleController::Instance) BattleController::Instance->Pause(show);
+}
+
+bool BattlePauseUI::OnBackButton() {
+    Resume();
+    return true;
+}
+
+void BattlePauseUI::Resume() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->CloseUI(this);
+}
+
+void BattlePauseUI::AskGiveUp() {
+    Nuvio::PopupUI::Show(Nuvio::PopupUI::PopupType::Yes_No, Engine::Localization::Get("System/GiveUp"),
+                         [this](Nuvio::PopupUI::PopupUIResult result) {
+                             if (result != Nuvio::PopupUI::PopupUIResult::Yes) return;
+                             Resume();
+                             if (BattleController::Instance) BattleController::Instance->LeaveBattle();
+                         });
+}
+
+} // namespace Korvane

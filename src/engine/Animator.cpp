@@ -1,0 +1,147 @@
+#include "engine/Animator.h"
+
+namespace Engine {
+
+namespace {
+// A graph whose states lead into each other with no time passing stops after this many steps in
+// one update, so a damaged graph cannot hang the frame.
+constexpr int MaxStepsPerUpdate = 16;
+} // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    Rebind();
+}
+
+void Animator::Rebind() {
+    if (!_controller) {
+        _state = -1;
+        return;
+    }
+    _triggers.assign(_controller->triggers.size(), 0);
+    _flags.assign(_controller->flags.size(), 0);
+    _state = _controller->entry;
+    _stateTime = 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (!_controller) return;
+    if (const int id = _controller->TriggerId(name); id >= 0) _triggers[id] = 1;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (!_controller) return;
+    if (const int id = _controller->TriggerId(name); id >= 0) _triggers[id] = 0;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    if (!_controller) return false;
+    const int id = _controller->TriggerId(name);
+    return id >= 0 && _triggers[id] != 0;
+}
+
+void Animator::ResetAllTriggers() { std::fill(_triggers.begin(), _triggers.end(), 0); }
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (!_controller) return;
+    if (const int id = _controller->FlagId(name); id >= 0) _flags[id] = value ? 1 : 0;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    if (!_controller) return false;
+    const int id = _controller->FlagId(name);
+    return id >= 0 && _flags[id] != 0;
+}
+
+std::string_view Animator::CurrentStateName() const {
+    if (!_controller || _state < 0) return {};
+    return _controller->states[_state].name;
+}
+
+bool Animator::IsInState(std::string_view name) const { return CurrentStateName() == name; }
+
+void Animator::Play(std::string_view state) {
+    if (!_controller) return;
+    if (const int id = _controller->StateId(state); id >= 0) Play(id);
+}
+
+void Animator::Play(int state) {
+    if (!_controller || state < 0 || state >= static_cast<int>(_controller->states.size())) return;
+    Enter(state);
+}
+
+void Animator::Enter(int state) {
+    const int previous = _state;
+    if (previous >= 0 && onStateExit) onStateExit(previous);
+    _state = state;
+    _stateTime = 0.0f;
+    if (onStateEnter) onStateEnter(state);
+    // An event at time 0 belongs to the moment of entering.
+    if (_state == state) FireEvents(-1.0f, 0.0f);
+}
+
+void Animator::FireEvents(float from, float to) {
+    if (!onEvent) return;
+    const int state = _state;
+    for (const auto& event : _controller->states[state].events) {
+        if (event.time > from && event.time <= to) {
+            onEvent(event.name);
+            if (_state != state) return; // an event handler moved the graph on
+        }
+    }
+}
+
+bool Animator::TryTransitions() {
+    for (const auto& transition : _controller->transitions) {
+        if (transition.from >= 0 && transition.from != _state) continue;
+        if (transition.from < 0 && transition.to == _state && !transition.allowSelf) continue;
+        if (transition.trigger >= 0 && !_triggers[transition.trigger]) continue;
+        if (transition.flag >= 0 && (_flags[transition.flag] != 0) != transition.flagValue) continue;
+        if (transition.trigger >= 0) _triggers[transition.trigger] = 0;
+        Enter(transition.to);
+        return true;
+    }
+    return false;
+}
+
+void Animator::Update(float dt) {
+    // A stopped graph (speed 0: paused or frozen) neither moves on nor takes triggers.
+    if (!_controller || _state < 0 || speed <= 0.0f) return;
+    for (int step = 0; step < MaxStepsPerUpdate && TryTransitions(); ++step) {
+    }
+    if (dt <= 0.0f) return;
+    float remaining = dt * speed;
+    for (int step = 0; step < MaxStepsPerUpdate && remaining > 0.0f; ++step) {
+        const AnimatorController::State& state = _controller->states[_state];
+        const float from = _stateTime;
+        if (state.duration <= 0.0f) {
+            _stateTime += remaining;
+            FireEvents(from, _stateTime);
+            return;
+        }
+        const float left = state.duration - from;
+        if (remaining < left) {
+            _stateTime += remaining;
+            FireEvents(from, _stateTime);
+            return;
+        }
+        _stateTime = state.duration;
+        const int before = _state;
+        FireEvents(from, _stateTime);
+        if (_state != before) return;
+        remaining -= left;
+        if (TryTransitions()) continue;
+        if (state.next >= 0) {
+            Enter(state.next);
+        } else if (state.loop) {
+            _stateTime = 0.0f;
+            FireEvents(-1.0f, 0.0f);
+        } else {
+            return; // holds at its last frame
+        }
+    }
+}
+
+} // namespace Engine
