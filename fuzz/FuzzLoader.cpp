@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "GraphFuzz.h"
 #include "LayoutFuzz.h"
 #include "SaveRecordFuzz.h"
 #include "TableFuzz.h"
@@ -53,7 +54,8 @@ const std::vector<FuzzLoader>& FuzzLoader::All() {
         {"json_tables", [](std::string_view in) { stored.Run(in); }, [] { return stored.Seeds(); }},
         {"layouts", &LayoutFuzz::Run, &LayoutFuzz::Seeds},
         {"save_records", &SaveRecordFuzz::Run, &SaveRecordFuzz::Seeds},
-        // Enemy files, expedition graphs and the resume record join here as their loaders land.
+        {"graphs", &GraphFuzz::Run, &GraphFuzz::Seeds},
+        // Enemy files and the resume record join here as their loaders land.
     };
     return loaders;
 }

@@ -2,7 +2,7 @@
 // bytes, must never crash, hang or trip a sanitizer, and aborts when one of the game's own
 // promises breaks (a record that loads must write back to text that loads to the same record).
 //
-// Loaders that arrive later (enemy files, expedition graphs, the resume record) add an entry to
+// Loaders that arrive later (enemy files, the resume record) add an entry to
 // FuzzLoader::All() in FuzzLoader.cpp, a seed function, and a name in fuzz/CMakeLists.txt.
 #pragma once
 #include <functional>

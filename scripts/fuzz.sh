@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS, all at once, each in one process:
-#   scripts/fuzz.sh SECONDS [TARGET...]     (targets: csv_tables json_tables layouts save_records)
+#   scripts/fuzz.sh SECONDS [TARGET...]     (targets: csv_tables json_tables layouts save_records graphs)
 # Builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour sanitizers), seeds
 # each corpus from the game's own files (assets, freshly saved records) plus fuzz/corpus and
 # fuzz/regressions, and restarts a target after a finding until its time is up.
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 [ $# -ge 1 ] && [[ "$1" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh SECONDS [TARGET...]" >&2; exit 2; }
 SECONDS_TOTAL=$1; shift
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(csv_tables json_tables layouts save_records)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(csv_tables json_tables layouts save_records graphs)
 
 scripts/install-deps.sh --fuzz
 cmake --preset fuzz >/dev/null
