@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libsqlite3-dev libsodium-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-dejavu-core fonts-noto-color-emoji
+  timgm6mb-soundfont libfluidsynth3
 )
 # fonts-nanum: Hangul; fonts-dejavu-core: the Latin, Greek and Cyrillic letters Nanum lacks (Ä, Å, Ã);
 # fonts-noto-color-emoji: emoji in names. The game finds each through fontconfig.

@@ -43,9 +43,6 @@ BoardSandbox* BoardSandbox::BuildScene(bool autoplay, const std::string& curse, 
                            Engine::Vector2{0.0f, counterBand}, Engine::Vector2{125.0f, counterBand},
                            Engine::Vector2{250.0f, counterBand}};
     board->UseStandardSounds();
-    // A set fall sound also waits a frame after every fall; the sandbox keeps the timing its
-    // recorded runs were made with, so it plays breaks and power-ups only.
-    board->blockMoveDoneSound.clear();
     // The board lives in the puzzle window, which answers the battle whether it is busy.
     Nuvio::UIManager::Load();
     auto* puzzleUI = Nuvio::UIManager::Instance->ShowUI<Korvane::PuzzleUI>(

@@ -41,6 +41,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--autoplay") cl.autoplay = true;
         else if (arg == "--select") cl.select = true;
         else if (arg == "--popup-demo") cl.popupDemo = true;
+        else if (arg == "--sound-test") cl.soundTest = true;
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--fight") cl.fight = true;
         else if (arg == "--walk") cl.walk = true;
@@ -90,9 +91,10 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     auto refuse = [this](bool both, const char* message) {
         if (both) errors.emplace_back(message);
     };
-    const int modes = int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight);
-    refuse(modes > 1,
-           "--board, --popup-demo, --frame-clock, --check-data, --walk and --fight each run on their own: choose one");
+    const int modes =
+        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight and --sound-test each run "
+                      "on their own: choose one");
     refuse(!curse.empty() && !board, "--curse goes with --board");
     refuse(select && !board, "--select goes with --board");
     refuse(walk && !spot, "--walk needs --spot N");
@@ -127,6 +129,8 @@ std::string CommandLine::Usage() {
            "  --spot N --walk  build spot N's area for a fresh profile, choose rooms by the seeded\n"
            "                   random stream (--seed) to the end and print the path\n"
            "  --popup-demo     show a popup of each type in Korean and English (headless: answered by itself)\n"
+           "  --sound-test     play every sound and music clip in turn with its name on screen\n"
+           "                   (headless: list them with their kind and length)\n"
            "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
            "                   works with the game, --board and --popup-demo, in the window and headless.\n"
            "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"

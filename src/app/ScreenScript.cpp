@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
+#include "battle/BattleController.h"
 #include "expedition/AreaUI.h"
 #include "expedition/EndingUI.h"
 #include "expedition/InstantRoomRunner.h"
@@ -162,6 +163,24 @@ std::string ScreenScript::RunStep(const std::string& step) {
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
         if (choices.empty() || !choices.front()->OnSelectSpot()) return "no room to enter";
+    } else if (verb == "slotitem") {
+        // Puts a battle item into the first free item slot, as a reward or the shop does.
+        const auto type = Engine::EnumFromName<Korvane::ItemBlockType>(arg);
+        auto* battle = Korvane::BattleController::Instance;
+        if (!type || !battle || !battle->items.itemSlot.AddItem(*type)) return "no slot took '" + arg + "'";
+    } else if (verb == "addloot") {
+        // Puts "ID COUNT" into the expedition's loot, as a room clear does.
+        std::istringstream in(arg);
+        int id = 0, count = 0;
+        auto* battle = Korvane::BattleController::Instance;
+        if (!(in >> id >> count) || !battle || !battle->battleSave) return "addloot takes ID COUNT during an expedition";
+        battle->battleSave->battleInventory.IncreaseItem(id, count, true);
+    } else if (verb == "leavebattle") {
+        if (!Korvane::BattleController::Instance) return "no battle";
+        Korvane::BattleController::Instance->LeaveBattle();
+    } else if (verb == "unlockslot") {
+        if (!Korvane::BattleController::Instance) return "no battle";
+        Korvane::BattleController::Instance->items.itemSlot.SlotUnlock();
     } else if (verb == "ending") {
         if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
     } else if (verb == "expect") {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data/SoundNames.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/FrameClockView.h"
 #include "engine/GameLoop.h"
@@ -61,14 +62,14 @@ int WindowRunner::Run(const WindowRunOptions& options) {
     auto audio = screenshot ? nullptr : Sdl::SdlAudio::Open();
     SilentAudioOutput silent;
     AudioDevice::SetOutput(audio ? static_cast<IAudioOutput*>(audio.get()) : &silent);
-    AudioClipLibrary::Instance().LoadSynthesised();
+    AudioClipLibrary::Instance().LoadCatalogue();
 
     FrameClockView* clock = nullptr;
     if (options.buildScene) {
         options.buildScene();
     } else {
         clock = World::Instance().Create<FrameClockView>();
-        if (auto music = AudioClipLibrary::Instance().Find("Music/Village"))
+        if (auto music = AudioClipLibrary::Instance().Find(Korvane::SoundNames::VillageBGM))
             AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
@@ -92,6 +93,7 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         const bool capture = screenshot && frame == lastFrame;
         renderer.BeginFrame(window->BeginFrame(capture), capture);
         loop.Step(dt);
+        AudioDevice::Output()->Update();
         renderer.EndFrame();
         if (capture) {
             captured = true;

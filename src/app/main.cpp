@@ -14,6 +14,7 @@
 #include "SaveSetup.h"
 #include "PopupDemo.h"
 #include "ScreenScript.h"
+#include "SoundTestPlayer.h"
 #if KORVANE_WINDOW
 #include "WindowRunner.h"
 #endif
@@ -78,9 +79,11 @@ int main(int argc, char** argv) {
 
     Nuvio::PoolManager::CreateInstance();
     Nuvio::TimerManager::CreateInstance();
-    // The board sandbox and the popup demo keep no progress: they leave the player's store alone.
+    // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
+    // leave the player's store alone.
     const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
-    SaveSetup::Result saves = (cl.board || cl.popupDemo || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    SaveSetup::Result saves =
+        (cl.board || cl.popupDemo || cl.soundTest || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
@@ -105,7 +108,8 @@ int main(int argc, char** argv) {
             StartScript(*script);
             PopupDemo::Start(/*autoAnswer=*/false);
         };
-        if (!cl.board && !cl.popupDemo && !cl.frameClock && !battleRun) {
+        if (cl.soundTest) options.buildScene = [] { SoundTestPlayer::Start(); };
+        if (!cl.board && !cl.popupDemo && !cl.soundTest && !cl.frameClock && !battleRun) {
             GameRun::Prepare(saves);
             options.buildScene = [&] { GameRun::Start(*script); };
         }
@@ -119,7 +123,10 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && battleRun) {
+    if (!shown && cl.soundTest) {
+        std::fputs(SoundTestPlayer::List().c_str(), stdout);
+        code = 0;
+    } else if (!shown && battleRun) {
         // One line per room on stdout; the battle's log lines stay off the console.
         Engine::Log::SetConsoleEnabled(false);
         for (const std::string& line : BattleFight::RunHeadless(cl)) std::puts(line.c_str());

@@ -36,7 +36,7 @@ bool BattleAutoRun::Enter(int spotId, std::uint64_t seed) {
     _board = Engine::World::Instance().Create<PuzzleBoard>();
     // Combos are counted (and the fever reached) as in the puzzle window.
     _board->comboHud = PuzzleComboHud::CreateDefault(_board);
-    _board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+    _board->UseStandardSounds(); // as the window's board, so a seed fights the same in both
     _battle->board = _board;
     // The auto player answers for the player: a rebirth when one is offered.
     _battle->openFailWindow = [this](bool canRebirth) {

@@ -1,5 +1,10 @@
 #include "battle/BattleController.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "battle/BattleTutorials.h"
+#include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
 #include "battle/GuanacoSystem.h"
 #include "battle/IBattleAreaMap.h"
@@ -109,7 +114,8 @@ void BattleController::WireBoard() {
         if (board) board->ResetCombo();
     };
     if (!guanaco->Module(TargetBlockModuleType::Chest)) {
-        static TargetBlockHud chestHud, cancelHud; // the model of the two displays; the HUD draws them
+        // The model of the two displays (the HUD draws them); they mark the board's blocks too.
+        static BoardTargetHud chestHud, cancelHud;
         guanaco->RegistBattleHud(TargetBlockModuleType::Chest, &chestHud);
         guanaco->RegistBattleHud(TargetBlockModuleType::AttackCancel, &cancelHud);
     }
@@ -338,7 +344,8 @@ void BattleController::EndRoom(BattleState next) {
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
     const EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
-        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0);
+        onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0,
+                      enemy->Size);
     if (_clearWithEnemy && board) board->Lock(true);
     _noticedStable = false;
     _clearWait = _clearWithEnemy ? StableWait : 0.0f;
@@ -498,7 +505,12 @@ void BattleController::FollowBoard() {
     }
 }
 
-void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) { _earnedBlockResources[blockType] += count; }
+// A hacked gatherer takes from the tally; it may fall to 0, never below, and never overflows.
+void BattleController::EarnedBlock(PuzzleBlockType blockType, int count) {
+    int& tally = _earnedBlockResources[blockType];
+    const long long next = static_cast<long long>(tally) + count;
+    tally = static_cast<int>(std::clamp<long long>(next, 0, std::numeric_limits<int>::max()));
+}
 
 bool BattleController::IsUsedEventRoom(EventRoomType type) const {
     if (!battleSave) return false;
@@ -517,7 +529,13 @@ void BattleController::Update() {
         _readyLeft = -1.0f;
         _skipOnPlay = _passThrough;
         _passThrough = false;
-        SetGameState(BattleState::PlayRoom);
+        // The room start's tutorial, when one is due, holds the room until it starts closing.
+        const int self = InstanceId();
+        BattleTutorials::OnRoomReady(CurrentRoomType, false, [self] {
+            auto* battle = Instance;
+            if (battle && battle->InstanceId() == self && battle->CurBattleState == BattleState::Ready)
+                battle->SetGameState(BattleState::PlayRoom);
+        });
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {
         _rebirthLeft = -1.0f;
@@ -531,6 +549,7 @@ void BattleController::Update() {
     if (CurBattleState == BattleState::PlayRoom) FeedBattleTime(dt, boardBusy);
     if (expeditionInfo) expeditionInfo->StepActions();
     if (EnemyBase* enemy = enemyInfo.EnemyAvatar) enemy->Step(dt);
+    if (NowPlaying()) items.Update(dt);
 }
 
 } // namespace Korvane

@@ -16,6 +16,7 @@
 #include "battle/BattleEnemyInfo.h"
 #include "battle/BattleExpeditionInfo.h"
 #include "battle/BattleInfo.h"
+#include "battle/BattleItems.h"
 #include "battle/BattleSave.h"
 #include "battle/PartyStats.h"
 #include "data/Balance.h"
@@ -54,6 +55,7 @@ public:
     // The board of the puzzle window (the controller's `puzzleUI` board); null: no board (tests).
     PuzzleBoard* board = nullptr;
     PartyStats partyStats;
+    BattleItems items{*this}; // the item slots, item use and the loot's balance per room
 
     // Hooks the layers above install (null: the headless defaults written beside each).
     std::function<bool()> isPuzzleBusy;               // null: the board's own IsBusy
@@ -68,7 +70,7 @@ public:
     // The monster book and missions above: an enemy met (its room started) and an enemy killed
     // (perfect when no attack went off uncancelled and no hit reached HP).
     std::function<void(int npcId)> onEnemyMet;
-    std::function<void(int npcId, bool perfect)> onEnemyKilled;
+    std::function<void(int npcId, bool perfect, float size)> onEnemyKilled;
     // The fight's screen (board, HUD, stage; BattleScreen): opened when an expedition is entered
     // without a board of its own, closed when it is left. Null: no screen (tests, headless runs).
     std::function<PuzzleBoard*()> openBattleScreen;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleController.h"
+#include "battle/ItemSlotView.h"
 #include "battle/EnemyBase.h"
 #include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
@@ -23,6 +24,7 @@ std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", value <
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
+    if (Engine::Widget* slots = FindByName("ItemSlots")) ItemSlotView::Attach(*slots);
     _topBar = FindByName("TopBar");
     _enemyName = FindByName<Engine::Text>("enemyName");
     _enemyHpText = FindByName<Engine::Text>("enemyHpText");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/BattleInventory.h"
 #include "data/EventRoomType.h"
 #include "data/SpotData.h"
 #include "puzzle/BlockSave.h"
@@ -23,10 +24,17 @@ public:
     float curHp = 0.0f, maxHp = 0.0f, curShield = 0.0f, maxShield = 0.0f;
     std::vector<EventRoomType> usedEvents;
     std::vector<BlockSave> blocks;
+    BattleInventory battleInventory; // the loot, paid out when the expedition ends
+    // The player's play day when the expedition began: the hand-over counts the day in the same
+    // save as the loot, so a later day means this record was already paid.
+    unsigned startPlayDate = 0;
     // The area map's part: node ids cleared, in order, and the node being played (-1 on the map).
     std::vector<int> clearedArea;
 
-    void SetSpotData(const SpotData& spot) { spotID = spot.id; }
+    void SetSpotData(const SpotData& spot) {
+        spotID = spot.id;
+        battleInventory = BattleInventory(spot);
+    }
 };
 
 } // namespace Korvane

@@ -4,6 +4,7 @@
 #include "battle/BattleFailUI.h"
 #include "battle/BattleHudUI.h"
 #include "battle/BattlePauseUI.h"
+#include "battle/BattleSoundCues.h"
 #include "battle/BattleStage.h"
 #include "engine/World.h"
 #include "framework/scene/BaseScene.h"
@@ -70,10 +71,11 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
     if (!board) {
         board = Engine::World::Instance().Create<PuzzleBoard>();
         board->comboHud = PuzzleComboHud::CreateDefault(board);
-        board->blockBreakSound = {"Break1", "Break2", "Break3", "Break4", "Break5", "Break6"};
+        board->UseStandardSounds();
         board->Start();
         BoardId() = board->InstanceId();
     }
+    stage->AddChild<BattleSoundCues>();
     board->localPosition = {BoardCentreX, BoardCentreY};
     ui->ShowUI<PuzzleUI>([board](Nuvio::BaseUI* window) { board->SetParent(window); });
     board->AddChild<PuzzleBoardInput>(board);

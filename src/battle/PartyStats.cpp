@@ -40,6 +40,8 @@ PartyStats PartyStats::FromPlayer(const UserPlayData* player) {
     stats.decreaseCancelCount = MasteryValue(mastery.get(), player, MasteryType::DecreaseCancelCount, 0.0f);
     stats.increaseFood = MasteryValue(mastery.get(), player, MasteryType::IncreaseFood, 0.0f);
     stats.increaseOre = MasteryValue(mastery.get(), player, MasteryType::IncreaseOre, 0.0f);
+    stats.itemSlot = MasteryValue(mastery.get(), player, MasteryType::ItemSlot, 0.0f);
+    stats.increaseCoin = MasteryValue(mastery.get(), player, MasteryType::IncreaseCoin, 0.0f);
     return stats;
 }
 

@@ -20,6 +20,8 @@ struct PartyStats {
     float decreaseCancelCount = 0.0f;
     float increaseFood = 0.0f;
     float increaseOre = 0.0f;
+    float itemSlot = 0.0f;     // extra item slots (one is always there, five at most)
+    float increaseCoin = 0.0f; // share of coin rewards added on top
 
     // From the level tables and mastery table at the player's levels (level 1 and mastery level 0
     // without a player); a missing table leaves the default and is logged by its loader.

@@ -1,5 +1,9 @@
 #include "data/ContentChecker.h"
 
+#include "data/SoundNames.h"
+#include "data/SoundReferences.h"
+#include "engine/AudioClipLibrary.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -133,7 +137,23 @@ std::vector<DataProblem> ContentChecker::Check() {
     CheckStoredTexts();
     CheckGraphs();
     ContentFileChecker().Check(_problems);
+    CheckSounds();
     return _problems;
+}
+
+void ContentChecker::CheckSounds() {
+    Engine::LogCapture capture; // the faults are reported below, with their places
+    Engine::AudioClipLibrary clips;
+    clips.LoadCatalogue();
+    const std::string missing = "\" has no clip (no recipe in Sound/Effects.json, no music file Sound/....mid)";
+    for (const SoundReference& ref : SoundReferences::InAssets(Engine::Assets::Root()))
+        if (!clips.Contains(ref.name)) Problem(ref.file, ref.line, ref.column, "the sound \"" + ref.name + missing);
+    for (std::string_view name : SoundNames::All())
+        if (!clips.Contains(name)) Problem("(code)", 0, 0, "the sound \"" + std::string(name) + missing);
+    // Every music file is read once, so a damaged one is reported here rather than on the day it plays.
+    for (const std::string& name : clips.Names())
+        if (clips.IsMusic(name)) clips.Find(name);
+    for (const std::string& problem : clips.Problems()) Problem("Sound", 0, 0, problem);
 }
 
 void ContentChecker::Problem(const std::string& file, int line, int column, std::string message) {

@@ -1,6 +1,7 @@
 // Loads every table and graph of an assets folder and reports each fault with its place:
 // load warnings, ids that point at no row, items missing from the catalogue, and text keys
-// without a translation in every language of the localization tables.
+// without a translation in every language of the localization tables, and sound or music names
+// without a clip.
 #pragma once
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@ private:
     void CheckStoredTexts();
     void CheckGraphs();
     void CheckGraphFile(const std::string& file);
+    void CheckSounds();
 
     void Problem(const std::string& file, int line, int column, std::string message);
     void RequireId(const std::set<int>& ids, int id, const char* what, const char* table, const std::string& file,

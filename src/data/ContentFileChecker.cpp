@@ -6,7 +6,6 @@
 #include "data/JsonText.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/SoundSynth.h"
 #include "engine/TextFormat.h"
 #include "framework/ui/WindowLayoutNeeds.h"
 
@@ -22,9 +21,8 @@ bool EndsWithLineBreak(std::string_view text) {
 }
 
 bool NamesAnAsset(std::string_view text) {
-    for (std::string_view prefix : {"Art/", "Sound/", "Music/"})
-        if (text.substr(0, prefix.size()) == prefix) return true;
-    return false;
+    // Sounds and music are the sound check's (ContentChecker::CheckSounds, against the clip catalogue).
+    return text.substr(0, 4) == "Art/";
 }
 
 // Every widget name of a layout node and its children (a widget's kind is its default name).
@@ -41,8 +39,6 @@ void CollectNames(const JsonText::Json& node, std::vector<std::string>& names) {
 void ContentFileChecker::Check(std::vector<DataProblem>& problems) {
     _problems = &problems;
     _root = Engine::Assets::Root();
-    _synthesised.clear();
-    for (const auto& recipe : Engine::SoundSynth::GameRecipes()) _synthesised.push_back(recipe.name);
     for (const char* folder : {"Data", "Localization"})
         for (const std::string& file : FilesUnder(folder, ".csv")) CheckTableShape(file);
     for (const std::string& file : FilesUnder("Data", ".json")) CheckJsonPaths(file, /*layout=*/false);
@@ -95,17 +91,11 @@ void ContentFileChecker::CheckTableShape(const std::string& file) {
 }
 
 void ContentFileChecker::CheckPath(const std::string& path, const std::string& file, int line, int column, bool layout) {
-    const bool sound = path.rfind("Art/", 0) != 0;
-    if (sound && std::find(_synthesised.begin(), _synthesised.end(), path) != _synthesised.end()) return;
-    const auto& extensions = sound ? SoundExtensions : ArtExtensions;
-    for (std::string_view ext : extensions)
+    for (std::string_view ext : ArtExtensions)
         if (Engine::Assets::IsSafeAssetPath(path) && std::filesystem::is_regular_file(_root / (path + std::string(ext)))) return;
-    // A missing picture is drawn as a lettered placeholder and a missing sound stays silent, so
-    // play goes on; a layout is the game's own screen and must be whole.
-    Problem(file, line, column,
-            sound ? "the sound \"" + path + "\" is neither synthesised nor a file (.wav, .ogg)"
-                  : "the art \"" + path + "\" has no file (" + path + ".svg or .png)",
-            /*warning=*/!layout);
+    // A missing picture is drawn as a lettered placeholder, so play goes on; a layout is the
+    // game's own screen and must be whole.
+    Problem(file, line, column, "the art \"" + path + "\" has no file (" + path + ".svg or .png)", /*warning=*/!layout);
 }
 
 void ContentFileChecker::CheckJsonPaths(const std::string& file, bool layout) {

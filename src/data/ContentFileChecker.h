@@ -19,7 +19,6 @@ public:
     static constexpr const char* LayoutFolder = "UI/BaseUI";
     // Extensions an art path may have on disk, and a sound path.
     static constexpr std::string_view ArtExtensions[] = {".svg", ".png"};
-    static constexpr std::string_view SoundExtensions[] = {".wav", ".ogg"};
 
     // Appends what it finds in the folder that Engine::Assets reads from.
     void Check(std::vector<DataProblem>& problems);
@@ -29,14 +28,13 @@ private:
     void CheckLayouts();
     void CheckLayoutFile(const std::string& file, const std::vector<std::string>* needed);
     void CheckJsonPaths(const std::string& file, bool layout);
-    // An "Art/..." or "Sound/..." string that names no file (nor synthesised sound).
+    // An "Art/..." string that names no file.
     void CheckPath(const std::string& path, const std::string& file, int line, int column, bool layout);
     std::vector<std::string> FilesUnder(const std::string& folder, std::string_view extension) const;
 
     void Problem(const std::string& file, int line, int column, std::string message, bool warning = false);
 
     std::filesystem::path _root;
-    std::vector<std::string> _synthesised;
     std::vector<DataProblem>* _problems = nullptr;
 };
 

@@ -23,6 +23,7 @@ constexpr Engine::Color TileColor{38, 34, 52, 255};
 constexpr Engine::Color TileAltColor{46, 41, 62, 255};
 constexpr Engine::Color BadgeText{255, 255, 255, 255};
 constexpr Engine::Color FrameColor{255, 236, 120, 255};
+constexpr Engine::Color TargetColor{255, 96, 72, 255};
 
 std::uint8_t Fade(float alpha) {
     return static_cast<std::uint8_t>(std::fmax(0.0f, std::fmin(1.0f, alpha)) * 255.0f);
@@ -287,6 +288,17 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
             r.DrawLine({x, y}, {x + dx, y}, mark, 4.0f);
             r.DrawLine({x, y}, {x, y + dy}, mark, 4.0f);
         }
+    }
+    if (block.Board()->IsMarkedKind(block.BlockType) && !block.IsBreaking) {
+        // A block the telegraph asks for: a beating frame and a crosshair dot in its corner, so
+        // it reads by shape as well as by colour.
+        const float beat = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 3.0f * Pi);
+        const Engine::Color ring = TargetColor.WithAlpha(Fade(0.6f + 0.4f * beat));
+        r.DrawRect(Square(c, side * 0.9f), ring, 3.0f + 2.0f * beat);
+        const Engine::Vector2 dot{c.x - side * 0.3f, c.y - side * 0.3f};
+        r.FillCircle(dot, side * 0.11f, Engine::Color{20, 18, 28, 230});
+        r.FillCircle(dot, side * 0.07f, ring);
+        r.FillCircle(dot, side * 0.025f, Engine::Color{20, 18, 28, 230});
     }
 }
 

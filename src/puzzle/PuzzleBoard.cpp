@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/RoomTypeUtil.h"
+#include "data/SoundNames.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -1397,10 +1398,8 @@ PuzzleSimpleDamage* PuzzleBoard::ShowSimpleDamage(float damage, Engine::Vector2 
 }
 
 void PuzzleBoard::UseStandardSounds() {
-    blockBreakSound.clear();
-    for (int i = 1; i <= 6; ++i) blockBreakSound.push_back(Engine::TextFormat::Of("Sound/Puzzle/Break{0}", i));
-    blockMoveDoneSound = "Sound/Puzzle/MoveDone";
-    blockPowerUp = "Sound/Puzzle/PowerUp";
+    blockBreakSound.assign(SoundNames::BlockBreak.begin(), SoundNames::BlockBreak.end());
+    blockPowerUp = SoundNames::BlockPowerUp;
 }
 
 void PuzzleBoard::PlayBoardSound(const std::string& sound) const {

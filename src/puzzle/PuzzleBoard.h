@@ -3,6 +3,7 @@
 // hints, auto play, the curses it owns, and the block queries and uses the battle calls.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,7 +73,10 @@ public:
     std::array<Engine::Vector2, 5> trailTargets{};
     // Plays a board sound by name; unset, the sound manager plays the clip of that name.
     std::function<void(const std::string&)> playSound;
-    // The game's board sounds: six breaks by combo (so fever starts at the sixth), fall and power-up.
+    // The game's board sounds: six breaks by combo (so fever starts at the sixth) and the power-up.
+    // The fall sound (SoundNames::BlockMoveDone) is left to the caller: setting it also waits a
+    // frame after every fall, which would make a window's fight run differently from a headless
+    // one of the same seed.
     void UseStandardSounds();
     // Starts the party's fever when a combo reaches the threshold.
     std::function<void()> startFever;
@@ -129,6 +133,13 @@ public:
     bool Pause() const { return _pause; }
     void SetPause(bool value);
     bool IsEventMode() const { return _eventMode; }
+    // The kinds an enemy's telegraph or a chest asks the player to match (bit per base kind): their
+    // blocks carry a target mark until the objective ends.
+    void SetMarkedKinds(std::uint8_t kindMask) { _markedKinds = kindMask; }
+    bool IsMarkedKind(PuzzleBlockType type) const {
+        const int kind = static_cast<int>(type);
+        return kind >= 0 && kind < 5 && (_markedKinds & (1u << kind)) != 0;
+    }
     // Also shows or stops the backdrop's select-mode colours.
     void SetEventMode(bool value);
     bool IsGrayScale() const;
@@ -375,6 +386,7 @@ private:
     Engine::RoutineHandle _autoRoutine;
     PuzzleMatch* _autoMatchPool = nullptr;
     bool _eventMode = false;
+    std::uint8_t _markedKinds = 0;
     std::function<void(PuzzleBlock*)> _eventSelectCallback;
     std::vector<PuzzleBlock*> _shopSelection; // the blocks that can pay, kept past later queries
     bool _prevLockValue = false;

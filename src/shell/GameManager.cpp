@@ -6,11 +6,17 @@
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
 #include "data/DataManager.h"
+#include "shell/ExpeditionReturn.h"
+#include "shell/tutorial/TutorialHooks.h"
+#include "battle/BattleReports.h"
+#include "progression/AchievementsManager.h"
 #include "data/LocalizedText.h"
+#include "data/NpcListData.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/GameServices.h"
@@ -78,8 +84,20 @@ void GameManager::SignInGameServices() {
         }
         Log::Info("GameService 로그인 성공.");
         Log::Info("유저 정보 : " + Engine::GameServices::Instance().LocalUserDescription());
-        // The achievements manager joins here once achievements are built.
+        StartAchievements();
     });
+}
+
+void GameManager::StartAchievements() {
+    // Only a signed-in player has achievements; the reporters stay empty otherwise.
+    if (AchievementsManager::Instance) return;
+    auto* manager = AchievementsManager::CreateInstance(Instance);
+    manager->LoadAchievements();
+    UserPlayData::reportBlockLevel = [](int level, PuzzleBlockType type) { AchievementsManager::BlockLevel(level, type); };
+    BattleReports::combo = [](int combo) { AchievementsManager::Combo(combo); };
+    BattleReports::blockPower = [](int power, PuzzleBlockType type) { AchievementsManager::BlockPower(power, type); };
+    BattleReports::monsterKilled = [](NpcType type) { AchievementsManager::MonsterBook(type); };
+    BattleReports::spotClear = [](int spot, unsigned days) { AchievementsManager::SpotClear(spot, days); };
 }
 
 void GameManager::CreateSingletons() {
@@ -94,9 +112,37 @@ void GameManager::CreateSingletons() {
     Nuvio::SoundManager::Load(this);
     BattleController* battle = BattleController::CreateInstance(this);
     battle->openAreaMap = OpenAreaMap;
+    ConnectMonsterBook(*battle);
     BattleScreen::Install(*battle);
+    Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
-    // The rewarded-ad manager joins here once rewarded videos are built.
+    // The rewarded videos: the game's own sponsor screen.
+    if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
+}
+
+Engine::SponsorScreen& GameManager::SponsorScreen() {
+    static Engine::SponsorScreen screen;
+    return screen;
+}
+
+void GameManager::Update() { SponsorScreen().Step(Engine::Time::deltaTime); }
+
+void GameManager::ConnectMonsterBook(BattleController& battle) {
+    // The battle tells who it met and who fell; the book keeps it with the play data.
+    battle.onEnemyMet = [](int npcId) {
+        if (GameSave::CurrentPlayData) GameSave::CurrentPlayData->monsterBook.RecordMonsterMeetCount(npcId);
+    };
+    battle.onEnemyKilled = [](int npcId, bool perfect, float size) {
+        if (!GameSave::CurrentPlayData) return;
+        MonsterRecordBook::MonsterBook& book = GameSave::CurrentPlayData->monsterBook;
+        book.RecordMonsterSize(npcId, size);
+        if (perfect) book.RecordMonsterPerfectKill(npcId);
+        else book.RecordMonsterKill(npcId);
+        GameSave::SaveCurrentUserPlayData();
+        // The kill is in the book: its kind's book achievement may be complete now.
+        if (BattleReports::monsterKilled && NpcListData::LoadedData)
+            if (const NpcData* npc = NpcListData::LoadedData->GetNpcData(npcId)) BattleReports::monsterKilled(npc->npcType);
+    };
 }
 
 IBattleAreaMap* GameManager::OpenAreaMap() {

@@ -1,6 +1,7 @@
 // The game's long-lived root: starts the platform services, creates every singleton in its fixed
 // order, loads the profile list, and asks before the game ends.
 #pragma once
+#include "engine/services/RewardedVideo.h"
 #include "framework/StaticInstance.h"
 #include "shell/GameEnvironment.h"
 #include "shell/GameServiceStatus.h"
@@ -8,6 +9,7 @@
 
 namespace Korvane {
 
+class BattleController;
 class IBattleAreaMap;
 
 class GameManager : public Nuvio::StaticInstance<GameManager> {
@@ -20,6 +22,8 @@ public:
 
     // The start-up sequence, run once right after the manager is created.
     void StartUp();
+    // Steps the game's sponsor screen (the rewarded videos) with the frame.
+    void Update() override;
 
     static bool Load();
     static bool Save();
@@ -37,9 +41,13 @@ private:
     void StartAnalytics();
     void SignInGameServices();
     void CreateSingletons();
+    static void StartAchievements();
     static void ConnectTextParameters();
     // The battle's way to its area map window (BattleController::openAreaMap).
     static IBattleAreaMap* OpenAreaMap();
+    static Engine::SponsorScreen& SponsorScreen();
+    // Meetings, kills and sizes from the battle into the current play data's monster book.
+    static void ConnectMonsterBook(BattleController& battle);
     static void RestoreLanguage();
     void Quit();
 

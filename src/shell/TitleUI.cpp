@@ -1,5 +1,6 @@
 #include "shell/TitleUI.h"
 
+#include "data/SoundNames.h"
 #include "engine/Log.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "shell/GameVersion.h"
 #include "shell/OptionUI.h"
 #include "shell/VillageUI.h"
+#include "shell/tutorial/TutorialUI.h"
 
 namespace Korvane {
 
@@ -29,8 +31,7 @@ void TitleUI::OnLayoutLoaded() {
     objectGameStart = FindByName("objectGameStart");
     textLastPlayName = FindByName<Engine::Text>("textLastPlayName");
     textVersiont = FindByName<Engine::Text>("textVersiont");
-    // One village tune for now: the title shares it, so the music carries on into the village.
-    titleBGM = Engine::AudioClipLibrary::Instance().Find("Music/Village");
+    titleBGM = Engine::AudioClipLibrary::Instance().Find(SoundNames::TitleBGM);
     objectProfileUI.Bind(this, FindByName("objectProfileUI"));
     objectCreateNewProfileUI.Bind(this, FindByName("objectCreateNewProfileUI"));
     if (!objectGameStart || !textLastPlayName || !objectProfileUI.root || !objectCreateNewProfileUI.root || !textVersiont)
@@ -62,9 +63,6 @@ void TitleUI::ShowStartGroup(bool show) {
 }
 
 bool TitleUI::IntroDone() {
-    // The intro tutorial comes with the tutorials; until then nobody is held back by it.
-    constexpr bool introTutorialBuilt = false;
-    if (!introTutorialBuilt) return true;
     return GameSave::CurrentPlayData && GameSave::CurrentPlayData->tutorial.IsCompleted(Tutorial::TutorialType::Intro);
 }
 
@@ -95,7 +93,14 @@ void TitleUI::OnClickStart() {
         crash.SetCustomKey("create_date", std::to_string(profile->createdDate));
     }
     if (!_actions.Start()) return;
-    if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
+    if (IntroDone()) {
+        if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
+    } else {
+        // A new profile hears the story first; the village opens as the story starts closing.
+        Tutorial::TutorialUI::Show(Tutorial::TutorialType::Intro, true, [] {
+            if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
+        });
+    }
     // The resume question of an expedition in progress joins here once expeditions are saved.
     Close();
 }

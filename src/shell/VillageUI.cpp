@@ -1,5 +1,6 @@
 #include "shell/VillageUI.h"
 
+#include "data/SoundNames.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/AudioClipLibrary.h"
@@ -15,6 +16,7 @@
 #include "shell/inventory/InventoryUI.h"
 #include "shell/inventory/ItemInfoUI.h"
 #include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/tutorial/TutorialHooks.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/missions/MissionStateIcon.h"
@@ -46,7 +48,7 @@ void VillageUI::OnLayoutLoaded() {
     const bool food = UserWood::Attach<UserWood>(FindByName<Engine::Text>("textFood"));
     if (!_textName || !day || !coin || !ore || !food)
         Engine::Log::Error("VillageUI layout lacks a text of its header (name, day or counters)");
-    villageBGM = Engine::AudioClipLibrary::Instance().Find("Music/Village");
+    villageBGM = Engine::AudioClipLibrary::Instance().Find(SoundNames::VillageBGM);
     if (!bottomCanvas || !villageButtons || !FindByName("MenuButtons") || !_touchObject)
         Engine::Log::Error("VillageUI layout lacks its bottom canvas, village buttons, menu bar or touch surface");
     if (_touchObject) _touchObject->onDrag = [this](float dx) { OnVillageDrag(dx); };
@@ -94,7 +96,7 @@ void VillageUI::OnOpenStart() {
     FollowCoveringWindows();
     // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
     if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
-    // A pending village tutorial starts here once the tutorials are built.
+    Tutorial::TutorialHooks::OnVillageOpened();
 }
 
 void VillageUI::FollowCoveringWindows() {

@@ -256,7 +256,7 @@ TEST_F(EnemyRecordTest, AKillWithoutAFailedCancelOrAHitToHpIsPerfect) {
     int met = 0, killed = 0;
     bool perfect = false;
     battle->onEnemyMet = [&](int) { ++met; };
-    battle->onEnemyKilled = [&](int, bool p) {
+    battle->onEnemyKilled = [&](int, bool p, float) {
         ++killed;
         perfect = p;
     };

@@ -21,13 +21,19 @@ std::string Describe(const std::vector<DataProblem>& problems) {
     return out;
 }
 
+// The small, sound content set with the game's own clips beside it, copied to `root`.
+void CopyFixture(const std::filesystem::path& root) {
+    const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", root, options);
+    std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / "Sound", root / "Sound", options);
+}
+
 // A copy of the small, sound content set, to be broken one file at a time.
 class ContentCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsoleEnabled(false);
-        std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", assets.Root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        CopyFixture(assets.Root());
     }
     TempAssets assets;
 };
@@ -45,6 +51,8 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
         DataProblem expected;         // file, line, column and part of the message
     };
     const std::string spotHeader = "roomId,npcList,eliteList,balanceId,rewardBalanceId\n";
+    const std::string spotListHeader =
+        "id,name,scene,ingame_shop_id,ore_common,ore_uncommon,food_common,food_uncommon,rare,rooms,BGM\n";
     const std::string npcHeader =
         "id,npcType,hp,shield,attack,attackSpeed,knockBackLimit,defence,prefabId,sizeMin,sizeMax,sizeDefault,sizeUI,habitats,name,desc\n";
     const Case cases[] = {
@@ -92,6 +100,15 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
          {"EventGraph/Event_Test.json", 3, 6, "the text key \"Event/Missing\""}},
         {"Area/Area1/Area1_1.json", "{\n  \"nodes\": [\n    {\"id\": 0,}\n  ]\n}\n",
          {"Area/Area1/Area1_1.json", 3, 14, "not valid JSON"}},
+        {"UI/BaseUI/TestUI.json", "{\n  \"children\": [\n    {\"type\": \"ButtonEx\", \"clickSound\": \"Sound/Nope\"}\n  ]\n}\n",
+         {"UI/BaseUI/TestUI.json", 3, 41, "the sound \"Sound/Nope\" has no clip"}},
+        {"UI/BaseUI/TestUI.json", "{\"type\": \"ButtonEx\", \"clickSound\": \"Click\"}", {"UI/BaseUI/TestUI.json", 1, 37, "the sound \"Click\""}},
+        {"Data/SpotList.csv", spotListHeader + "1,Spot/1/Name,Spot1,1,101,102,201,202,501,Rooms/Spot1,Sound/BGM/Spot9\n",
+         {"Data/SpotList.csv", 2, 11, "the sound \"Sound/BGM/Spot9\" has no clip"}},
+        {"Sound/Effects.json", "{\"sounds\": {\"Sound/Click\": {\"parts\": [{\"instrument\": {\"wave\": \"hum\"}, \"notes\": [{\"note\": \"C4\"}]}]}}}",
+         {"Sound", 0, 0, "sound \"Sound/Click\": 'wave' is \"hum\", not one of"}},
+        {"Sound/Effects.json", "{\"sounds\": {}}", {"(code)", 0, 0, "the sound \"Sound/Puzzle/MoveDone\" has no clip"}},
+        {"Sound/BGM/Spot3.mid", "MThd but not much else", {"Sound", 0, 0, "The music 'Sound/BGM/Spot3'"}},
         {"Data/SpotList.csv", "id,name,scene,ingame_shop_id,ore_common\n1,Spot/1/Name,Spot1,1,101\n",
          {"Data/SpotList.csv", 0, 0, "the world map's spot 2 has no row"}},
         // The mastery tree and the level tables: each fault at its file and row.
@@ -130,8 +147,7 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
     };
     for (const auto& c : cases) {
         TempAssets copy;
-        std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", copy.Root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        CopyFixture(copy.Root());
         copy.Write(c.file, c.text);
         const auto problems = ContentChecker().Check();
         bool found = false;

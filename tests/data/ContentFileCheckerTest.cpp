@@ -37,6 +37,9 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
         std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", assets.Root(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        // The game's clips, so the fixture's sound names find theirs.
+        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / "Sound", assets.Root() / "Sound",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         assets.Write("UI/BaseUI/CheckedUI.json", kLayout);
         assets.Write("Art/Icons/Coin.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
         Nuvio::WindowLayoutNeeds::Declare("CheckedUI", {"OKButton", "RowTemplate", "textTitle"});
@@ -82,12 +85,12 @@ TEST_F(ContentFileCheckerTest, EachFaultOfAFileIsReportedWithItsWeight) {
          {"Data/LevelData_MaxHP.csv", 4, 1, "level 5 where level 3 was expected", false}},
         {"Data/LevelData_MaxHP.csv", levelHeader + "3,1,10,0,0,0,0,100\n4,1,20,0,0,0,0,110\n",
          {"Data/LevelData_MaxHP.csv", 2, 1, "level 3 where level 1 was expected", false}},
-        // Art and sounds: a table's missing picture is a warning (a placeholder is drawn), a
-        // layout's is a problem; a synthesised sound needs no file.
+        // Art: a table's missing picture is a warning (a placeholder is drawn), a layout's is a
+        // problem. A sound is checked against the clip catalogue.
         {"Data/EnemyStateInfo.json", R"({"datas": {"Stun": {"image": "Art/EnemyState/Nowhere", "sound": "Sound/Click"}}})" "\n",
          {"Data/EnemyStateInfo.json", 1, 0, "the art \"Art/EnemyState/Nowhere\" has no file", true}},
         {"Data/ItemBlocks.json", R"({"datas": {"Bomb": {"useSound": "Sound/Item/Nothing"}}})" "\n",
-         {"Data/ItemBlocks.json", 1, 0, "the sound \"Sound/Item/Nothing\" is neither synthesised nor a file", true}},
+         {"Data/ItemBlocks.json", 1, 0, "the sound \"Sound/Item/Nothing\" has no clip", false}},
         {"UI/BaseUI/CheckedUI.json",
          R"({"children": [{"kind": "Image", "image": "Art/Icons/Gone"}, {"kind": "Button", "name": "OKButton"}, {"name": "RowTemplate"}, {"name": "textTitle"}]})" "\n",
          {"UI/BaseUI/CheckedUI.json", 1, 0, "the art \"Art/Icons/Gone\" has no file", false}},

@@ -15,26 +15,42 @@ TEST(SoundSynthTest, NoteFrequencies) {
     EXPECT_NEAR(SoundSynth::NoteFrequency(60), 261.63f, 0.01f);
 }
 
-TEST(SoundSynthTest, EveryGameSoundHasItsLengthAndPeak) {
-    const auto recipes = SoundSynth::GameRecipes();
-    ASSERT_FALSE(recipes.empty());
+// Every effect of the game's catalogue, rendered as a device would ask for it.
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleEnabled(false);
+        library.LoadCatalogue();
+        for (const std::string& name : library.Names())
+            if (const SynthRecipe* r = library.Recipe(name)) recipes.push_back(*r);
+    }
+    AudioClipLibrary library;
+    std::vector<SynthRecipe> recipes;
+};
+
+TEST_F(CatalogueTest, EveryGameSoundHasItsLengthAndPeak) {
+    ASSERT_GT(recipes.size(), 50u);
+    EXPECT_TRUE(library.Problems().empty()) << library.Problems().front();
     for (const SynthRecipe& r : recipes) {
-        const AudioClip clip = SoundSynth::Render(r);
-        EXPECT_EQ(clip.name, r.name);
-        EXPECT_NEAR(clip.Length(), r.length, 1.0f / SoundSynth::SampleRate) << r.name;
+        auto clip = library.Find(r.name);
+        ASSERT_TRUE(clip) << r.name;
+        EXPECT_TRUE(clip->samples.empty()) << "nothing is rendered before a device asks: " << r.name;
+        const auto& pcm = clip->Pcm();
+        EXPECT_NEAR(clip->Length(), r.length, 1.0f / SoundSynth::SampleRate) << r.name;
+        EXPECT_EQ(pcm.size(), static_cast<size_t>(r.length * SoundSynth::SampleRate)) << r.name;
         float peak = 0;
-        for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+        for (float s : pcm) peak = std::max(peak, std::fabs(s));
         EXPECT_NEAR(peak, r.peak, 1e-4f) << r.name;
+        EXPECT_EQ(&clip->Pcm(), &pcm) << "rendered once";
     }
 }
 
-TEST(SoundSynthTest, RenderingIsTheSameEveryTime) {
-    for (const SynthRecipe& r : SoundSynth::GameRecipes())
-        EXPECT_EQ(SoundSynth::Render(r).samples, SoundSynth::Render(r).samples) << r.name;
+TEST_F(CatalogueTest, RenderingIsTheSameEveryTime) {
+    for (const SynthRecipe& r : recipes) EXPECT_EQ(SoundSynth::Render(r).samples, SoundSynth::Render(r).samples) << r.name;
 }
 
-TEST(SoundSynthTest, LoopsRepeatWithoutAClick) {
-    for (const SynthRecipe& r : SoundSynth::GameRecipes()) {
+TEST_F(CatalogueTest, LoopsRepeatWithoutAClick) {
+    for (const SynthRecipe& r : recipes) {
         if (!r.loop) continue;
         const AudioClip clip = SoundSynth::Render(r);
         ASSERT_GT(clip.samples.size(), 2u);
@@ -63,11 +79,11 @@ TEST(AudioClipLibraryTest, HoldsTheSynthesisedSoundsByName) {
     Log::SetConsoleEnabled(false);
     LogCapture log;
     AudioClipLibrary library;
-    library.LoadSynthesised();
-    for (const char* name : {"Sound/Click", "Sound/Pop", "Sound/Chime", "Music/Village", "Music/Battle"})
+    library.LoadCatalogue();
+    for (const char* name : {"Sound/Click", "Sound/Pop", "Sound/Chime", "Sound/BGM/Village", "Sound/BGM/Title"})
         EXPECT_TRUE(library.Contains(name)) << name;
     auto click = library.Find("Sound/Click");
-    library.LoadSynthesised();
+    library.LoadCatalogue();
     EXPECT_EQ(library.Find("Sound/Click"), click) << "loading again keeps the clips in use";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(library.Find("Sound/Nothing"), nullptr);

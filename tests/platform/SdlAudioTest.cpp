@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -74,31 +76,181 @@ TEST_F(SdlAudioTest, NoDeviceIsAClearErrorAndNoOutput) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the game goes on without sound"));
 }
 
-// The disk driver writes the mixed output to a file, so the synthesised clip can be heard in numbers.
+// The disk driver writes the mixed output (float, stereo) to a file, so what the device was given
+// can be checked in numbers.
+class DiskMix {
+public:
+    DiskMix() : _file(std::filesystem::temp_directory_path() / ("korvane_mix_" + std::to_string(getpid()) + ".raw")) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1); // write as fast as it can, no waiting for real time
+    }
+    ~DiskMix() { std::filesystem::remove(_file); }
+    std::vector<float> Samples() const {
+        std::ifstream in(_file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+    size_t Bytes() const {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(_file, ec);
+        return ec ? 0 : static_cast<size_t>(size);
+    }
+    static int Loud(const std::vector<float>& samples, float above) {
+        int n = 0;
+        for (float s : samples) n += std::fabs(s) > above ? 1 : 0;
+        return n;
+    }
+    // Waits for the mixer to finish; the guard only stops a broken mixer from hanging the test.
+    static void WaitWhilePlaying(SdlAudio& audio, int voice) {
+        for (int guard = 0; guard < 20000 && audio.IsPlaying(voice); ++guard) SDL_Delay(1);
+    }
+
+private:
+    std::filesystem::path _file;
+};
+
 TEST_F(SdlAudioTest, SynthesisedClipReachesTheDevice) {
-    const auto file = std::filesystem::temp_directory_path() / ("korvane_mix_" + std::to_string(getpid()) + ".raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1); // write as fast as it can, no waiting for real time
+    DiskMix mix;
     {
         auto audio = SdlAudio::Open();
         ASSERT_TRUE(audio);
         AudioClipLibrary library;
-        library.LoadSynthesised();
+        library.LoadCatalogue();
         audio->Play(0, library.Find("Sound/Chime"), 1.0f, false);
-        // Wait for the mixer to finish the clip; the guard only stops a broken mixer from hanging the test.
-        for (int guard = 0; guard < 20000 && audio->IsPlaying(0); ++guard) SDL_Delay(1);
+        DiskMix::WaitWhilePlaying(*audio, 0);
         EXPECT_FALSE(audio->IsPlaying(0));
     }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
-    ASSERT_GT(bytes.size(), 44100u); // at least a good part of a second of 16-bit stereo
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    int loud = 0;
-    for (std::int16_t s : samples) loud += std::abs(int(s)) > 3000 ? 1 : 0;
-    EXPECT_GT(loud, 1000) << "the chime should be clearly audible in the mix";
+    const auto samples = mix.Samples();
+    ASSERT_GT(samples.size(), 44100u); // at least a good part of a second of stereo
+    EXPECT_GT(DiskMix::Loud(samples, 0.09f), 1000) << "the chime should be clearly audible in the mix";
+}
+
+// The music is MIDI played by FluidSynth with Debian's General MIDI soundfont.
+TEST_F(SdlAudioTest, MusicIsDecodedInTheBackgroundAndReachesTheDevice) {
+    DiskMix mix;
+    {
+        auto audio = SdlAudio::Open();
+        ASSERT_TRUE(audio);
+        ASSERT_TRUE(audio->HasSoundFont()) << "scripts/install-deps.sh installs " << SoundFontLocator::Package;
+        AudioClipLibrary library;
+        library.LoadCatalogue();
+        auto fanfare = library.Find("Sound/BGM/Clear");
+        ASSERT_TRUE(fanfare && fanfare->IsFile());
+        audio->Play(7, fanfare, 1.0f, false);
+        EXPECT_TRUE(audio->IsPlaying(7)) << "waiting for its decoding counts as playing";
+        audio->FinishDecoding();
+        EXPECT_EQ(audio->DecodedMusicCount(), 1u);
+        DiskMix::WaitWhilePlaying(*audio, 7);
+    }
+    const auto samples = mix.Samples();
+    EXPECT_GT(DiskMix::Loud(samples, 0.05f), 44100) << "the fanfare should be heard for a good while";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Decoded pieces are kept for the next time, a few at most; a piece played the other way (looped
+// after once) is decoded again, not refused.
+TEST_F(SdlAudioTest, AFewDecodedPiecesAreKeptAndEachPlaysEitherWay) {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio && audio->HasSoundFont());
+    AudioClipLibrary library;
+    library.LoadCatalogue();
+    for (const char* name : {"Sound/BGM/Clear", "Sound/BGM/Fever", "Sound/BGM/Boss", "Sound/BGM/Spot1", "Sound/BGM/Spot2"}) {
+        audio->Play(1, library.Find(name), 1.0f, true);
+        audio->FinishDecoding();
+        EXPECT_TRUE(audio->IsPlaying(1)) << name;
+        EXPECT_LE(audio->DecodedMusicCount(), SdlAudio::MusicKept) << name;
+    }
+    auto spot2 = library.Find("Sound/BGM/Spot2");
+    audio->Play(2, spot2, 1.0f, false); // the other way: decoded again
+    EXPECT_TRUE(audio->IsPlaying(2));
+    audio->FinishDecoding();
+    EXPECT_TRUE(audio->IsPlaying(1));
+    EXPECT_TRUE(audio->IsPlaying(2));
+    audio->Stop(1);
+    audio->Play(1, spot2, 1.0f, true); // and the first way still plays at once
+    EXPECT_TRUE(audio->IsPlaying(1));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Music looked up while a device is in use is decoded before it is asked to play.
+TEST_F(SdlAudioTest, MusicFoundAheadIsReadyWhenItPlays) {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio && audio->HasSoundFont());
+    AudioDevice::SetOutput(audio.get());
+    AudioClipLibrary library;
+    library.LoadCatalogue();
+    auto village = library.Find("Sound/BGM/Village");
+    library.Find("Sound/Click"); // an effect: nothing to prepare
+    AudioDevice::SetOutput(nullptr);
+    audio->FinishDecoding();
+    EXPECT_EQ(audio->DecodedMusicCount(), 1u);
+    audio->Play(4, village, 1.0f, true);
+    EXPECT_TRUE(audio->IsPlaying(4));
+    EXPECT_FALSE(audio->IsWaitingForMusic(4)) << "it starts at once";
+}
+
+// A looping piece goes round with no gap where its end joins its start.
+TEST_F(SdlAudioTest, LoopedMusicGoesRoundWithoutAGap) {
+    DiskMix mix;
+    float seconds = 0.0f;
+    {
+        auto audio = SdlAudio::Open();
+        ASSERT_TRUE(audio && audio->HasSoundFont());
+        AudioClipLibrary library;
+        library.LoadCatalogue();
+        auto fever = library.Find("Sound/BGM/Fever");
+        ASSERT_TRUE(fever);
+        seconds = fever->Length();
+        audio->Play(3, fever, 1.0f, true);
+        audio->FinishDecoding();
+        for (int guard = 0; guard < 20000 && mix.Bytes() < static_cast<size_t>((seconds + 2.0f) * 44100 * 8); ++guard) SDL_Delay(1);
+        EXPECT_TRUE(audio->IsPlaying(3));
+    }
+    const auto samples = mix.Samples();
+    const size_t window = 2 * 44100 / 20; // 50 ms of stereo
+    ASSERT_GT(samples.size(), static_cast<size_t>((seconds + 1.0f) * 44100 * 2));
+    // From the first notes through the join and on: every 50 ms carries sound.
+    size_t start = 0;
+    while (start < samples.size() && std::fabs(samples[start]) < 0.01f) ++start;
+    for (size_t at = start; at + window < static_cast<size_t>((seconds + 1.0f) * 44100 * 2); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += samples[i] * samples[i];
+        ASSERT_GT(std::sqrt(sum / window), 0.005) << "a gap at " << (at - start) / 2 / 44100.0 << " s of " << seconds;
+    }
+}
+
+TEST_F(SdlAudioTest, WithoutASoundFontMusicIsSilentAndSaidSo) {
+    auto audio = SdlAudio::Open(std::nullopt);
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, SoundFontLocator::Package));
+    AudioClipLibrary library;
+    library.LoadCatalogue();
+    audio->Play(1, library.Find("Sound/BGM/Village"), 1.0f, true);
+    audio->Update();
+    EXPECT_FALSE(audio->IsPlaying(1));
+    audio->Play(2, library.Find("Sound/Click"), 1.0f, false);
+    EXPECT_TRUE(audio->IsPlaying(2)) << "effects still play";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SdlAudioTest, ManyLoudEffectsAtOnceStayUnderTheLimiter) {
+    DiskMix mix;
+    {
+        auto audio = SdlAudio::Open();
+        ASSERT_TRUE(audio);
+        auto tone = Tone(0.5f); // peak 0.5: twelve of them would reach 6 without the limiter
+        for (int voice = 0; voice < 12; ++voice) audio->Play(voice, tone, 1.0f, false);
+        DiskMix::WaitWhilePlaying(*audio, 0);
+    }
+    const auto samples = mix.Samples();
+    ASSERT_FALSE(samples.empty());
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_LE(peak, PeakLimiter().Ceiling() + 1e-4f);
+    EXPECT_GT(peak, 0.5f) << "limited, not silenced";
 }
 
 TEST_F(SdlAudioTest, ChannelsOfEndedVoicesAreReusedByNewOnes) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/SoundNames.h"
 #include "data/TempAssets.h"
 #include "engine/AudioClipLibrary.h"
 #include "engine/SilentAudioOutput.h"
@@ -303,7 +304,7 @@ TEST_F(PlayTest, WithoutALockOverlayTheBoardIsNeverBusy) {
 TEST_F(PlayTest, TheStandardSoundsPlayThroughTheSoundManager) {
     Engine::SilentAudioOutput device;
     Engine::AudioDevice::SetOutput(&device);
-    Engine::AudioClipLibrary::Instance().LoadSynthesised();
+    Engine::AudioClipLibrary::Instance().LoadCatalogue();
     Nuvio::SoundManager::Load();
     Make({"GSPBG", "AAASG"});
     board->UseStandardSounds();
@@ -312,7 +313,7 @@ TEST_F(PlayTest, TheStandardSoundsPlayThroughTheSoundManager) {
     board->GetCombo(false);
     EXPECT_EQ(board->PlayBlockBreakSound(), "Sound/Puzzle/Break1");
     board->PlayBoardSound(board->blockPowerUp);
-    board->PlayBoardSound(board->blockMoveDoneSound);
+    board->PlayBoardSound(Korvane::SoundNames::BlockMoveDone);
     EXPECT_EQ(device.PlayingCount(), 3) << "every board sound has a clip and reaches the device";
     Nuvio::StaticInstanceRegistry::DestroyAll();
     Engine::AudioDevice::SetOutput(nullptr);

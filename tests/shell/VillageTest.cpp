@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "battle/BattleController.h"
+#include "save/GameSave.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIEventSystem.h"
@@ -149,4 +151,24 @@ TEST_F(VillageTest, ALevelUpShortOfItemsShowsTheNotEnoughPopup) {
     row.itemCount_01 = 20000;
     EXPECT_TRUE(Korvane::GameSave::CurrentPlayData->MaxHpLevelUp(row));
     EXPECT_EQ(TextOf("textCoin"), "x0");
+}
+
+// The battle reports meetings and kills through its hooks; the game keeps them in the monster book
+// of the profile being played, stored at once.
+TEST_F(VillageTest, TheBattlesMeetingsAndKillsReachTheMonsterBookAndAreStored) {
+    Boot();
+    CreateProfile("기록");
+    auto* battle = Korvane::BattleController::Instance;
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->onEnemyMet && battle->onEnemyKilled);
+    battle->onEnemyMet(101);
+    battle->onEnemyKilled(101, false, 0.9f);
+    battle->onEnemyMet(101);
+    battle->onEnemyKilled(101, true, 1.05f);
+    Restart();
+    ASSERT_NE(Korvane::GameSave::CurrentPlayData, nullptr);
+    const auto& book = Korvane::GameSave::CurrentPlayData->monsterBook;
+    EXPECT_EQ(book.GetMonsterMeetCount(101), 2u);
+    EXPECT_EQ(book.GetMonsterKillCount(101), 2u) << "a perfect kill is a kill too";
+    ASSERT_NE(book.GetMonsterRecord(101), nullptr);
 }

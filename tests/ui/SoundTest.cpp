@@ -52,13 +52,13 @@ protected:
     SoundManager* sound = nullptr;
     AudioHandler* handler = nullptr;
     static AudioClipPtr Clip(const char* name) {
-        Engine::AudioClipLibrary::Instance().LoadSynthesised();
+        Engine::AudioClipLibrary::Instance().LoadCatalogue();
         return Engine::AudioClipLibrary::Instance().Find(name);
     }
     AudioClipPtr click = Clip("Sound/Click");
     AudioClipPtr chime = Clip("Sound/Chime");
-    AudioClipPtr title = Clip("Music/Battle");
-    AudioClipPtr village = Clip("Music/Village");
+    AudioClipPtr title = Clip("Sound/BGM/Title");
+    AudioClipPtr village = Clip("Sound/BGM/Village");
 };
 
 } // namespace
@@ -107,7 +107,7 @@ TEST_F(SoundTest, MusicSwitchingRules) {
     sound->PlayBGM(title); // the same clip and looping: not restarted
     EXPECT_EQ(device.voices[voice].clip, "restarted?");
     sound->PlayBGM(title, false, false); // other looping: restarted
-    EXPECT_EQ(device.voices[voice].clip, "Music/Battle");
+    EXPECT_EQ(device.voices[voice].clip, "Sound/BGM/Title");
 
     // Music off keeps the clip for later.
     sound->SetBgmVolume(-40.0f);
@@ -129,7 +129,7 @@ TEST_F(SoundTest, MusicSwitchingRules) {
     // Switching music on plays the clip that waited.
     sound->SetBgmVolume(-10.0f);
     EXPECT_TRUE(bgm->IsPlaying());
-    EXPECT_EQ(device.voices[voice].clip, "Music/Battle");
+    EXPECT_EQ(device.voices[voice].clip, "Sound/BGM/Title");
 }
 
 TEST_F(SoundTest, DelayedMusicAndPause) {

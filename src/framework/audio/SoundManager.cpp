@@ -8,7 +8,7 @@ namespace Nuvio {
 SoundManager::SoundManager() : StaticInstance<SoundManager>("SoundManager") {
     // The handler lives on the manager's object; a handler made earlier is taken over.
     _handler = AudioHandler::Instance ? AudioHandler::Instance : AudioHandler::CreateInstance(this);
-    Engine::AudioClipLibrary::Instance().LoadSynthesised();
+    Engine::AudioClipLibrary::Instance().LoadCatalogue();
 }
 
 SoundManager* SoundManager::Load(Engine::SceneObject* parent) {

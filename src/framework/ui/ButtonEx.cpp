@@ -80,7 +80,7 @@ void ButtonEx::LoadLayout(const nlohmann::json& node, Engine::LayoutContext& cx)
     _graphicsCached = false;
     const std::string sound = cx.String(node, "clickSound", DefaultClickSound);
     auto& clips = Engine::AudioClipLibrary::Instance();
-    if (!clips.Contains(sound)) clips.LoadSynthesised();
+    if (!clips.Contains(sound)) clips.LoadCatalogue();
     if (sound.empty() || sound == "none") clickSoundClip = nullptr;
     else if (clips.Contains(sound)) clickSoundClip = clips.Find(sound);
     else cx.Error("'clickSound' names no sound clip: '" + sound + "'");

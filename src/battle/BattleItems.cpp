@@ -1,0 +1,74 @@
+#include "battle/BattleItems.h"
+
+#include "battle/BattleController.h"
+#include "battle/BattleInventory.h"
+#include "battle/GuanacoSystem.h"
+#include "data/ItemBlockData.h"
+#include "puzzle/PuzzleBoard.h"
+
+namespace Korvane {
+
+BattleItems::BattleItems(BattleController& controller) : _controller(controller) {
+    _stateSubscription = controller.OnBattleStateChange.SubscribeScoped(
+        [this](BattleState previous, BattleState next) { OnStateChange(previous, next); });
+    itemSlot.canUse = [this] { return _controller.CurBattleState == BattleState::PlayRoom && !_controller.NowPause; };
+    itemSlot.useItem = [this](ItemBlockType type, int index) { UseFromSlot(type, index); };
+}
+
+BattleInventory* BattleItems::Inventory() const {
+    return _controller.battleSave ? &_controller.battleSave->battleInventory : nullptr;
+}
+
+void BattleItems::OnStateChange(BattleState previous, BattleState next) {
+    // Map right after WaitLoad: the party's figures of this expedition are read by then.
+    if (previous == BattleState::WaitLoad && next == BattleState::Map) SetUp();
+    if (next == BattleState::Ready) {
+        RefreshTargets();
+        if (BattleInventory* loot = Inventory(); loot && _controller.currentRoomInfo)
+            loot->SetRewardBalanceID(_controller.currentRoomInfo->rewardBalanceId);
+    }
+    if (next == BattleState::PlayRoom) RefreshTargets(); // the enemy of the room is spawned by now
+    if (next == BattleState::Initialized) {
+        _boardSubscription = {};
+        itemUse.enemy = nullptr;
+    }
+}
+
+void BattleItems::SetUp() {
+    if (!ItemBlockData::LoadedData) ItemBlockData::Load(false);
+    itemSlot.Init(_controller.partyStats.itemSlot);
+    _gameTime = 0.0f;
+    _boardSubscription = {};
+    if (_controller.board)
+        _boardSubscription = _controller.board->OnItemBlockUsed.SubscribeScoped([this](ItemBlockType type) {
+            RefreshTargets();
+            itemUse.OnUseItem(type, -1); // item blocks are not recorded
+        });
+}
+
+void BattleItems::RefreshTargets() {
+    itemUse.party = _controller.expeditionInfo.get();
+    itemUse.board = _controller.board;
+    itemUse.enemy = _controller.enemyInfo.EnemyAvatar;
+    itemUse.guanaco = GuanacoSystem::Instance;
+    itemUse.stats = _controller.partyStats;
+}
+
+void BattleItems::UseFromSlot(ItemBlockType itemType, int slotIndex) {
+    RefreshTargets();
+    if (ItemSlot::IsBomb(itemType)) {
+        if (_controller.board) _controller.board->UseBombBlock(itemType);
+        if (recordUse) recordUse(ItemBlockType::Bomb);
+        return;
+    }
+    itemUse.OnUseItem(itemType, slotIndex);
+    if (recordUse) recordUse(itemType);
+}
+
+void BattleItems::Update(float dt) {
+    if (_controller.NowPause) return;
+    _gameTime += dt;
+    itemSlot.Update(_gameTime, dt);
+}
+
+} // namespace Korvane

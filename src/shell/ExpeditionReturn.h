@@ -1,0 +1,44 @@
+// The village's side of an expedition's end: the clear window's rules are installed on the
+// battle, and leaving the battle (cleared, failed or left) hands the loot over in its crash-safe
+// order, then offers the double reward through the rewarded-video service. An expedition that
+// brought nothing back clears its record and shows nothing.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "battle/BattleClearFlow.h"
+#include "battle/DoubleReward.h"
+#include "engine/Event.h"
+#include "engine/services/RewardedVideo.h"
+
+namespace Korvane {
+
+class BattleController;
+
+class ExpeditionReturn {
+public:
+    static ExpeditionReturn* Instance;
+
+    // Installs the clear flow and the return on the battle; `video` may be null (no service).
+    static void Install(BattleController& battle, Engine::IRewardedVideo* video);
+    static void Uninstall();
+
+    BattleClearFlow clearFlow;
+    // Until the clear window is drawn, a room clear pays and passes through its exit at once
+    // (the block pick's Next path); a driver that plays the window's part turns this off.
+    bool autoExitRoomClear = true;
+    DoubleReward doubleReward;
+    // The window that shows the offer (null: the DoubleRewardUI window when a window stack exists).
+    std::function<void(DoubleReward&)> openDoubleRewardWindow;
+
+    void OnLeave();
+
+private:
+    ExpeditionReturn(BattleController& battle, Engine::IRewardedVideo* video);
+
+    BattleController& _battle;
+    Engine::IRewardedVideo* _video;
+    Engine::Subscription _stateSub;
+};
+
+} // namespace Korvane

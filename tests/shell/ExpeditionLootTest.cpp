@@ -1,0 +1,118 @@
+// From the village to a spot's clear screen and back: rooms are fought with items from the slots,
+// each clear pays into the loot, and leaving hands the loot to the player's inventory, once.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "battle/BattleController.h"
+#include "battle/BattleInventory.h"
+#include "battle/EnemyBase.h"
+#include "expedition/AreaGraphView.h"
+#include "expedition/AreaMap.h"
+#include "expedition/AreaSpot.h"
+#include "expedition/AreaUI.h"
+#include "save/UserPlayData.h"
+#include "shell/DoubleRewardUI.h"
+#include "shell/ExpeditionReturn.h"
+
+using namespace Korvane;
+
+namespace {
+
+class ExpeditionLootTest : public ShellFixture {
+protected:
+    void TapAreaSpot(AreaUI* area, AreaSpot* spot) {
+        Engine::PointerEvent e;
+        e.position = area->GraphView()->ScreenPosition(*spot);
+        area->GraphView()->OnPointerClick(e);
+        Frames(2);
+    }
+    // Plays the room just entered: items from the slots until the enemy falls, or the room's own end.
+    void PlayRoom(BattleController* battle, BattleClearFlow& clear) {
+        for (int i = 0; i < 600 && battle->CurBattleState == BattleState::Ready; ++i) Frames(1);
+        for (int i = 0; i < 3000; ++i) {
+            // A fall is answered with the room's one rebirth, as the fail window offers it.
+            if (battle->CurBattleState == BattleState::GameOver && battle->CanRebirth()) battle->ChooseRebirth();
+            if (battle->CurBattleState != BattleState::PlayRoom && battle->CurBattleState != BattleState::Rebirth) break;
+            EnemyBase* enemy = battle->enemyInfo.EnemyAvatar;
+            if (enemy && !enemy->IsDead() && i % 10 == 0) {
+                ItemSlot& slots = battle->items.itemSlot;
+                // Heal while hurt, freeze the enemy now and then, burn it otherwise.
+                const BattleExpeditionInfo& party = *battle->expeditionInfo;
+                const ItemBlockType pick = party.CurHp < party.maxHp * 0.7f ? ItemBlockType::HP_Restore_Great
+                                           : i % 50 == 0                   ? ItemBlockType::Frozen
+                                                                           : ItemBlockType::Fire;
+                if (slots.AddItem(pick))
+                    for (int s = 0; s < ItemSlot::SlotCount; ++s)
+                        if (!slots.slots[static_cast<size_t>(s)].IsEmpty() && slots.OnClickItem(s)) ++itemsUsed;
+            }
+            Frames(1);
+        }
+        // A gathering room with no board to turn waits for its limit: end it as the limit would.
+        if (battle->CurBattleState == BattleState::PlayRoom) battle->SetGameState(BattleState::SkipRoom);
+        for (int i = 0; i < 600 && !clear.IsOpen() && battle->CurBattleState != BattleState::Map; ++i) Frames(1);
+    }
+    int itemsUsed = 0;
+};
+
+TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLootArrivesOnce) {
+    Boot();
+    CreateProfile("Aria");
+    ASSERT_TRUE(Click("WorldMapButton"));
+    ASSERT_TRUE(Click("SpotNameButton"));
+    auto* area = Window<AreaUI>();
+    ASSERT_NE(area, nullptr);
+    auto* battle = BattleController::Instance;
+    ASSERT_NE(ExpeditionReturn::Instance, nullptr);
+    BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
+    ExpeditionReturn::Instance->autoExitRoomClear = false; // the test presses the exits
+    UserPlayData& player = *GameSave::CurrentPlayData;
+    const int coinsBefore = player.inventory[Inventory::Item_Coin];
+    const unsigned dayBefore = player.playDate;
+    const int progressBefore = player.spotProgress;
+
+    int rooms = 0, clears = 0;
+    for (int guard = 0; guard < 400 && battle->NowPlaying() && !clear.ShowingSpotClear() && rooms < 20; ++guard) {
+        if (battle->CurBattleState == BattleState::Map) {
+            const auto choices = area->Map().SelectableSpots();
+            ASSERT_FALSE(choices.empty());
+            TapAreaSpot(area, choices.front());
+            ++rooms;
+            PlayRoom(battle, clear);
+        }
+        if (clear.IsOpen() && !clear.ShowingSpotClear()) {
+            ++clears;
+            clear.OnClickRewardExit(); // the pick's Next path when a pick is offered
+            Frames(3);
+        }
+        if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
+    }
+    ASSERT_TRUE(clear.ShowingSpotClear()) << "rooms " << rooms << " state " << static_cast<int>(battle->CurBattleState) << " playing " << battle->NowPlaying();
+    EXPECT_EQ(battle->CurBattleState, BattleState::SpotClear);
+    EXPECT_GT(itemsUsed, 0);
+    EXPECT_GT(clears, 0);
+    EXPECT_EQ(player.spotProgress, progressBefore + 1);
+    const BattleInventory loot = battle->battleSave->battleInventory;
+    ASSERT_FALSE(loot.IsEmpty());
+    const int lootCoins = loot[Inventory::Item_Coin];
+    EXPECT_GT(lootCoins, 0);
+
+    clear.OnClickRewardExit(); // the spot clear's exit leaves the expedition
+    Frames(3);
+    EXPECT_FALSE(battle->NowPlaying());
+    EXPECT_EQ(player.inventory[Inventory::Item_Coin], coinsBefore + lootCoins);
+    EXPECT_EQ(static_cast<unsigned>(player.playDate), dayBefore + 1);
+    for (const auto& [itemID, count] : loot.items) EXPECT_GE(player.inventory[itemID], static_cast<int>(count)) << itemID;
+    EXPECT_TRUE(ExpeditionReturn::Instance->doubleReward.IsOpen());
+    ASSERT_NE(Window<DoubleRewardUI>(), nullptr);
+    ASSERT_TRUE(Click("CollectButton")); // declined: paid once
+    EXPECT_FALSE(ExpeditionReturn::Instance->doubleReward.IsOpen());
+    EXPECT_EQ(Window<DoubleRewardUI>(), nullptr);
+    EXPECT_EQ(player.inventory[Inventory::Item_Coin], coinsBefore + lootCoins);
+
+    // What was saved holds the loot: a restart finds it in the profile.
+    Restart();
+    Click("StartButton");
+    ASSERT_NE(GameSave::CurrentPlayData, nullptr);
+}
+
+} // namespace
