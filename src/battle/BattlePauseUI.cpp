@@ -1,6 +1,7 @@
 #include "battle/BattlePauseUI.h"
 
 #include "battle/BattleController.h"
+#include "battle/KeyHelpUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
 #include "framework/ui/PopupUI.h"
@@ -11,6 +12,7 @@ namespace Korvane {
 void BattlePauseUI::OnLayoutLoaded() {
     if (auto* resume = FindByName<Engine::Button>("ResumeButton")) resume->onClick.Subscribe([this] { Resume(); });
     if (auto* leave = FindByName<Engine::Button>("LeaveButton")) leave->onClick.Subscribe([this] { AskGiveUp(); });
+    if (auto* help = FindByName<Engine::Button>("HelpButton")) help->onClick.Subscribe(KeyHelpUI::Open);
 }
 
 void BattlePauseUI::OnOpenStart() {

@@ -1,4 +1,5 @@
-// The pause window: opening it pauses the battle, hiding it resumes; giving up asks first.
+// The pause window: opening it pauses the battle, hiding it resumes; giving up asks first; the
+// key list opens over it.
 #pragma once
 #include "framework/ui/BaseUI.h"
 

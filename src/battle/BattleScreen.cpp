@@ -6,6 +6,7 @@
 #include "battle/BattlePauseUI.h"
 #include "battle/BattleSoundCues.h"
 #include "battle/BattleStage.h"
+#include "battle/KeyHelpUI.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "framework/scene/BaseScene.h"
@@ -62,21 +63,31 @@ Engine::Subscription& FocusLostSubscription() {
     return subscription;
 }
 
+void OpenPauseWindow() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
+}
+
 Engine::Subscription& SlotKeySubscription() {
     static Engine::Subscription subscription;
     return subscription;
 }
 
+// F1 in a running room pauses it (the key list covers the board) and shows the keys over the
+// pause window, so closing the list leaves the fight paused until the player resumes.
+void ShowKeyHelp() {
+    const BattleController* battle = BattleController::Instance;
+    if (!battle || battle->CurBattleState != BattleState::PlayRoom) return;
+    if (!battle->NowPause) OpenPauseWindow();
+    KeyHelpUI::Open();
+}
+
 // Keys 1 to 5 are the HUD's item slots, left to right, as a tap on the slot (used only in a
-// running, unpaused room).
-void UseSlotOfKey(Engine::Key key) {
+// running, unpaused room); F1 the key list.
+void OnFightKey(Engine::Key key) {
+    if (key == Engine::Key::Help) return ShowKeyHelp();
     const int index = static_cast<int>(key) - static_cast<int>(Engine::Key::Slot1);
     if (index < 0 || index >= ItemSlot::SlotCount || !BattleController::Instance) return;
     BattleController::Instance->items.itemSlot.OnClickItem(index);
-}
-
-void OpenPauseWindow() {
-    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<BattlePauseUI>();
 }
 
 // Away from the window, the fight stops as the pause button stops it. Only a running room pauses:
@@ -113,7 +124,7 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
     ui->ShowUI<PuzzleUI>([board](Nuvio::BaseUI* window) { board->SetParent(window); });
     board->AddChild<PuzzleBoardInput>(board);
     board->AddChild<PuzzleBoardCursor>(board);
-    SlotKeySubscription() = Engine::Input::Instance().onKey.SubscribeScoped(UseSlotOfKey);
+    SlotKeySubscription() = Engine::Input::Instance().onKey.SubscribeScoped(OnFightKey);
     auto* hud = ui->ShowUI<BattleHudUI>();
     if (auto* pause = hud ? hud->FindByName<Engine::Button>("PauseButton") : nullptr)
         pause->onClick.Subscribe(OpenPauseWindow);

@@ -1,5 +1,6 @@
 #include "shell/GameWindows.h"
 
+#include "battle/KeyHelpUI.h"
 #include "expedition/AreaUI.h"
 #include "expedition/EndingUI.h"
 #include "expedition/WorldMapUI.h"
@@ -30,6 +31,7 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<TitleUI>();
     Nuvio::UIManager::RegisterWindow<VillageUI>();
     Nuvio::UIManager::RegisterWindow<OptionUI>();
+    Nuvio::UIManager::RegisterWindow<KeyHelpUI>();
     Nuvio::UIManager::RegisterWindow<BlockLevelUpUI>();
     Nuvio::UIManager::RegisterWindow<MasteryUI>();
     Nuvio::UIManager::RegisterWindow<MasteryInfoUI>();

@@ -1,5 +1,7 @@
 #include "shell/OptionUI.h"
 
+#include "battle/KeyHelpUI.h"
+
 #include <cmath>
 
 #include "engine/FolderCloudStore.h"
@@ -55,6 +57,7 @@ void OptionUI::OnLayoutLoaded() {
     HookButton("LanguageCloseButton", &OptionUI::OnLanguageClose);
     HookButton("CloseButton", &OptionUI::Close);
     HookButton("FocusPauseButton", &OptionUI::ToggleFocusPause);
+    if (auto* help = FindByName<Engine::Button>("HelpButton")) help->onClick.Subscribe(KeyHelpUI::Open);
     HookButton("CloudSaveButton", &OptionUI::CloudSave);
     HookButton("CloudLoadButton", &OptionUI::CloudLoad);
     HookButton("AchievementsButton", &OptionUI::ShowAchievements);

@@ -1,5 +1,5 @@
 // The option window: effect and music volumes, text size, language, the cloud save and load, and
-// whether leaving the window pauses a fight.
+// whether leaving the window pauses a fight, and the key list.
 #pragma once
 #include <string_view>
 #include <memory>
@@ -26,7 +26,7 @@ public:
         "sfxSlider", "bgmSlider", "objectLanguageSelect", "languageContent", "currentLanguage", "qaRoot", "fontSize",
         "objectCloud", "sfxValue", "bgmValue", "cloudFolderField", "LanguageSelectButton", "LanguageCloseButton",
         "CloseButton", "CloudSaveButton", "CloudLoadButton", "AchievementsButton", "LeaderboardsButton",
-        "LanguageButton", "Label", "FocusPauseButton", "focusPauseLabel"};
+        "LanguageButton", "Label", "FocusPauseButton", "focusPauseLabel", "HelpButton"};
     static constexpr const char* FontLarge = "FontLarge";
 
     OptionUI() : Nuvio::BaseUI("OptionUI"), _actions(_volumes, _languages) {}

@@ -5,6 +5,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleHudUI.h"
 #include "battle/BattlePauseUI.h"
+#include "battle/KeyHelpUI.h"
 #include "battle/BattleScreen.h"
 #include "data/DataManager.h"
 #include "data/SpotListData.h"
@@ -124,6 +125,19 @@ TEST_F(BattleScreenTest, SlotKeysUseTheHeldItemOnlyWhileTheRoomRuns) {
     Engine::Input::Instance().PushKey(Engine::Key::Slot2);
     Frame();
     EXPECT_TRUE(slot.IsEmpty());
+}
+
+// F1 in a room shows the keys over the pause window: the fight stays stopped behind the list.
+TEST_F(BattleScreenTest, TheHelpKeyPausesTheRoomAndShowsTheKeyList) {
+    auto* battle = EnterFight(true);
+    ASSERT_NE(battle, nullptr);
+    Engine::Input::Instance().PushKey(Engine::Key::Help);
+    Frame();
+    auto* help = Nuvio::UIManager::Instance->GetUI<Korvane::KeyHelpUI>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->ActiveInHierarchy());
+    EXPECT_NE(PauseWindow(), nullptr);
+    EXPECT_TRUE(battle->NowPause);
 }
 
 TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {

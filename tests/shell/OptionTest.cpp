@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/audio/SoundManager.h"
 #include "save/OptionSettings.h"
+#include "battle/KeyHelpUI.h"
 #include "shell/OptionUI.h"
 #include "shell/LanguageButton.h"
 #include "shell/TitleUI.h"
@@ -90,6 +91,17 @@ TEST_F(OptionTest, FocusPauseStartsOnAndItsButtonTurnsItOffAcrossARestart) {
     EXPECT_EQ(TextOf("focusPauseLabel"), L("Option/FocusPauseOff"));
     Click("FocusPauseButton");
     EXPECT_TRUE(Korvane::Save::OptionSettings::LoadFocusPause());
+}
+
+TEST_F(OptionTest, TheKeyListOpensFromTheOptionsAndTheBackKeyClosesIt) {
+    Boot();
+    Click("OptionButton");
+    Click("HelpButton");
+    ASSERT_NE(Window<Korvane::KeyHelpUI>(), nullptr);
+    EXPECT_EQ(TextOf("Key_Power"), L("Help/Key_Power"));
+    Back();
+    EXPECT_EQ(Window<Korvane::KeyHelpUI>(), nullptr);
+    EXPECT_NE(Window<OptionUI>(), nullptr) << "one back closes the list only";
 }
 
 TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotBePressed) {
