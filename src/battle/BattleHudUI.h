@@ -27,6 +27,8 @@ public:
     void Update() override;
     // The back key while a room is played opens the pause window.
     bool OnBackButton() override;
+    // The direction and confirm keys are the board's while the HUD is on top.
+    bool TakesMenuKeys() const override { return false; }
 
     // What the telegraph line says of the objective, e.g. "Shield ×4 · Grape ×2".
     static std::string ObjectiveText(TargetBlockModuleType type = TargetBlockModuleType::AttackCancel);

@@ -24,6 +24,8 @@ public:
     PuzzleBoard* Board() const { return _board; }
     // The board's IsBusy; a window without a board is busy too, so no battle time passes.
     bool IsBusy() const;
+    // The direction and confirm keys move the board's cursor.
+    bool TakesMenuKeys() const override { return false; }
 
 private:
     static inline PuzzleUI* _current = nullptr;

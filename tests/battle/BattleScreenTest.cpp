@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/scene/BaseScene.h"
+#include "framework/ui/MenuFocus.h"
 #include "framework/ui/UIManager.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleUI.h"
@@ -125,6 +126,9 @@ TEST_F(BattleScreenTest, SlotKeysUseTheHeldItemOnlyWhileTheRoomRuns) {
     Engine::Input::Instance().PushKey(Engine::Key::Slot2);
     Frame();
     EXPECT_TRUE(slot.IsEmpty());
+    Engine::Input::Instance().PushKey(Engine::Key::Down);
+    Frame();
+    EXPECT_EQ(Nuvio::UIManager::Instance->menuFocus->Focused(), nullptr) << "over the board the keys are the board's";
 }
 
 // F1 in a room shows the keys over the pause window: the fight stays stopped behind the list.
@@ -138,6 +142,9 @@ TEST_F(BattleScreenTest, TheHelpKeyPausesTheRoomAndShowsTheKeyList) {
     EXPECT_TRUE(help->ActiveInHierarchy());
     EXPECT_NE(PauseWindow(), nullptr);
     EXPECT_TRUE(battle->NowPause);
+    Engine::Input::Instance().PushKey(Engine::Key::Down);
+    Frame();
+    EXPECT_NE(Nuvio::UIManager::Instance->menuFocus->Focused(), nullptr) << "the list on top takes the menu keys";
 }
 
 TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {

@@ -8,6 +8,8 @@
 #include "framework/audio/SoundManager.h"
 #include "save/OptionSettings.h"
 #include "battle/KeyHelpUI.h"
+#include "framework/ui/MenuFocus.h"
+#include "framework/ui/UIManager.h"
 #include "shell/OptionUI.h"
 #include "shell/LanguageButton.h"
 #include "shell/TitleUI.h"
@@ -102,6 +104,32 @@ TEST_F(OptionTest, TheKeyListOpensFromTheOptionsAndTheBackKeyClosesIt) {
     Back();
     EXPECT_EQ(Window<Korvane::KeyHelpUI>(), nullptr);
     EXPECT_NE(Window<OptionUI>(), nullptr) << "one back closes the list only";
+}
+
+// Without a pointer: the first key focuses a button of the window on top, a direction moves to
+// the nearest one that way, confirm presses it.
+TEST_F(OptionTest, TheKeyboardWalksTheOptionButtonsAndConfirmPressesTheFocusedOne) {
+    Boot();
+    Click("OptionButton");
+    auto press = [this](Engine::Key key) {
+        Engine::Input::Instance().PushKey(key);
+        Frames(1);
+    };
+    Nuvio::MenuFocus* focus = Nuvio::UIManager::Instance->menuFocus;
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->Focused(), nullptr);
+    press(Engine::Key::Down);
+    ASSERT_NE(focus->Focused(), nullptr);
+    for (int i = 0; i < 12; ++i) press(Engine::Key::Down);
+    press(Engine::Key::Left);
+    ASSERT_NE(focus->Focused(), nullptr);
+    EXPECT_EQ(focus->Focused()->Name(), "FocusPauseButton") << "the bottom row, left of the key list";
+    press(Engine::Key::Right);
+    press(Engine::Key::Right);
+    EXPECT_EQ(focus->Focused()->Name(), "HelpButton") << "nothing further right in its row";
+    press(Engine::Key::Confirm);
+    ASSERT_NE(Window<Korvane::KeyHelpUI>(), nullptr);
+    EXPECT_EQ(focus->Focused(), nullptr) << "the focus belongs to the window on top";
 }
 
 TEST_F(OptionTest, ChoosingALanguageRelocalisesTheScreensAndTheCurrentOneCannotBePressed) {

@@ -33,6 +33,9 @@ public:
     virtual void OnCloseEnd();
     virtual void Show(bool show) { SetActive(show); }
     virtual bool OnBackButton() { return false; }
+    // False for a window that plays with the direction and confirm keys itself (over the board):
+    // then they do not walk its buttons.
+    virtual bool TakesMenuKeys() const { return true; }
     // Called once the layout's widgets exist, before InitUI: find them by name here.
     virtual void OnLayoutLoaded() {}
 

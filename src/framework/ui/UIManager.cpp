@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/LayoutErrorUI.h"
+#include "framework/ui/MenuFocus.h"
 #include "framework/ui/UIWidgetKinds.h"
 
 namespace Nuvio {
@@ -18,6 +19,7 @@ UIManager::UIManager() : StaticInstance<UIManager>("UIManager") {
     canvas->renderLayer = "UI";
     uiRoot = canvas->AddChild<Engine::Widget>("UIRoot");
     uiRoot->Stretch();
+    menuFocus = AddChild<MenuFocus>(this);
     // The current scene's camera, when there is one already.
     if (SceneController::Instance && SceneController::Instance->currentScene &&
         SceneController::Instance->currentScene->mainCamera)

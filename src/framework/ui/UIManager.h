@@ -21,6 +21,8 @@ namespace Nuvio {
 
 class LayoutErrorUI;
 
+class MenuFocus;
+
 class UIManager : public StaticInstance<UIManager> {
 public:
     using WindowFactory = std::function<std::unique_ptr<BaseUI>()>;
@@ -35,6 +37,7 @@ public:
     float PixelPerUnit = 1.0f;
     Engine::Canvas* canvas = nullptr;
     Engine::Widget* uiRoot = nullptr;
+    MenuFocus* menuFocus = nullptr; // the keyboard's walk over the top window's buttons
     Engine::Event<const std::string&> OnUIOpen;
     Engine::Event<const std::string&> OnUIClose;
     std::function<void()> CallExitGameUI;
