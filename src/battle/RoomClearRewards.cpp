@@ -61,6 +61,7 @@ bool RoomClearRewards::PickBlock(PuzzleBlock* block) {
     if (!blockPick || !CanPick(block) || !_battle) return false;
     block->SetPower(block->Power + 1, true);
     enhancedPower = block->Power;
+    enhancedType = block->BlockType;
     blockPick = false;
     PlayReward(*_battle);
     return true;

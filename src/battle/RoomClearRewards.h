@@ -29,6 +29,7 @@ public:
     bool blockPick = false;    // the pick is offered and not taken yet
     bool played = false;
     int enhancedPower = 0;     // the picked block's new power (0: none)
+    PuzzleBlockType enhancedType = PuzzleBlockType::None;
 
     // Steps 1-4 of a room clear.
     void Build(BattleController& battle, RoomType roomType, bool hasNext);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
 #include "battle/EnemyBase.h"
@@ -64,7 +65,7 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     auto* battle = BattleController::Instance;
     ASSERT_NE(ExpeditionReturn::Instance, nullptr);
     BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
-    ExpeditionReturn::Instance->autoExitRoomClear = false; // the test presses the exits
+    EXPECT_FALSE(ExpeditionReturn::Instance->autoExitRoomClear); // the window shows every clear
     UserPlayData& player = *GameSave::CurrentPlayData;
     const int coinsBefore = player.inventory[Inventory::Item_Coin];
     const unsigned dayBefore = player.playDate;
@@ -81,8 +82,13 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
         }
         if (clear.IsOpen() && !clear.ShowingSpotClear()) {
             ++clears;
-            clear.OnClickRewardExit(); // the pick's Next path when a pick is offered
-            Frames(3);
+            // Through the window, as a player: skip the pick, tap away the reveal, then the exit.
+            ASSERT_NE(Window<BattleClearUI>(), nullptr);
+            EXPECT_FALSE(Visible("RoomExitButton"));
+            if (clear.Rewards().blockPick) ASSERT_TRUE(Click("PickSkipButton"));
+            if (Visible("RevealCatcher")) ASSERT_TRUE(Click("RevealCatcher"));
+            ASSERT_TRUE(Click("RoomExitButton"));
+            if (!clear.ShowingSpotClear()) EXPECT_EQ(Window<BattleClearUI>(), nullptr);
         }
         if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
     }
@@ -96,8 +102,12 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     const int lootCoins = loot[Inventory::Item_Coin];
     EXPECT_GT(lootCoins, 0);
 
-    clear.OnClickRewardExit(); // the spot clear's exit leaves the expedition
-    Frames(3);
+    // The spot clear panel: its totals, then its exit leaves the expedition.
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    Frames(70); // the clear effect
+    EXPECT_TRUE(Visible("SpotExitButton"));
+    EXPECT_EQ(TextOf("textSpotRooms"), "지나온 방: " + std::to_string(battle->CurrentRoomNumber));
+    ASSERT_TRUE(Click("SpotExitButton"));
     EXPECT_FALSE(battle->NowPlaying());
     EXPECT_EQ(player.inventory[Inventory::Item_Coin], coinsBefore + lootCoins);
     EXPECT_EQ(static_cast<unsigned>(player.playDate), dayBefore + 1);
