@@ -165,6 +165,11 @@ std::string ScreenScript::RunStep(const std::string& step) {
             return "no room to clear";
         battle->SetGameState(Korvane::BattleState::PlayRoom);
         battle->SetGameState(Korvane::BattleState::ClearRoom);
+    } else if (verb == "spotclear") {
+        // The spot in play is cleared at once: its progress is marked and its clear screen shows.
+        auto* battle = Korvane::BattleController::Instance;
+        if (!battle || !battle->NowPlaying()) return "no spot in play";
+        battle->SetGameState(Korvane::BattleState::SpotClear);
     } else if (verb == "enterroom") {
         // Enters the first room the area map offers, as a tap on its node does.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;

@@ -11,6 +11,7 @@
 #include "expedition/AreaMap.h"
 #include "expedition/AreaSpot.h"
 #include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
 #include "save/UserPlayData.h"
 #include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
@@ -124,5 +125,38 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     Click("StartButton");
     ASSERT_NE(GameSave::CurrentPlayData, nullptr);
 }
+
+// The first clear of the last spot: its exit leaves the expedition and the ending opens over the
+// village; clearing an earlier spot again leads home without it.
+struct SpotClearCase {
+    int spotProgress, clearedSpot;
+    bool ending;
+};
+class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {};
+
+TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
+    const SpotClearCase c = GetParam();
+    Boot();
+    CreateProfile("Aria");
+    ASSERT_TRUE(Click("WorldMapButton"));
+    ASSERT_TRUE(Click("SpotNameButton"));
+    auto* battle = BattleController::Instance;
+    ASSERT_TRUE(battle && battle->battleSave);
+    GameSave::CurrentPlayData->spotProgress = c.spotProgress;
+    battle->battleSave->spotID = c.clearedSpot;
+    battle->SetGameState(BattleState::SpotClear);
+    Frames(3);
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_FALSE(Visible("SpotExitButton")); // the clear effect plays first
+    ASSERT_TRUE(Click("RevealCatcher"));
+    ASSERT_TRUE(Click("SpotExitButton"));
+    Frames(3);
+    EXPECT_FALSE(battle->NowPlaying());
+    EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(Window<EndingUI>() != nullptr, c.ending);
+    EXPECT_EQ(GameSave::CurrentPlayData->spotProgress, c.ending ? 6 : c.spotProgress);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SpotClearExitTest,
+                         testing::Values(SpotClearCase{5, 5, true}, SpotClearCase{6, 5, false}, SpotClearCase{3, 1, false}));
 
 } // namespace
