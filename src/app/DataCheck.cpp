@@ -6,6 +6,7 @@
 #include "data/ContentChecker.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "expedition/EventGraphChecker.h"
 #include "expedition/StageGraphChecker.h"
 #include "shell/GameWindows.h"
 
@@ -26,8 +27,10 @@ int DataCheck::Run() {
     // Stage graphs by their shape: file: node N: problem.
     const auto graphProblems = Korvane::StageGraphChecker::CheckAllAreas();
     for (const auto& problem : graphProblems) std::printf("%s\n", problem.ToString().c_str());
+    const auto eventProblems = Korvane::EventGraphChecker::CheckAll();
+    for (const auto& problem : eventProblems) std::printf("%s\n", problem.c_str());
     const size_t warnings = static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const auto& p) { return p.warning; }));
-    const size_t errors = problems.size() + graphProblems.size() - warnings; // a graph's fault is a problem
+    const size_t errors = problems.size() + graphProblems.size() + eventProblems.size() - warnings; // a graph's fault is a problem
     std::string summary = Count(errors, "problem");
     if (warnings > 0) summary += ", " + Count(warnings, "warning");
     std::printf("%s: %s\n", Engine::Assets::Root().string().c_str(), summary.c_str());

@@ -175,6 +175,13 @@ std::string ScreenScript::RunStep(const std::string& step) {
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         const auto choices = area ? area->Map().SelectableSpots() : decltype(area->Map().SelectableSpots()){};
         if (choices.empty() || !choices.front()->OnSelectSpot()) return "no room to enter";
+    } else if (verb == "startroom") {
+        // Starts the next room as a kind (Event, Bonfire, Shop...), as entering a node of that kind does.
+        auto* battle = Korvane::BattleController::Instance;
+        const auto kind = Engine::EnumFromName<Korvane::RoomType>(arg);
+        if (!battle || !battle->NowPlaying() || !kind) return "no expedition, or no room kind '" + arg + "'";
+        if (auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr) area->Show(false);
+        battle->StartRoom(*kind);
     } else if (verb == "slotitem") {
         // Puts a battle item into the first free item slot, as a reward or the shop does.
         const auto type = Engine::EnumFromName<Korvane::ItemBlockType>(arg);

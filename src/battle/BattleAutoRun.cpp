@@ -1,6 +1,7 @@
 #include "battle/BattleAutoRun.h"
 
 #include "battle/BattleController.h"
+#include "battle/BattleSave.h"
 #include "battle/GuanacoSystem.h"
 #include "data/DataManager.h"
 #include "data/RoomTypeRewardListData.h"
@@ -23,7 +24,7 @@ std::string BattleAutoRun::RoomResult::Line() const {
                                   launched, cancelled, fevers);
 }
 
-bool BattleAutoRun::Enter(int spotId, std::uint64_t seed) {
+bool BattleAutoRun::Enter(int spotId, std::uint64_t seed, std::shared_ptr<BattleSave> resume) {
     DataManager* data = DataManager::CreateInstance();
     const SpotListData* spots = data->GetSpotListData();
     const SpotData* spot = spots ? spots->GetSpotData(spotId) : nullptr;
@@ -47,8 +48,13 @@ bool BattleAutoRun::Enter(int spotId, std::uint64_t seed) {
     if (auto rewards = RoomTypeRewardListData::Load())
         if (const RoomTypeRewardList* list = rewards->GetSpotRewardList(spotId)) info->spotRewardData = *list;
     Engine::Random::Rules().Seed(seed);
+    if (resume) {
+        // The board is built from the record, so the battle must say so before it starts.
+        _battle->IsLoadedBattle = true;
+        _battle->battleSave = resume;
+    }
     _board->Start();
-    _battle->EnterBattle(info, nullptr, seed);
+    _battle->EnterBattle(info, std::move(resume), seed);
     _board->AutoPlay();
     return _battle->NowPlaying();
 }

@@ -4,6 +4,7 @@
 // room's kind is drawn from the rules stream (the last room is the boss).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace Korvane {
 
 class BattleController;
+class BattleSave;
 class PuzzleBoard;
 
 class BattleAutoRun {
@@ -32,9 +34,10 @@ public:
     // Longest a room may take before it is called off (game seconds).
     static constexpr double RoomTimeLimit = 900.0;
 
-    // Builds the battle and its board (needs the pool and timer managers) and enters the spot.
+    // Builds the battle and its board (needs the pool and timer managers) and enters the spot,
+    // or (resume) goes on from a resume record, its board rebuilt from the record.
     // False (logged) when the spot does not exist.
-    bool Enter(int spotId, std::uint64_t seed);
+    bool Enter(int spotId, std::uint64_t seed, std::shared_ptr<BattleSave> resume = nullptr);
     // Plays room `room` (the next one when 0) of `kind`, and returns to the map afterwards.
     RoomResult PlayRoom(RoomType kind, int room = 0);
     // The whole spot: lines per room and a final one. `route` gives the kind of each room in turn

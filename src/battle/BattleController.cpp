@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/BattleTutorials.h"
 #include "battle/BoardTargetHud.h"
 #include "battle/BattleRecorder.h"
+#include "battle/BattleResumeStore.h"
 #include "battle/GuanacoSystem.h"
 #include "battle/IBattleAreaMap.h"
 #include "battle/PlayerManager.h"
@@ -50,6 +52,7 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     const std::uint64_t expeditionSeed = seed ? *seed : Engine::Random::ExpeditionSeed();
     Engine::Random::Rules().Seed(expeditionSeed);
     CurrentRoomNumber = 0;
+    _replayedRoom = -1;
     battleInfo = std::move(battle);
     IsLoadedBattle = save != nullptr;
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
@@ -88,6 +91,7 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     if (!IsLoadedBattle) return;
     if (_areaMap) _areaMap->SetLoadedClearArea();
     if (battleSave->lastSelectedArea != -1) {
+        _replayedRoom = battleSave->roomNumber;
         CurrentRoomNumber = battleSave->roomNumber - 1;
         if (_areaMap) _areaMap->EnterLastSelected();
     } else {
@@ -165,7 +169,8 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
-        if (enemyInfo.EnemyAvatar && onEnemyMet) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
+        // The room a resume record re-enters met its enemy before the game stopped: not counted again.
+        if (enemyInfo.EnemyAvatar && onEnemyMet && CurrentRoomNumber != _replayedRoom) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
@@ -264,6 +269,8 @@ void BattleController::EnterMap(BattleState previous) {
     if (previous != BattleState::WaitLoad && battleSave) {
         battleSave->lastSelectedEnemy = -1;
         battleSave->lastSelectedArea = -1;
+        battleSave->lastSelectedEvent = EventRoomType::Count;
+        if (battleInfo) BattleResumeStore::Write(*this, true); // the map is a place to resume at
     }
     enemyInfo.DespawnEnemy();
     if (board) board->Lock(false);
@@ -315,6 +322,7 @@ void BattleController::EnterReady() {
     }
     if (expeditionInfo) expeditionInfo->InitShield(CurrentRoomNumber, RoomTypeUtil::IsCombatRoom(CurrentRoomType));
     if (BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomPlay();
+    if (battleInfo) BattleResumeStore::Write(*this, false); // the room just started is where a restart resumes
 }
 
 void BattleController::EnterPlayRoom() {
@@ -464,6 +472,7 @@ void BattleController::LeaveBattle() {
     ClearEarnedBlock();
     if (_areaMap) _areaMap->Close();
     _areaMap = nullptr;
+    if (battleInfo) BattleResumeStore::ClearSaveData(); // a left expedition is never offered again
     SetGameState(BattleState::Initialized);
     GuanacoSystem::DestroyInstance();
     PlayerManager::DestroyInstance();
@@ -528,7 +537,13 @@ void BattleController::Update() {
         _readyLeft = -1.0f;
         _skipOnPlay = _passThrough;
         _passThrough = false;
-        SetGameState(BattleState::PlayRoom);
+        // The room start's tutorial, when one is due, holds the room until it starts closing.
+        const int self = InstanceId();
+        BattleTutorials::OnRoomReady(CurrentRoomType, items.itemSlot.HasSlotItem(), [self] {
+            auto* battle = Instance;
+            if (battle && battle->InstanceId() == self && battle->CurBattleState == BattleState::Ready)
+                battle->SetGameState(BattleState::PlayRoom);
+        });
     }
     if (CurBattleState == BattleState::Rebirth && _rebirthLeft > 0.0f && (_rebirthLeft -= dt) <= 0.0f) {
         _rebirthLeft = -1.0f;

@@ -139,6 +139,7 @@ private:
     void FollowBoard();
 
     IBattleAreaMap* _areaMap = nullptr;
+    int _replayedRoom = -1; // the room number a resume record re-enters
     bool _nowPlaying = false;
     Nuvio::TimerBase* _timer = nullptr;
     int _remainTurn = -1;

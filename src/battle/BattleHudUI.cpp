@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleController.h"
+#include "battle/BattleTutorials.h"
 #include "battle/ItemSlotView.h"
 #include "battle/EnemyBase.h"
 #include "battle/BattlePauseUI.h"
@@ -88,6 +89,11 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     }
     if (_telegraph) _telegraph->SetActive(telegraphed);
     if (!telegraphed) return;
+    if (attack != _tutorialAttack) {
+        // Once per telegraph: the enemy-attack tutorial, cancelable or not, when it is still unseen.
+        _tutorialAttack = attack;
+        BattleTutorials::OnEnemyAttackShown(attack->isCancelable);
+    }
     const std::string& nameKey = attack->GetStateName();
     if (_attackName && !nameKey.empty() && _attackName->LocalKey() != nameKey) _attackName->SetLocalKey(nameKey);
     if (_attackDamage) {

@@ -16,6 +16,8 @@ class Widget;
 
 namespace Korvane {
 
+class StateCondition;
+
 class BattleController;
 class EnemyBase;
 
@@ -30,6 +32,7 @@ public:
     static std::string ObjectiveText(TargetBlockModuleType type = TargetBlockModuleType::AttackCancel);
 
 private:
+    const StateCondition* _tutorialAttack = nullptr; // the telegraph its tutorial was asked for
     void ShowEnemy(const EnemyBase* enemy);
     void ShowTelegraph(const BattleController& battle, const EnemyBase* enemy);
     void ShowLimits(const BattleController& battle);

@@ -3,7 +3,11 @@
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
 #include "battle/GuanacoSystem.h"
+#include "battle/RewardDraw.h"
+#include "data/DataManager.h"
 #include "data/ItemBlockData.h"
+#include "data/ItemTableData.h"
+#include "data/LocalizedText.h"
 #include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
@@ -69,6 +73,25 @@ void BattleItems::Update(float dt) {
     if (_controller.NowPause) return;
     _gameTime += dt;
     itemSlot.Update(_gameTime, dt);
+}
+
+std::vector<std::pair<std::string, int>> BattleItems::GiveRewards(int rewardID) {
+    std::vector<std::pair<std::string, int>> given;
+    BattleInventory* loot = Inventory();
+    RewardDraw draw;
+    draw.slots = &itemSlot;
+    draw.balance = loot;
+    draw.increaseCoin = _controller.partyStats.increaseCoin;
+    const ItemTableData* table = DataManager::Instance ? DataManager::Instance->ItemTable() : nullptr;
+    for (const BaseItem& item : draw.DropRewards(rewardID)) {
+        const ItemInfo* info = table ? table->GetItemInfo(item.itemID) : nullptr;
+        if (!info || item.itemCount <= 0) continue;
+        const bool slotItem = info->itemType == ItemType::ItemSlotItem;
+        if (slotItem ? !itemSlot.AddItem(info->blockItemType) : !loot) continue;
+        if (!slotItem) loot->AddItem(item, false);
+        given.emplace_back(LocalizedText(info->name).Text(), item.itemCount);
+    }
+    return given;
 }
 
 } // namespace Korvane

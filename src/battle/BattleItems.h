@@ -4,6 +4,9 @@
 // the board's tapped item blocks, so the controller only owns and steps it.
 #pragma once
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/BattleItemUse.h"
 #include "battle/ItemSlot.h"
@@ -26,6 +29,9 @@ public:
 
     // The expedition's loot, held in the resume record; null outside an expedition.
     BattleInventory* Inventory() const;
+    // An event's reward: draws the reward id as a room clear does, puts resources in the loot and
+    // battle items in free slots, and answers what was given (localized name, count) for the text.
+    std::vector<std::pair<std::string, int>> GiveRewards(int rewardID);
     void Update(float dt);
 
 private:

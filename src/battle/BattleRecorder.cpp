@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleReports.h"
 #include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
@@ -20,6 +21,9 @@ void BattleRecorder::OnBlockBreak(PuzzleBlockType blockType, int power) {
     highest = std::max(highest, static_cast<unsigned>(std::max(power, 0)));
 }
 
-void BattleRecorder::ComboCount(int combo) { _comboCount[combo] += 1; }
+void BattleRecorder::ComboCount(int combo) {
+    _comboCount[combo] += 1;
+    if (BattleReports::combo) BattleReports::combo(combo);
+}
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
-// The resume record of an expedition: its seed, the spot, the room being played, the enemy picked
-// for it, the room of the last rebirth, the party's HP and shield, the event rooms used, and one
-// saved block per cell (index column * verticalCount + row).
+// The resume record of an expedition: its seed, the spot, the room being played, the enemy and
+// event picked for it, the room of the last rebirth, the party's HP and shield, the event rooms
+// used, the area map's cleared nodes, and one saved block per cell (index column * verticalCount
+// + row) with the board's size. Stored as JSON under "BattleSave_{0}" by BattleResumeStore.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -8,32 +9,61 @@
 #include "battle/BattleInventory.h"
 #include "data/EventRoomType.h"
 #include "data/SpotData.h"
+#include "engine/FieldList.h"
 #include "puzzle/BlockSave.h"
 
 namespace Korvane {
 
 class BattleSave {
 public:
-    // The expedition's seed: the rules stream was seeded with it when the expedition began.
-    std::uint64_t seed = 0;
     int spotID = 0;
-    int roomNumber = 0;
-    int lastSelectedArea = -1;
-    int lastSelectedEnemy = -1;
-    int lastRebirthRoom = -1;
     float curHp = 0.0f, maxHp = 0.0f, curShield = 0.0f, maxShield = 0.0f;
+    int roomNumber = 0;
     std::vector<EventRoomType> usedEvents;
+    // The area map's part: node ids cleared, in order.
+    std::vector<int> clearedArea;
     std::vector<BlockSave> blocks;
     BattleInventory battleInventory; // the loot, paid out when the expedition ends
     // The player's play day when the expedition began: the hand-over counts the day in the same
     // save as the loot, so a later day means this record was already paid.
     unsigned startPlayDate = 0;
-    // The area map's part: node ids cleared, in order, and the node being played (-1 on the map).
-    std::vector<int> clearedArea;
+    // The node being played, -1 on the map.
+    int lastSelectedArea = -1;
+    EventRoomType lastSelectedEvent = EventRoomType::Count;
+    int lastSelectedEnemy = -1;
+    int lastRebirthRoom = -1;
+    // The expedition's seed: the rules stream was seeded with it when the expedition began.
+    std::uint64_t seed = 0;
+    // The board the blocks were taken from; 0 in a record without a board.
+    int horizonCount = 0;
+    int verticalCount = 0;
 
     void SetSpotData(const SpotData& spot) {
         spotID = spot.id;
         battleInventory = BattleInventory(spot);
+    }
+
+    static const Engine::FieldList<BattleSave>& Fields() {
+        static const auto list = Engine::FieldList<BattleSave>()
+                                     .Add("spotID", &BattleSave::spotID)
+                                     .Add("curHp", &BattleSave::curHp)
+                                     .Add("maxHp", &BattleSave::maxHp)
+                                     .Add("curShield", &BattleSave::curShield)
+                                     .Add("maxShield", &BattleSave::maxShield)
+                                     .Add("roomNumber", &BattleSave::roomNumber)
+                                     .Add("usedEvents", &BattleSave::usedEvents)
+                                     .Add("clearedArea", &BattleSave::clearedArea)
+                                     .Add("blocks", &BattleSave::blocks)
+                                     .Add("battleInventory", &BattleSave::battleInventory)
+                                     .Add("startPlayDate", &BattleSave::startPlayDate)
+                                     .Add("lastSelectedArea", &BattleSave::lastSelectedArea)
+                                     .Add("lastSelectedEvent", &BattleSave::lastSelectedEvent)
+                                     .Add("lastSelectedEnemy", &BattleSave::lastSelectedEnemy)
+                                     .Add("lastRebirthRoom", &BattleSave::lastRebirthRoom)
+                                     .Add("seed", &BattleSave::seed)
+                                     .Add("horizonCount", &BattleSave::horizonCount)
+                                     .Add("verticalCount", &BattleSave::verticalCount);
+        return list;
     }
 };
 

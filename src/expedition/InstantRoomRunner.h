@@ -1,5 +1,6 @@
-// Plays a started room to its end at once (Ready -> PlayRoom -> ClearRoom -> Map) and shows the
-// map again: the headless walk and the map tests use it where real rooms would be played.
+// Plays a started room to its end at once (Ready -> PlayRoom -> ClearRoom -> Map, from wherever the
+// room stands) and shows the map again: the headless walk and the map tests use it where real rooms
+// would be played.
 #pragma once
 
 namespace Korvane {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleInfo.h"
+#include "battle/BattleSave.h"
 #include "data/DataManager.h"
 #include "data/RoomTypeRewardListData.h"
 #include "data/SpotListData.h"
@@ -38,7 +39,7 @@ std::string WorldMapSpotEntry::CheckSpot(int spotId) {
     return {};
 }
 
-bool WorldMapSpotEntry::Enter(int spotId) {
+bool WorldMapSpotEntry::Enter(int spotId, std::shared_ptr<BattleSave> resume) {
     auto* battle = BattleController::Instance;
     if (_entering || !battle || battle->NowPlaying()) return false;
     _entering = true;
@@ -56,7 +57,15 @@ bool WorldMapSpotEntry::Enter(int spotId) {
         Refuse("Data/RoomTypeRewardList: no reward list for the spot");
         return false;
     }
-    battle->EnterBattle(std::make_shared<BattleInfo>(*FindSpot(spotId), *list), nullptr);
+    std::optional<std::uint64_t> seed;
+    if (resume) {
+        seed = resume->seed;
+        // The record keeps the loot's counts; the spot's resource ids come from the spot again.
+        BattleInventory loot(*FindSpot(spotId));
+        loot.items = resume->battleInventory.items;
+        resume->battleInventory = loot;
+    }
+    battle->EnterBattle(std::make_shared<BattleInfo>(*FindSpot(spotId), *list), std::move(resume), seed);
     return true;
 }
 

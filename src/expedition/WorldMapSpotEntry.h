@@ -2,9 +2,12 @@
 // sound stage graph), then hands a new BattleInfo to the battle controller. A refused spot gets a
 // popup and changes nothing; a second entry while one is under way is ignored.
 #pragma once
+#include <memory>
 #include <string>
 
 namespace Korvane {
+
+class BattleSave;
 
 class WorldMapSpotEntry {
 public:
@@ -13,8 +16,9 @@ public:
 
     // Empty when the spot can be played; otherwise the logged reason.
     static std::string CheckSpot(int spotId);
-    // True when the expedition was entered.
-    static bool Enter(int spotId);
+    // True when the expedition was entered; with a resume record it goes on from that record
+    // (its spot, its seed, the room or map it was saved at).
+    static bool Enter(int spotId, std::shared_ptr<BattleSave> resume = nullptr);
 
 private:
     static inline bool _entering = false;

@@ -236,8 +236,14 @@ bool PuzzleBoard::InitBoardFromSave() {
             const BlockSave& record = saved[index];
             block->SetBlockType(record.blockType);
             block->SetPower(record.power, false);
+            block->PollutionSpreadTime = record.pollutionSpreadTime;
             block->SetBlockStatus(record.status, record.statusTurn);
         }
+    // A saved board that leaves no move (statuses may hold blocks still) is shuffled like any other.
+    if (CheckDeadlock()) {
+        Engine::Log::Info("불러온 보드에 움직일 수 있는 블럭이 없어 섞습니다.");
+        BoardShuffle(true);
+    }
     return true;
 }
 

@@ -351,6 +351,10 @@ Save::CloudLoadResult GameSave::LoadFromCloud(Engine::ICloudStore& cloud) {
         LoadCurrentUserPlayData();
         return CloudLoadResult::Failed;
     }
+    // A resume record belongs to the play data it was taken from: the cloud copy has none, so the
+    // device drops the one of every replaced profile rather than resume it over other progress.
+    for (const CloudRecord& record : records)
+        if (const ProfileInfo* loaded = UserProfile.profiles.Find(record.name)) SaveToLocal(loaded->GetBattleDataFileName(), "");
     LoadCurrentUserPlayData(); // a later save must not write the old progress over the loaded one
     return added ? CloudLoadResult::Merged : CloudLoadResult::Overwritten;
 }

@@ -2,12 +2,35 @@
 
 namespace Korvane::Tutorial {
 
-bool TutorialProgress::IsCompleted(TutorialType type) const {
-    const auto* value = progress.Find(type);
-    return value && static_cast<std::uint8_t>(*value) >= TutorialDoneValue;
+namespace {
+
+constexpr TutorialType BattleTutorials[] = {TutorialType::DefaultBlockMatch, TutorialType::BlockDescription,
+                                            TutorialType::BattleHudInfo, TutorialType::BlockPower};
+constexpr TutorialType VillageTutorials[] = {TutorialType::FirstVillage, TutorialType::Menu_Enhance, TutorialType::Menu_Shop,
+                                             TutorialType::Menu_Encyclopedia, TutorialType::Menu_Mastery};
+
+TutorialType FirstNotCompleted(const TutorialProgress& progress, std::span<const TutorialType> list) {
+    for (TutorialType type : list)
+        if (!progress.IsCompleted(type)) return type;
+    return TutorialType::None;
 }
 
-void TutorialProgress::SetCompleted(TutorialType type) { progress[type] = TutorialDoneValue; }
+} // namespace
+
+bool TutorialProgress::IsCompleted(TutorialType type) const {
+    const auto* value = progress.Find(type);
+    return value && static_cast<std::uint8_t>(*value) != 0;
+}
+
+void TutorialProgress::TutorialDone(TutorialType type) {
+    if (type == TutorialType::None) return;
+    progress[type] = TutorialDoneValue;
+}
+
+std::span<const TutorialType> TutorialProgress::GetBattleTutorials() { return BattleTutorials; }
+std::span<const TutorialType> TutorialProgress::GetVillageTutorials() { return VillageTutorials; }
+TutorialType TutorialProgress::HasBattleStartTutorial() const { return FirstNotCompleted(*this, BattleTutorials); }
+TutorialType TutorialProgress::HasVillageTutorial() const { return FirstNotCompleted(*this, VillageTutorials); }
 
 void TutorialProgress::OnBeforeSerialize() {
     tutorialSave.Clear();

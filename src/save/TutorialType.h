@@ -29,3 +29,29 @@ enum class TutorialType : int {
 };
 
 } // namespace Korvane::Tutorial
+
+#include "engine/EnumNames.h"
+
+// The member names name each tutorial's texts ("Tutorial/{0}") and pictures ("Art/Tutorial/{0}").
+KORVANE_ENUM_NAMES(Korvane::Tutorial::TutorialType, {"None", Korvane::Tutorial::TutorialType::None},
+                   {"DefaultBlockMatch", Korvane::Tutorial::TutorialType::DefaultBlockMatch},
+                   {"BlockPower", Korvane::Tutorial::TutorialType::BlockPower},
+                   {"DefenceAndCancel", Korvane::Tutorial::TutorialType::DefenceAndCancel},
+                   {"AreaMap", Korvane::Tutorial::TutorialType::AreaMap},
+                   {"EventRoom_Ore", Korvane::Tutorial::TutorialType::EventRoom_Ore},
+                   {"EventRoom_Food", Korvane::Tutorial::TutorialType::EventRoom_Food},
+                   {"EventRoom_Chest", Korvane::Tutorial::TutorialType::EventRoom_Chest},
+                   {"SlotItem", Korvane::Tutorial::TutorialType::SlotItem},
+                   {"FirstVillage", Korvane::Tutorial::TutorialType::FirstVillage},
+                   {"WorldMap", Korvane::Tutorial::TutorialType::WorldMap},
+                   {"EnemyAttack", Korvane::Tutorial::TutorialType::EnemyAttack},
+                   {"Menu_Enhance", Korvane::Tutorial::TutorialType::Menu_Enhance},
+                   {"Menu_Shop", Korvane::Tutorial::TutorialType::Menu_Shop},
+                   {"Menu_Encyclopedia", Korvane::Tutorial::TutorialType::Menu_Encyclopedia},
+                   {"Menu_Mastery", Korvane::Tutorial::TutorialType::Menu_Mastery},
+                   {"Intro", Korvane::Tutorial::TutorialType::Intro},
+                   {"Ending", Korvane::Tutorial::TutorialType::Ending},
+                   {"AreaMap_Question", Korvane::Tutorial::TutorialType::AreaMap_Question},
+                   {"AreaMap_RoomInfo", Korvane::Tutorial::TutorialType::AreaMap_RoomInfo},
+                   {"BlockDescription", Korvane::Tutorial::TutorialType::BlockDescription},
+                   {"BattleHudInfo", Korvane::Tutorial::TutorialType::BattleHudInfo})

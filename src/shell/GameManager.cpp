@@ -5,9 +5,15 @@
 #include "battle/BattleController.h"
 #include "battle/BattleScreen.h"
 #include "expedition/AreaUI.h"
+#include "expedition/BattleEventRoom.h"
+#include "expedition/BattleEventUI.h"
 #include "data/DataManager.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/tutorial/TutorialHooks.h"
+#include "battle/BattleReports.h"
+#include "progression/AchievementsManager.h"
 #include "data/LocalizedText.h"
+#include "data/NpcListData.h"
 #include "data/SpotListData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -80,8 +86,20 @@ void GameManager::SignInGameServices() {
         }
         Log::Info("GameService 로그인 성공.");
         Log::Info("유저 정보 : " + Engine::GameServices::Instance().LocalUserDescription());
-        // The achievements manager joins here once achievements are built.
+        StartAchievements();
     });
+}
+
+void GameManager::StartAchievements() {
+    // Only a signed-in player has achievements; the reporters stay empty otherwise.
+    if (AchievementsManager::Instance) return;
+    auto* manager = AchievementsManager::CreateInstance(Instance);
+    manager->LoadAchievements();
+    UserPlayData::reportBlockLevel = [](int level, PuzzleBlockType type) { AchievementsManager::BlockLevel(level, type); };
+    BattleReports::combo = [](int combo) { AchievementsManager::Combo(combo); };
+    BattleReports::blockPower = [](int power, PuzzleBlockType type) { AchievementsManager::BlockPower(power, type); };
+    BattleReports::monsterKilled = [](NpcType type) { AchievementsManager::MonsterBook(type); };
+    BattleReports::spotClear = [](int spot, unsigned days) { AchievementsManager::SpotClear(spot, days); };
 }
 
 void GameManager::CreateSingletons() {
@@ -98,6 +116,8 @@ void GameManager::CreateSingletons() {
     battle->openAreaMap = OpenAreaMap;
     ConnectMonsterBook(*battle);
     BattleScreen::Install(*battle);
+    BattleEventUI::Follow(BattleEventRoom::Install(*battle));
+    Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
     if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
@@ -122,6 +142,9 @@ void GameManager::ConnectMonsterBook(BattleController& battle) {
         if (perfect) book.RecordMonsterPerfectKill(npcId);
         else book.RecordMonsterKill(npcId);
         GameSave::SaveCurrentUserPlayData();
+        // The kill is in the book: its kind's book achievement may be complete now.
+        if (BattleReports::monsterKilled && NpcListData::LoadedData)
+            if (const NpcData* npc = NpcListData::LoadedData->GetNpcData(npcId)) BattleReports::monsterKilled(npc->npcType);
     };
 }
 

@@ -41,6 +41,7 @@ private:
     void StartAnalytics();
     void SignInGameServices();
     void CreateSingletons();
+    static void StartAchievements();
     static void ConnectTextParameters();
     // The battle's way to its area map window (BattleController::openAreaMap).
     static IBattleAreaMap* OpenAreaMap();

@@ -16,7 +16,10 @@
 #include "shell/mastery/MasteryInfoUI.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/missions/MissionUI.h"
+#include "shell/services/AchievementsUI.h"
+#include "shell/services/LeaderboardUI.h"
 #include "shell/shop/VillageShopUI.h"
+#include "shell/tutorial/TutorialUI.h"
 #include "shell/TitleUI.h"
 #include "shell/VillageUI.h"
 
@@ -41,6 +44,9 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<EncyclopediaUI>();
     Nuvio::UIManager::RegisterWindow<Mission::MissionUI>();
     Nuvio::UIManager::RegisterWindow<VillageShopUI>();
+    Nuvio::UIManager::RegisterWindow<Tutorial::TutorialUI>();
+    Nuvio::UIManager::RegisterWindow<AchievementsUI>();
+    Nuvio::UIManager::RegisterWindow<LeaderboardUI>();
 }
 
 } // namespace Korvane

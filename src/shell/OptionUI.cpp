@@ -10,7 +10,10 @@
 #include "save/OptionSettings.h"
 #include "save/PopupKeys.h"
 #include "shell/GameManager.h"
+#include "framework/ui/UIManager.h"
 #include "shell/LanguageButton.h"
+#include "shell/services/AchievementsUI.h"
+#include "shell/services/LeaderboardUI.h"
 
 namespace Korvane {
 
@@ -206,6 +209,14 @@ void OptionUI::CloudSave() {
 void OptionUI::CloudLoad() {
     if (_cloud) _cloud->CloudLoad();
     else _popups.ShowOk(Save::PopupKeys::CloudInitFail);
+}
+
+void OptionUI::ShowAchievements() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<AchievementsUI>();
+}
+
+void OptionUI::ShowLeaderBoards() {
+    if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<LeaderboardUI>();
 }
 
 } // namespace Korvane

@@ -53,8 +53,8 @@ public:
     void OnLanguageClose();
     void OnLanguageChanged();
     // The achievement and leaderboard views come with achievements; their buttons stay hidden.
-    void ShowAchievements() {}
-    void ShowLeaderBoards() {}
+    void ShowAchievements();
+    void ShowLeaderBoards();
 
     Option_Cloud* Cloud() const { return _cloud.get(); }
 

@@ -12,7 +12,9 @@
 #include "shell/GameManager.h"
 #include "shell/GameVersion.h"
 #include "shell/OptionUI.h"
+#include "shell/BattleResumeQuestion.h"
 #include "shell/VillageUI.h"
+#include "shell/tutorial/TutorialUI.h"
 
 namespace Korvane {
 
@@ -62,9 +64,6 @@ void TitleUI::ShowStartGroup(bool show) {
 }
 
 bool TitleUI::IntroDone() {
-    // The intro tutorial comes with the tutorials; until then nobody is held back by it.
-    constexpr bool introTutorialBuilt = false;
-    if (!introTutorialBuilt) return true;
     return GameSave::CurrentPlayData && GameSave::CurrentPlayData->tutorial.IsCompleted(Tutorial::TutorialType::Intro);
 }
 
@@ -95,8 +94,15 @@ void TitleUI::OnClickStart() {
         crash.SetCustomKey("create_date", std::to_string(profile->createdDate));
     }
     if (!_actions.Start()) return;
-    if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
-    // The resume question of an expedition in progress joins here once expeditions are saved.
+    if (IntroDone()) {
+        if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
+        BattleResumeQuestion::Ask(); // an expedition can only have begun after the story
+    } else {
+        // A new profile hears the story first; the village opens as the story starts closing.
+        Tutorial::TutorialUI::Show(Tutorial::TutorialType::Intro, true, [] {
+            if (UIManager::Instance) UIManager::Instance->ShowUI<VillageUI>();
+        });
+    }
     Close();
 }
 

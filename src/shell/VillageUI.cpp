@@ -16,6 +16,7 @@
 #include "shell/inventory/InventoryUI.h"
 #include "shell/inventory/ItemInfoUI.h"
 #include "shell/levelup/BlockLevelUpUI.h"
+#include "shell/tutorial/TutorialHooks.h"
 #include "shell/views/ItemCount.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/missions/MissionStateIcon.h"
@@ -95,7 +96,7 @@ void VillageUI::OnOpenStart() {
     FollowCoveringWindows();
     // The mission button's slots: stored missions resolved, empty ones refilled from a new day.
     if (GameSave::CurrentPlayData) Mission::MissionRules::InitMissionInfos(*GameSave::CurrentPlayData);
-    // A pending village tutorial starts here once the tutorials are built.
+    Tutorial::TutorialHooks::OnVillageOpened();
 }
 
 void VillageUI::FollowCoveringWindows() {

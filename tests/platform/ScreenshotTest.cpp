@@ -208,7 +208,11 @@ TEST(ProgramScreenshotTest, TitleAndVillageOfAFirstStart) {
     };
     const Case cases[] = {
         {"Title", "wait 5", 40},
-        {"Village", "type inputField 용사 Äné 🐉; click CreateButton; wait 30", 120},
+        // The new profile reads its intro (three pages) and the first village visit (two) first.
+        {"Village",
+         "type inputField 용사 Äné 🐉; click CreateButton; click TutorialButton; click TutorialButton; "
+         "click TutorialButton; wait 3; click TutorialButton; click TutorialButton; wait 30",
+         150},
     };
     for (const Case& c : cases) {
         const std::string dir = KORVANE_TEST_OUTPUT_DIR;

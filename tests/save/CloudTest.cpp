@@ -120,6 +120,21 @@ TEST_F(CloudTest, ReplacingALocalProfileKeepsABackupAndRereadsCurrentData) {
     EXPECT_EQ(GameSave::LoadUserPlayData(Profile("Mina").GetPlayDataFileName())->GetItemCount(1), 20100);
 }
 
+// The device's resume record was taken from the progress the cloud copy replaces: resuming it
+// over the loaded profile would pay that expedition's loot into another history.
+TEST_F(CloudTest, ALoadedProfileDropsTheResumeRecordOfTheProgressItReplaced) {
+    MakeProfile("Mina", 100);
+    MakeProfile("Other", 5);
+    InitCloud(*cloud);
+    GameSave::ChooseProfile("Mina");
+    ASSERT_TRUE(GameSave::SaveToCloud(*cloud));
+    const std::string minaKey = Profile("Mina").GetBattleDataFileName();
+    ASSERT_TRUE(GameSave::SaveToLocal(minaKey, R"({"spotID":1,"roomNumber":3})"));
+
+    EXPECT_EQ(GameSave::LoadFromCloud(*cloud), CloudLoadResult::Overwritten);
+    EXPECT_EQ(Stored(Profile("Mina").GetBattleDataFileName()), "");
+}
+
 TEST_F(CloudTest, ADamagedOrEmptyCloudChangesNothing) {
     MakeProfile("Mina", 1);
     InitCloud(*cloud);

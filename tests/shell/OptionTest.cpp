@@ -31,8 +31,9 @@ TEST_F(OptionTest, AFreshDeviceStartsAtFullVolumeNormalTextAndKorean) {
     EXPECT_EQ(TextOf("currentLanguage"), "한국어");
     EXPECT_FALSE(Find<Engine::Button>("NormalButton")->IsInteractable()) << "the normal tab is selected";
     EXPECT_TRUE(Find<Engine::Button>("LargeButton")->IsInteractable());
-    EXPECT_FALSE(Visible("AchievementsButton"));
-    EXPECT_FALSE(Visible("LeaderboardsButton"));
+    // The game services' windows open from here (their lists: ServiceListTest).
+    EXPECT_TRUE(Visible("AchievementsButton"));
+    EXPECT_TRUE(Visible("LeaderboardsButton"));
 }
 
 TEST_F(OptionTest, MutedMusicIsStoredOnCloseAndTheNextTitleStartsMuted) {

@@ -82,13 +82,16 @@ TEST_F(ProgramTest, HeadlessBootsToTheTitleAndEndsWithItsSummaryLine) {
 }
 
 TEST_F(ProgramTest, ASecondRunFindsTheProfileTheFirstOneMadeAndQuitsWhenAsked) {
-    const ProgramRun first = Korvane(saves, "--frames 200 --script 'type inputField 용사 \"K\"/..; click CreateButton'");
+    // The new profile reads its intro (three pages) and the first village visit (two).
+    const ProgramRun first = Korvane(saves, "--frames 200 --script 'type inputField 용사 \"K\"/..; click CreateButton; "
+                                            "click TutorialButton; click TutorialButton; click TutorialButton; "
+                                            "click TutorialButton; click TutorialButton'");
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.out.find("[E]"), std::string::npos) << first.out;
 
-    // The start group shows (a hidden button could not be pressed), the village opens, and the
-    // exit question ends the run early.
-    const ProgramRun second = Korvane(saves, "--frames 600 --script 'click StartButton; back; click YesButton'");
+    // The start group shows (a hidden button could not be pressed), the village opens with its
+    // next menu's tutorial (the first back closes it), and the exit question ends the run early.
+    const ProgramRun second = Korvane(saves, "--frames 600 --script 'click StartButton; back; back; click YesButton'");
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_EQ(second.out.find("[E]"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("게임 종료"), std::string::npos) << second.out;

@@ -28,6 +28,7 @@
 #include "save/SaveStatus.h"
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
+#include "shell/tutorial/TutorialUI.h"
 
 class ShellFixture : public ::testing::Test {
 protected:
@@ -103,9 +104,20 @@ protected:
         ASSERT_NE(field, nullptr);
         field->SetText(text);
     }
-    void CreateProfile(const std::string& name) {
+    // Creates and starts a profile. Unless the test is about them, the new profile has every
+    // tutorial seen: the intro is read through and nothing covers the screens under test.
+    void CreateProfile(const std::string& name, bool seeTutorials = false) {
         Type(name);
         Click("CreateButton");
+        if (seeTutorials) return;
+        if (auto* data = Korvane::GameSave::CurrentPlayData.get())
+            for (const auto& [typeName, type] : Engine::EnumNames<Korvane::Tutorial::TutorialType>::List())
+                data->tutorial.TutorialDone(type);
+        ReadTutorials();
+    }
+    // Presses through every page of the open tutorial windows.
+    void ReadTutorials() {
+        for (int i = 0; i < 20 && Window<Korvane::Tutorial::TutorialUI>(); ++i) Click("TutorialButton");
     }
     template <typename T>
     T* Window() {

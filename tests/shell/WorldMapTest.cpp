@@ -167,10 +167,13 @@ TEST_F(WorldMapTest, TheAreaIsWalkedToItsBossThroughTheBattleAndLeavingForgetsIt
             }
         EXPECT_EQ(battle->CurBattleState, BattleState::Map);
         TapAreaSpot(area, choices.back());
-        ASSERT_EQ(battle->CurBattleState, BattleState::Ready);
-        EXPECT_FALSE(area->IsShowing());
-        EXPECT_EQ(battle->battleSave->lastSelectedArea, choices.back()->NodeId());
-        ASSERT_TRUE(InstantRoomRunner::EndRoom(area->Map()));
+        ASSERT_EQ(battle->CurrentRoomNumber, rooms + 1); // the room started
+        // A room whose window this test does not open passes through its own skip by itself.
+        if (battle->CurBattleState != BattleState::Map) {
+            EXPECT_FALSE(area->IsShowing());
+            EXPECT_EQ(battle->battleSave->lastSelectedArea, choices.back()->NodeId());
+            ASSERT_TRUE(InstantRoomRunner::EndRoom(area->Map()));
+        }
         EXPECT_TRUE(area->IsShowing());
         EXPECT_EQ(battle->battleSave->lastSelectedArea, -1);
         ++rooms;

@@ -7,6 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "shell/VillageMenu.h"
+#include "shell/tutorial/TutorialBook.h"
 
 namespace Korvane {
 
@@ -18,7 +19,8 @@ void EncyclopediaUI::OnLayoutLoaded() {
         _tabs->onTabSelected.Subscribe([this](int i) { SelectTab(i); });
     }
     if (auto* close = FindByName<Engine::Button>("CloseButton")) close->onClick.Subscribe([this] { OnClickX(); });
-    if (!_monsterPage.Bind(FindByName("monsterBook")) || !_tabs || !_contents || !FindByName("itemList"))
+    if (!_monsterPage.Bind(FindByName("monsterBook")) || !_tabs || !_contents || !FindByName("itemList") ||
+        !FindByName("tutorialList"))
         Engine::Log::Error("EncyclopediaUI layout lacks a part of its tabs or pages");
 }
 
@@ -39,6 +41,7 @@ void EncyclopediaUI::SelectTab(int tab) {
     if (_contents) _contents->Select(tab);
     if (tab == MonsterBook) _monsterPage.Show();
     if (tab == SlotItemBook && _slotItems < 0) BuildSlotItemBook();
+    if (tab == TutorialBook && _tutorials < 0) _tutorials = Tutorial::TutorialBook::Build(*this, FindByName("tutorialList"));
 }
 
 void EncyclopediaUI::BuildSlotItemBook() {

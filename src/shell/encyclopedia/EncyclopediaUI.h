@@ -22,6 +22,7 @@ public:
     void SelectTab(int tab);
     MonsterRecordBook::MonsterBookPage& MonsterPage() { return _monsterPage; }
     int SlotItemCount() const { return _slotItems; }
+    int TutorialCount() const { return _tutorials; }
 
 private:
     // One entry per battle item of the item-block table, the bomb variants left out.
@@ -32,6 +33,7 @@ private:
     Nuvio::ChildSelector* _contents = nullptr;
     MonsterRecordBook::MonsterBookPage _monsterPage;
     int _slotItems = -1;
+    int _tutorials = -1;
 };
 
 } // namespace Korvane

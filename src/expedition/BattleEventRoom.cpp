@@ -1,0 +1,125 @@
+#include "expedition/BattleEventRoom.h"
+
+#include "battle/BattleController.h"
+#include "battle/EnemyBase.h"
+#include "battle/PlayerManager.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "expedition/EventRoomChooser.h"
+#include "puzzle/PuzzleBoard.h"
+
+namespace Korvane {
+
+BattleEventRoom& BattleEventRoom::Install(BattleController& battle) {
+    static BattleEventRoom room;
+    room._battle = &battle;
+    _current = &room;
+    battle.openRoomWindow = [](RoomType roomType) { return _current && _current->Open(roomType); };
+    // Event items go to the HUD's slots, rewards through the same draw as a room clear.
+    room.addSlotItem = [&battle](ItemBlockType itemType) { return battle.items.itemSlot.AddItem(itemType); };
+    room.giveRewards = [&battle](int rewardID) { return battle.items.GiveRewards(rewardID); };
+    return room;
+}
+
+bool BattleEventRoom::Open(RoomType roomType) {
+    if (!_battle || !_battle->battleSave) return false;
+    const int spot = _battle->battleInfo ? _battle->battleInfo->spotData.id : 0;
+    const std::string path = EventRoomChooser::ChooseScript(roomType, *_battle->battleSave, spot, _battle->IsLoadedBattle,
+                                                            Engine::Random::Rules());
+    if (path.empty()) return false;
+    std::vector<std::string> problems;
+    _graph = EventGraph::Load(path, problems);
+    for (const auto& p : problems) Engine::Log::Error(p);
+    if (!_graph) return false;
+    title.clear();
+    text.clear();
+    question.clear();
+    choices.clear();
+    boardCover = true;
+    // The window is open: the room is played (timers run, stamina drains) while the script runs.
+    _battle->SetGameState(BattleState::PlayRoom);
+    _graph->StartEvent(*this);
+    Changed();
+    return true;
+}
+
+void BattleEventRoom::OnClickNext() {
+    if (Running()) _graph->Next();
+    Changed();
+}
+
+void BattleEventRoom::OnSelect(const std::string& choiceName) {
+    if (Running()) _graph->Select(choiceName);
+    Changed();
+}
+
+void BattleEventRoom::Close() {
+    if (Running()) _graph->Close();
+    Changed();
+}
+
+void BattleEventRoom::Changed() {
+    if (onChanged) onChanged(*this);
+}
+
+void BattleEventRoom::SetTitle(const std::string& t) { title = t; }
+
+void BattleEventRoom::SetTextScript(const std::string& script, bool showNextButton) {
+    text = script;
+    showNext = showNextButton;
+    question.clear();
+    choices.clear();
+}
+
+void BattleEventRoom::SetSelections(const std::string& q, const std::vector<std::pair<std::string, std::string>>& c) {
+    question = q;
+    choices = c;
+    text.clear();
+    showNext = false;
+}
+
+void BattleEventRoom::ShowBoardCover(bool show) { boardCover = show; }
+
+void BattleEventRoom::ClearRoom() {
+    if (_battle && _battle->CurBattleState == BattleState::PlayRoom) _battle->SetGameState(BattleState::ClearRoom);
+}
+
+void BattleEventRoom::StartFight() {
+    if (!_battle) return;
+    // The room becomes a fight with its own enemy; it then ends as a fight does.
+    _battle->SpawnEnemy();
+    EnemyBase* enemy = _battle->enemyInfo.EnemyAvatar;
+    if (!enemy) {
+        Engine::Log::Error("이벤트 전투의 적을 만들 수 없어 방을 마칩니다.");
+        ClearRoom();
+        return;
+    }
+    if (PlayerManager::Instance) PlayerManager::Instance->ShowExpedition(true, RoomType::Battle, {});
+    enemy->OnBattleStart();
+}
+
+void BattleEventRoom::OpenShop() {
+    if (openShop && openShop()) return;
+    Engine::Log::Warning("상점 창이 없어 방을 마칩니다.");
+    ClearRoom();
+}
+
+PuzzleBoard* BattleEventRoom::Board() { return _battle ? _battle->board : nullptr; }
+
+BattleExpeditionInfo* BattleEventRoom::Party() { return _battle ? _battle->expeditionInfo.get() : nullptr; }
+
+bool BattleEventRoom::AddSlotItem(ItemBlockType itemType) { return addSlotItem && addSlotItem(itemType); }
+
+std::vector<std::pair<std::string, int>> BattleEventRoom::GiveRewards(int rewardID) {
+    if (giveRewards) return giveRewards(rewardID);
+    Engine::Log::Warning("이벤트 보상을 받을 곳이 없습니다: " + std::to_string(rewardID));
+    return {};
+}
+
+void BattleEventRoom::Cleanse() {
+    if (cleanse) cleanse();
+}
+
+Engine::Random& BattleEventRoom::Random() { return Engine::Random::Rules(); }
+
+} // namespace Korvane
