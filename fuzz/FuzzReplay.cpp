@@ -24,9 +24,10 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& path) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ec))
             if (entry.is_regular_file(ec) && entry.path().filename() != "README.md") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
-    } else {
+    } else if (std::filesystem::exists(path, ec)) {
         files.push_back(path);
     }
+    // A folder git holds nothing in yet (no finding so far) does not exist in a fresh clone: no inputs.
     return files;
 }
 
