@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test. Safe to run again.
+# --fuzz: also what scripts/fuzz.sh needs.
 set -euo pipefail
 . "$(dirname "$0")/package-lock.sh"
 
@@ -13,6 +14,11 @@ PACKAGES=(
 )
 # fonts-nanum: Hangul; fonts-dejavu-core: the Latin, Greek and Cyrillic letters Nanum lacks (Ä, Å, Ã);
 # fonts-noto-color-emoji: emoji in names. The game finds each through fontconfig.
+
+# scripts/fuzz.sh also needs clang with its libFuzzer and sanitizer runtimes (not ./test.sh).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -50,12 +50,14 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     return SyncFolder(path.parent_path());
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxSize) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; only regular
+    // files are read, and the flag changes nothing for them.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat info{};
     std::optional<std::string> text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= maxSize) {
         std::string content;
         char buffer[16384];
         for (;;) {
@@ -66,7 +68,10 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
                 break;
             }
             content.append(buffer, static_cast<size_t>(n));
+            if (content.size() > maxSize) break; // grew while read
         }
+    } else if (S_ISREG(info.st_mode)) {
+        Log::Error("the file " + path.string() + " is larger than any the game writes; not read");
     }
     ::close(fd);
     return text;

@@ -6,6 +6,7 @@
 // children first, so a parent can fill a child's stored copy and read it back.
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -136,17 +137,26 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool FromText(std::string_view text, T& out, std::string& error) {
         text = Detail::TrimSpaces(text);
         double v = 0;
-        if (Detail::ParseFloat(text, v)) {
-            out = static_cast<T>(v);
-            return true;
+        if (!Detail::ParseFloat(text, v)) {
+            error = Detail::Quoted(text, " is not a number");
+            return false;
         }
-        error = Detail::Quoted(text, " is not a number");
-        return false;
+        return InRange(v, out, error);
     }
+    // A value that is not finite has no JSON form (it would be written as null); the save's
+    // read-back check refuses such a record before it replaces the stored copy.
     static void ToJson(T v, Json& out) { out = v; }
     static bool FromJson(const Json& in, T& out, std::string& error) {
         if (!in.is_number()) { error = "expected a number"; return false; }
-        out = in.get<T>();
+        return InRange(in.get<double>(), out, error);
+    }
+    // A number the field cannot hold is refused, never read as infinity.
+    static bool InRange(double v, T& out, std::string& error) {
+        if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            error = "number beyond the range of the field";
+            return false;
+        }
+        out = static_cast<T>(v);
         return true;
     }
 };

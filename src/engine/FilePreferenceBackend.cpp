@@ -52,9 +52,14 @@ PreferenceRead FilePreferenceBackend::Read(std::string_view key, std::string& va
 bool FilePreferenceBackend::KeepDamagedFile(std::string_view key, const std::filesystem::path& path) {
     auto it = _damagedKeys.find(key);
     if (it == _damagedKeys.end()) return false;
+    // An older damaged copy may hold what this one lacks: each gets a name of its own.
     std::filesystem::path aside = path;
     aside += ".damaged";
     std::error_code ec;
+    for (int n = 2; n < 10000 && std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n) {
+        aside = path;
+        aside += ".damaged" + std::to_string(n);
+    }
     std::filesystem::rename(path, aside, ec);
     _damagedKeys.erase(it);
     if (ec) return false;

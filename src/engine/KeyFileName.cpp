@@ -50,6 +50,8 @@ std::optional<std::string> KeyFileName::Decode(std::string_view fileName) {
         out += decoded;
         i += 2;
     }
+    // Only names Encode writes are keys: a longer one could be listed but neither read nor deleted.
+    if (fileName.size() > MaxLength) return std::nullopt;
     return out;
 }
 

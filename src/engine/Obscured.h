@@ -2,6 +2,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace Engine {
@@ -30,17 +31,38 @@ public:
         Set(value);
         return *this;
     }
+    // Whole numbers stop at the ends of their range instead of wrapping (a coin count near the
+    // top must not turn negative).
     Obscured& operator+=(T delta) {
-        Set(static_cast<T>(Get() + delta));
+        Set(Added(Get(), delta));
         return *this;
     }
     Obscured& operator-=(T delta) {
-        Set(static_cast<T>(Get() - delta));
+        Set(Subtracted(Get(), delta));
         return *this;
     }
     Obscured& operator++() { return *this += T{1}; }
 
 private:
+    static T Added(T a, T b) {
+        if constexpr (std::is_integral_v<T>) {
+            T out{};
+            if (!__builtin_add_overflow(a, b, &out)) return out;
+            return b > T{0} ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        } else {
+            return static_cast<T>(a + b);
+        }
+    }
+    static T Subtracted(T a, T b) {
+        if constexpr (std::is_integral_v<T>) {
+            T out{};
+            if (!__builtin_sub_overflow(a, b, &out)) return out;
+            return b > T{0} ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+        } else {
+            return static_cast<T>(a - b);
+        }
+    }
+
     Bits _mask;
     Bits _masked = 0;
 };

@@ -13,6 +13,16 @@ namespace Engine {
 // never Absent: treating it as absent would let the next write replace it with defaults.
 enum class PreferenceRead { Value, Absent, Damaged };
 
+// What a store found about itself that the player must hear (the save layer shows it).
+struct StoreNotice {
+    enum class Kind {
+        Repaired,     // a damaged store was copied aside (`detail`: the copy's name in the store's folder) and rebuilt from what read
+        SavesMissing, // the saves are gone while their key stayed (`detail`: the folder)
+    };
+    Kind kind;
+    std::string detail;
+};
+
 class IPreferenceBackend {
 public:
     virtual ~IPreferenceBackend() = default;
@@ -31,6 +41,8 @@ public:
     virtual bool Flush() { return true; }
     // The device store reads an absent key as the empty string; the others as no value.
     virtual bool ReadsAbsentAsEmpty() const { return false; }
+    // The notices not taken yet, in order.
+    virtual std::vector<StoreNotice> TakeNotices() { return {}; }
 };
 
 class MemoryPreferenceBackend : public IPreferenceBackend {

@@ -31,6 +31,15 @@ std::string Plain(const FormatArg::Value& v) {
     }, v);
 }
 
+// The whole part's digits; a value beyond long long (where the conversion is undefined) is
+// written from the double itself, and one that is not finite as fmt writes it ("inf", "nan").
+std::string WholeDigits(double magnitude) {
+    constexpr double longLongLimit = 9223372036854775808.0; // 2^63
+    if (magnitude < longLongLimit) return fmt::format("{}", static_cast<long long>(magnitude));
+    if (std::isfinite(magnitude)) return fmt::format("{:.0f}", std::trunc(magnitude));
+    return fmt::format("{}", magnitude);
+}
+
 } // namespace
 
 std::string TextFormat::GroupThousands(std::string_view digits) {
@@ -62,7 +71,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         if (dot != std::string::npos) out += fixed.substr(dot);
     } else if (kind == 'D') {
         const double d = AsDouble(_value);
-        std::string digits = fmt::format("{}", static_cast<long long>(std::fabs(d)));
+        std::string digits = WholeDigits(std::fabs(d));
         int width = ParsePrecision(spec, 0);
         if (d < 0) out.push_back('-');
         if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "data/JsonText.h"
 #include "engine/Assets.h"
@@ -47,16 +48,21 @@ private:
     void Problem(int nodeId, std::string message) { _result.problems.push_back({_file, nodeId, std::move(message)}); }
 
     void ReadNode(const Json& json, int index, StageNodeGraph& graph) {
-        if (!json.is_object() || !json.contains("id") || !json["id"].is_number_integer()) {
+        const auto idField = json.is_object() ? json.find("id") : json.end();
+        if (!json.is_object() || idField == json.end() || !idField->is_number_integer() ||
+            !std::in_range<int>(idField->get<std::int64_t>()) || (idField->is_number_unsigned() && !std::in_range<int>(idField->get<std::uint64_t>()))) {
             Problem(-1, Engine::TextFormat::Of("entry {0} of \"nodes\" has no integer \"id\"", index));
             return;
         }
-        const int id = json["id"].get<int>();
+        const int id = idField->get<int>();
         if (graph.FindNode(id)) {
             Problem(id, "the id is used by an earlier node");
             return;
         }
-        const std::string className = json.value("type", std::string());
+        // Any other kind of value is no class name (reading it as a string would throw).
+        const auto typeField = json.find("type");
+        const std::string className =
+            typeField != json.end() && typeField->is_string() ? typeField->get<std::string>() : std::string();
         auto node = MakeNode(className);
         if (!node) {
             Problem(id, "unknown node class \"" + className + "\"");

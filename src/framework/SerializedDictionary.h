@@ -2,6 +2,7 @@
 // insertion order, so saves list them in the order the game added them.
 #pragma once
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -32,9 +33,15 @@ public:
 
     // After reading: the dictionary is rebuilt from the lists (a repeated key keeps its later value).
     void OnAfterDeserialize() {
+        // Indexed while rebuilding: a record with many keys must not cost a search per key.
         _entries.clear();
         const size_t n = std::min(keyData.size(), valueData.size());
-        for (size_t i = 0; i < n; ++i) (*this)[keyData[i]] = valueData[i];
+        std::map<TKey, size_t> at;
+        for (size_t i = 0; i < n; ++i) {
+            auto [it, added] = at.try_emplace(keyData[i], _entries.size());
+            if (added) _entries.emplace_back(keyData[i], valueData[i]);
+            else _entries[it->second].second = valueData[i];
+        }
         _OnAfterDeserialize();
     }
 

@@ -52,6 +52,7 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {
+    Save::SaveStatus::CollectStoreNotices();
     std::optional<std::string> text;
     if (ReadRecord(Korvane::UserProfile::SaveFileName, text) == Engine::PreferenceRead::Damaged) {
         // The store keeps the unreadable value aside before anything replaces it.
@@ -69,7 +70,41 @@ bool GameSave::LoadProfile() {
     }
     UserProfile = std::move(*list);
     ClearUnknownLastPlayed();
+    // Only a list that was stored speaks for the records (with none, they may be all that is left).
+    if (text && !text->empty()) ForgetCutShortCreations();
     return true;
+}
+
+// A record no profile of a sound list names, exactly as a new profile first writes it, is what a
+// creation the store could not finish (a full disk) left behind: it goes with the next list
+// written, before a later list recovery could show it as a profile. Records with any progress
+// are never touched.
+void GameSave::ForgetCutShortCreations() {
+    for (const std::string& key : Engine::Preferences::Backend().Keys()) {
+        if (!ProfileInfo::FromPlayDataFileName(key) || IsNamedByAProfile(key)) continue;
+        const auto text = LoadLocalString(key);
+        if (!text || !IsUntouchedStart(*text)) continue;
+        Log::Warning("the record " + key + " belongs to no profile and was never played; it goes with the next list");
+        _pendingDeletes.push_back(key);
+    }
+}
+
+UserPlayData GameSave::StartingPlayData() {
+    UserPlayData playData;
+    playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
+    playData.IncreaseItem(Inventory::Item_Stone, 600, true);
+    playData.IncreaseItem(Inventory::Item_Grape, 600, true);
+    return playData;
+}
+
+// A record exactly as a new profile first writes it holds no progress.
+bool GameSave::IsUntouchedStart(std::string_view storedText) {
+    static const std::string untouched = [] {
+        UserPlayData start = StartingPlayData();
+        start.OnPrevSave();
+        return ToStoredText(start);
+    }();
+    return storedText == untouched;
 }
 
 // Every play data record that still reads becomes a profile again, so none is stranded; the
@@ -153,16 +188,17 @@ bool GameSave::CreateNewProfile(std::string_view rawName) {
     const auto name = ValidProfileName(rawName);
     if (!name || !UserProfile.AddNewProfile(*name)) return false;
     ProfileInfo& profile = *UserProfile.profiles.Find(*name);
-    UserPlayData playData;
-    playData.IncreaseItem(Inventory::Item_Coin, 20000, true);
-    playData.IncreaseItem(Inventory::Item_Stone, 600, true);
-    playData.IncreaseItem(Inventory::Item_Grape, 600, true);
+    UserPlayData playData = StartingPlayData();
     const bool saved = SaveUserPlayData(profile, playData, true) && SaveProfile();
     if (!saved) {
         // A profile the stored list does not name would be lost at exit: undo it whole.
         Log::Error("the new profile could not be saved and is dropped");
-        DeleteLocalSave(profile.GetPlayDataFileName());
+        const std::string key = profile.GetPlayDataFileName();
         UserProfile.profiles.Remove(*name);
+        // A full disk may refuse the deletion too: the next list written takes the record along
+        // (this run, or the next from ForgetCutShortCreations).
+        DeleteLocalSave(key);
+        _pendingDeletes.push_back(key);
     }
     return saved;
 }
@@ -255,7 +291,7 @@ bool GameSave::ChooseProfile(const std::string& name) {
 }
 
 bool GameSave::SaveToCloud(Engine::ICloudStore& cloud) {
-    cloud.SetString(Korvane::UserProfile::SaveFileName, ToJsonText(UserProfile));
+    cloud.SetString(Korvane::UserProfile::SaveFileName, ToStoredText(UserProfile));
     for (const auto& [name, profile] : UserProfile.profiles) {
         const std::string key = profile.GetPlayDataFileName();
         std::optional<std::string> text;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/FieldList.h"
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "save/CloudLoadResult.h"
+#include "save/RecordFormat.h"
 #include "save/UserPlayData.h"
 #include "save/UserProfile.h"
 
@@ -40,15 +42,45 @@ public:
     // None: the key holds no value (the device store reads an absent key as the empty string).
     static std::optional<std::string> LoadLocalString(std::string_view fileName);
     static bool SaveToLocal(std::string_view fileName, std::string_view saveString);
+    // Writes the record only in a form that reads back to the same text: one that would not
+    // (a value with no JSON form) is refused, logged, and the stored copy stays as it was.
     template <typename T>
     static bool SaveToJson(std::string_view fileName, T& data) {
-        return SaveToLocal(fileName, ToJsonText(data));
+        const auto text = CheckedStoredText(data);
+        if (!text) {
+            Engine::Log::Error("the record " + std::string(fileName) + " would not read back as written; the stored copy is kept");
+            return false;
+        }
+        return SaveToLocal(fileName, *text);
     }
     static void DeleteLocalSave(std::string_view fileName);
 
     template <typename T>
     static std::string ToJsonText(T& data) {
         return Engine::SaveRecordToJson(data).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    }
+    // The text the store keeps: the record's JSON, led by its format version where it has one.
+    template <typename T>
+    static std::string ToStoredText(T& data) {
+        Engine::Json json = Engine::SaveRecordToJson(data);
+        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(json, T::FormatVersion);
+        return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    }
+    // The stored text, once it has been read back and written again to the very same text; none otherwise.
+    template <typename T>
+    static std::optional<std::string> CheckedStoredText(T& data) {
+        std::string text = ToStoredText(data);
+        std::string error;
+        auto back = LoadFromJson<T>(text, error);
+        if (!back) {
+            Engine::Log::Error("a record written as text does not read back: " + error);
+            return std::nullopt;
+        }
+        if (ToStoredText(*back) != text) {
+            Engine::Log::Error("a record does not read back as it was written: " + text);
+            return std::nullopt;
+        }
+        return text;
     }
     // A new default record for none or empty text; none (with `error`) when the text does not parse.
     template <typename T>
@@ -93,6 +125,9 @@ private:
     static std::string RecoveredProfileName();
     static bool KeepDamagedList(const std::string& text);
     static bool IsNamedByAProfile(const std::string& key);
+    static UserPlayData StartingPlayData();
+    static void ForgetCutShortCreations();
+    static bool IsUntouchedStart(std::string_view storedText);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;
@@ -102,11 +137,14 @@ template <typename T>
 std::optional<T> GameSave::LoadFromJson(const std::optional<std::string>& json, std::string& error) {
     T record;
     if (!json || json->empty()) return record;
-    const Engine::Json parsed = Engine::Json::parse(*json, nullptr, false);
-    if (parsed.is_discarded()) {
-        error = "not valid JSON";
+    Engine::Json parsed;
+    Engine::JsonParse::Error parseError;
+    if (!Engine::JsonParse::Parse(*json, parsed, parseError)) {
+        error = "not valid JSON (" + parseError.message + ")";
         return std::nullopt;
     }
+    if constexpr (Save::HasRecordFormat<T>)
+        if (!Save::RecordFormat::Upgrade(parsed, T::FormatVersion, T::Migrations(), error)) return std::nullopt;
     if (!Engine::RecordFromJson(parsed, record, error)) return std::nullopt;
     return record;
 }

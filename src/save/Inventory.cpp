@@ -63,6 +63,16 @@ void Inventory::SetCount(int itemID, int itemCount) {
     if (auto it = items.find(itemID); it != items.end()) it->second = itemCount;
 }
 
+void Inventory::Restore(const std::map<int, Engine::Obscured<int>>& counts) {
+    std::vector<int> changed;
+    for (const auto& [id, count] : counts)
+        if ((*this)[id] != count) changed.push_back(id);
+    for (const auto& [id, count] : items)
+        if (!counts.count(id)) changed.push_back(id);
+    items = counts;
+    for (int id : changed) RaiseChanged(id, (*this)[id]);
+}
+
 Engine::SubscriptionId Inventory::AddSpecificItemChangeDelegate(int itemID, std::function<void(int)> callback) {
     return OnSpecificItemCountChangeCallback[itemID].Subscribe(std::move(callback));
 }

@@ -52,6 +52,8 @@ public:
     int operator[](int itemID) const;
     // Replaces the count of an id that is held; an absent id is left absent. No events.
     void SetCount(int itemID, int itemCount);
+    // Puts back counts taken earlier (a spend whose save failed); each id that changes raises its events.
+    void Restore(const std::map<int, Engine::Obscured<int>>& counts);
 
     Engine::SubscriptionId AddSpecificItemChangeDelegate(int itemID, std::function<void(int)> callback);
     void RemoveSpecificItemChangeDelegate(int itemID, Engine::SubscriptionId callback);

@@ -15,6 +15,7 @@ bool ProfileActions::Refresh() {
 }
 
 void ProfileActions::ShowSaveNotices() {
+    SaveStatus::CollectStoreNotices();
     for (const auto& notice : SaveStatus::TakeNotices()) _popups.ShowOk(notice.key, {notice.arg});
 }
 
@@ -24,9 +25,13 @@ bool ProfileActions::Start() {
         return false;
     }
     UserPlayData& playData = *GameSave::CurrentPlayData;
+    const int progressBefore = playData.spotProgress;
     if (playData.spotProgress == UserPlayData::openingSpot) playData.spotProgress = 1;
-    GameSave::SaveCurrentUserPlayData();
-    return true;
+    if (GameSave::SaveCurrentUserPlayData()) return true;
+    // Starting on progress the store did not keep would be lost at the next start.
+    playData.spotProgress = progressBefore;
+    _popups.ShowOk(PopupKeys::SaveWriteFail);
+    return false;
 }
 
 ProfileActions::CreateResult ProfileActions::Create(const std::string& typedName, const std::string& invalidNameKey) {

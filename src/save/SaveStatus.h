@@ -1,5 +1,6 @@
-// What the player must be told about the save store at the title: a store that could not be
-// opened, or a profile list rebuilt from its records. Each notice is shown once.
+// What the player must be told about the save store: a store that could not be opened, a
+// profile list rebuilt from its records, a database repaired or found empty, a save that failed.
+// Each notice is shown once (the title shows them; the screens where a save can fail show them too).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +16,14 @@ public:
 
     // The profile list did not parse; `recovered` profiles were listed again from their records.
     static void MarkProfileListRecovered(int recovered);
+    // Progress the store did not keep (it was undone in memory too).
+    static void MarkSaveFailed();
+    // What the store found at start-up: a damaged database copied aside and rebuilt (`detail`:
+    // the copy), or saves gone while their key stayed (`detail`: the folder).
+    static void MarkStoreRepaired(std::string copy);
+    static void MarkSavesMissing(std::string folder);
+    // Turns what the current store found about itself into notices.
+    static void CollectStoreNotices();
 
     struct Notice {
         const char* key = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "save/GameSave.h"
+#include "save/SaveStatus.h"
 
 namespace Korvane {
 
@@ -79,31 +80,40 @@ bool UserPlayData::BlockLevelUp(PuzzleBlockType blockType, const BlockLevel& blo
         Engine::Log::Error(Engine::TextFormat::Of("잘못된 블럭 레벨업 정보입니다. {0}", Engine::EnumToString(blockType)));
         return false;
     }
-    if (!SpendLevelUpItems(blockLevelInfo, GetBlockLevel(blockType), Engine::EnumToString(blockType).c_str())) return false;
-    RaiseBlockLevel(blockType);
-    GameSave::SaveCurrentUserPlayData();
+    if (!LevelUp(blockLevelInfo, *BlockLevelField(blockType), Engine::EnumToString(blockType).c_str())) return false;
     if (reportBlockLevel) reportBlockLevel(blockLevelInfo.level + 1, blockType);
     return true;
 }
 
-bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) {
-    if (!SpendLevelUpItems(hpLevelInfo, obscuredMaxHpLevel, "MaxHP")) return false;
-    ++obscuredMaxHpLevel;
-    GameSave::SaveCurrentUserPlayData();
-    return true;
-}
+bool UserPlayData::MaxHpLevelUp(const HPLevel& hpLevelInfo) { return LevelUp(hpLevelInfo, obscuredMaxHpLevel, "MaxHP"); }
 
 bool UserPlayData::MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo) {
-    if (!SpendLevelUpItems(shieldLevelInfo, obscuredMaxShieldLevel, "MaxShield")) return false;
-    ++obscuredMaxShieldLevel;
-    GameSave::SaveCurrentUserPlayData();
-    return true;
+    return LevelUp(shieldLevelInfo, obscuredMaxShieldLevel, "MaxShield");
+}
+
+// A level-up that the store did not keep did not happen: the next start would be back where it
+// was, so the items and the level go back now and the player is told.
+bool UserPlayData::LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level, const char* what) {
+    const auto countsBefore = inventory.items;
+    const int levelBefore = level;
+    if (!SpendLevelUpItems(levelInfo, levelBefore, what)) return false;
+    ++level;
+    if (GameSave::SaveCurrentUserPlayData()) return true;
+    level = levelBefore;
+    inventory.Restore(countsBefore);
+    Save::SaveStatus::MarkSaveFailed();
+    return false;
 }
 
 int UserPlayData::GetMinBlockLevel() const {
     return std::min({static_cast<int>(boomerangBlockLevel), static_cast<int>(cannonBlockLevel),
                      static_cast<int>(shieldBlockLevel), static_cast<int>(pickaxBlockLevel),
                      static_cast<int>(grapeBlockLevel)});
+}
+
+const std::vector<Save::RecordMigration>& UserPlayData::Migrations() {
+    static const std::vector<Save::RecordMigration> steps = {&Save::RecordFormat::Unchanged};
+    return steps;
 }
 
 const Engine::FieldList<UserPlayData>& UserPlayData::Fields() {

@@ -12,6 +12,7 @@
 #include "save/Mastery.h"
 #include "save/MonsterBook.h"
 #include "save/Mission.h"
+#include "save/RecordFormat.h"
 #include "save/SaveInt.h"
 #include "save/SaveUInt.h"
 #include "save/SpotAreaSave.h"
@@ -83,10 +84,14 @@ public:
     bool MaxShieldLevelUp(const ShieldLevel& shieldLevelInfo);
 
     static const Engine::FieldList<UserPlayData>& Fields();
+    // 1: the version is written (the fields are those of the unversioned records).
+    static constexpr int FormatVersion = 1;
+    static const std::vector<Save::RecordMigration>& Migrations();
 
 private:
     // Checks the row's costs against the inventory (popup when short) and spends them.
     bool SpendLevelUpItems(const BaseLevel& levelInfo, int currentLevel, const char* what);
+    bool LevelUp(const BaseLevel& levelInfo, Engine::Obscured<int>& level, const char* what);
     Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType);
     const Engine::Obscured<int>* BlockLevelField(PuzzleBlockType blockType) const {
         return const_cast<UserPlayData*>(this)->BlockLevelField(blockType);

@@ -36,6 +36,11 @@ std::vector<std::string> UserProfile::Validate() {
     return damaged;
 }
 
+const std::vector<Save::RecordMigration>& UserProfile::Migrations() {
+    static const std::vector<Save::RecordMigration> steps = {&Save::RecordFormat::Unchanged};
+    return steps;
+}
+
 const Engine::FieldList<UserProfile>& UserProfile::Fields() {
     static const auto list = Engine::FieldList<UserProfile>()
                                  .Add("profiles", &UserProfile::profiles)

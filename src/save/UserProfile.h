@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "save/ProfileInfo.h"
+#include "save/RecordFormat.h"
 #include "save/SaveDictionaryCodec.h"
 
 namespace Korvane {
@@ -26,6 +27,9 @@ public:
     std::vector<std::string> Validate();
 
     static const Engine::FieldList<UserProfile>& Fields();
+    // 1: the version is written (the fields are those of the unversioned lists).
+    static constexpr int FormatVersion = 1;
+    static const std::vector<Save::RecordMigration>& Migrations();
 };
 
 } // namespace Korvane

@@ -155,6 +155,9 @@ TEST_F(CloudTest, ADamagedOrEmptyCloudChangesNothing) {
         {"damaged list", "{\"profiles\":", "", CloudLoadResult::Failed},
         {"damaged play data", "<keep>", "{\"playDate\":{\"v\":", CloudLoadResult::Failed},
         {"missing play data", "<keep>", "", CloudLoadResult::NothingLoaded},
+        // Before: loaded as infinity with the success popup, written back as null, damaged locally.
+        {"play data beyond a float", "<keep>",
+         R"({"monsterBook":{"recordSave":{"keyData":[1],"valueData":[{"minSize":1e39}]}}})", CloudLoadResult::Failed},
     };
     const std::string goodList = *cloud->GetString("GameProfile");
     for (const Case& c : cases) {

@@ -121,6 +121,15 @@ TEST_F(InventoryViewsTest, TheDayFollowsTheLanguage) {
     EXPECT_EQ(day->GetText(), "Day 3");
 }
 
+TEST_F(InventoryViewsTest, TheDayMovesOnUnderAShownHeader) {
+    GameSave::CurrentPlayData->playDate = 3u;
+    auto* day = NewText("day");
+    PlayDataView::Attach<PlayDateInfo>(day);
+    GameSave::CurrentPlayData->playDate = 4u; // an expedition's end counts a day
+    Frame();
+    EXPECT_EQ(day->GetText(), "4일차");
+}
+
 TEST_F(InventoryViewsTest, ItemCountsShowIconCountColourAndName) {
     DataManager::CreateInstance();
     Engine::Widget* group = screen->AddChild<Engine::Widget>("slot");

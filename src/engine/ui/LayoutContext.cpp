@@ -1,5 +1,9 @@
 #include "engine/ui/LayoutContext.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -25,9 +29,23 @@ Vector2 LayoutContext::Vec2(const nlohmann::json& node, const char* key, Vector2
 float LayoutContext::Float(const nlohmann::json& node, const char* key, float fallback) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
-    if (it->is_number()) return it->get<float>();
-    Error(std::string("'") + key + "' must be a number");
-    return fallback;
+    if (!it->is_number()) {
+        Error(std::string("'") + key + "' must be a number");
+        return fallback;
+    }
+    const double value = it->get<double>();
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+        Error(std::string("'") + key + "' is too large: " + it->dump());
+        return fallback;
+    }
+    return static_cast<float>(value);
+}
+
+float LayoutContext::Float(const nlohmann::json& node, const char* key, float fallback, float min, float max) {
+    const float value = Float(node, key, fallback);
+    if (value >= min && value <= max) return value;
+    Error(std::string("'") + key + "' must be between " + std::to_string(min) + " and " + std::to_string(max));
+    return std::clamp(value, min, max);
 }
 
 int LayoutContext::Int(const nlohmann::json& node, const char* key, int fallback) {

@@ -23,7 +23,10 @@ public:
     int ErrorCount() const { return _errors; }
 
     Vector2 Vec2(const nlohmann::json& node, const char* key, Vector2 fallback);
+    // A number beyond the range of a float is an error (the fallback is kept).
     float Float(const nlohmann::json& node, const char* key, float fallback);
+    // A number outside [min, max] is brought to the nearer end, with an error.
+    float Float(const nlohmann::json& node, const char* key, float fallback, float min, float max);
     int Int(const nlohmann::json& node, const char* key, int fallback);
     bool Bool(const nlohmann::json& node, const char* key, bool fallback);
     std::string String(const nlohmann::json& node, const char* key, std::string fallback);

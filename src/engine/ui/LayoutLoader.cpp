@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,18 +76,23 @@ std::shared_ptr<const nlohmann::json> LayoutLoader::LoadDocument(std::string_vie
 
     auto text = Assets::LoadText(assetPath, {".json"});
     if (!text) return nullptr;
-    try {
-        auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-        if (!doc->is_object()) {
-            Log::Error("Layout " + std::string(assetPath) + ".json is not a JSON object");
-            return nullptr;
-        }
-        if (file && !sizeError && !timeError) cache[*file] = {size, time, doc};
-        return doc;
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Layout " + std::string(assetPath) + ".json is not valid JSON: " + e.what());
+    auto doc = ParseDocument(*text, assetPath);
+    if (doc && file && !sizeError && !timeError) cache[*file] = {size, time, doc};
+    return doc;
+}
+
+std::shared_ptr<const nlohmann::json> LayoutLoader::ParseDocument(std::string_view text, std::string_view assetPath) {
+    auto doc = std::make_shared<nlohmann::json>();
+    JsonParse::Error error;
+    if (!JsonParse::Parse(text, *doc, error)) {
+        Log::Error("Layout " + std::string(assetPath) + ".json is not valid JSON: " + error.message);
         return nullptr;
     }
+    if (!doc->is_object()) {
+        Log::Error("Layout " + std::string(assetPath) + ".json is not a JSON object");
+        return nullptr;
+    }
+    return doc;
 }
 
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {

@@ -25,6 +25,9 @@ public:
     // the file is missing or is not a JSON object. A file read before and unchanged since (same
     // size and time) is not parsed again.
     static std::shared_ptr<const nlohmann::json> LoadDocument(std::string_view assetPath);
+    // The document in `text`; nullptr, logged naming `assetPath`, when it is not a JSON object
+    // (or nests deeper than any layout may, so building it cannot exhaust the stack).
+    static std::shared_ptr<const nlohmann::json> ParseDocument(std::string_view text, std::string_view assetPath);
 
     // Applies the node's properties to `target` and builds its children under it. A child of
     // an unknown kind is logged and left out with its subtree; the rest is built.

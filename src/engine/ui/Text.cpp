@@ -109,7 +109,8 @@ std::vector<std::string> Text::BreakLines(IRenderer& renderer, std::string_view 
 
 float Text::FitSize(IRenderer& renderer, const Rect& rect, std::vector<std::string>& lines) {
     const std::string& text = GetText();
-    float size = EffectiveFontSize();
+    // Bounded, so the steps below always make progress (a float near 1e30 does not change by 2).
+    float size = std::min(EffectiveFontSize(), MaxFontSize);
     constexpr float step = 2.0f;
     const float smallest = std::max(1.0f, minFontSize);
     for (;;) {
@@ -142,7 +143,7 @@ void Text::Render(IRenderer& renderer, const Rect& rect, float a) {
 
 void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     Widget::LoadLayout(node, cx);
-    fontSize = cx.Float(node, "fontSize", fontSize);
+    fontSize = cx.Float(node, "fontSize", fontSize, 0.0f, MaxFontSize);
     color = cx.ColorOf(node, "color", color);
     bold = cx.Bool(node, "bold", bold);
     wrap = cx.Bool(node, "wrap", wrap);
@@ -161,7 +162,7 @@ void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     shadow = cx.Bool(node, "shadow", shadow);
     shadowColor = cx.ColorOf(node, "shadowColor", shadowColor);
     shadowOffset = cx.Vec2(node, "shadowOffset", shadowOffset);
-    minFontSize = cx.Float(node, "minFontSize", minFontSize);
+    minFontSize = cx.Float(node, "minFontSize", minFontSize, 0.0f, MaxFontSize);
     if (node.contains("text")) SetText(cx.String(node, "text", ""));
     if (node.contains("localKey")) SetLocalKey(cx.String(node, "localKey", ""));
 }

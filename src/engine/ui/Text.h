@@ -16,6 +16,9 @@ public:
 
     explicit Text(std::string name = "Text");
 
+    // No text is drawn taller than the canvas; layouts asking for more are brought down to it.
+    static constexpr float MaxFontSize = CanvasHeight;
+
     float fontSize = 32.0f;
     Color color{237, 227, 204, 255};
     TextAlign align = TextAlign::Center;

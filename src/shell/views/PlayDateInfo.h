@@ -11,8 +11,14 @@ public:
 
     PlayDateInfo() : PlayDataView("PlayDateInfo") {}
 
+    // The day also moves on under a shown header (an expedition's end counts one): a number compared.
+    void Update() override;
+
 protected:
     void OnShowPlayData(const std::shared_ptr<UserPlayData>& playData) override;
+
+private:
+    long long _shownDay = -1;
 };
 
 } // namespace Korvane
