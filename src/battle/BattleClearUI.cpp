@@ -43,6 +43,16 @@ void BattleClearUI::ShowPanel() {
     if (_selector) _selector->Select(_showingSpot ? 1 : 0);
     if (_showingSpot && _battle) spotClearUI.Show(*_battle);
     else roomClearUI.ClearUI();
+    ShowCovers(); // at once: the board must not sit under a dim for the window's first frame
+}
+
+void BattleClearUI::ShowCovers() {
+    // While the pick is offered the board under the window takes the tap: no dim, no catcher.
+    const bool picking = !_showingSpot && _flow->Rewards().blockPick;
+    if (_dim) _dim->Show(!picking);
+    // The catcher lies over everything while something is still to reveal, then lets the exit through.
+    const bool revealing = _showingSpot ? !spotClearUI.EffectDone() : !picking && !roomClearUI.RevealDone();
+    if (_catcher) _catcher->Show(revealing);
 }
 
 void BattleClearUI::OnTap() {
@@ -60,14 +70,9 @@ void BattleClearUI::Update() {
         return;
     }
     if (_flow->ShowingSpotClear() != _showingSpot) ShowPanel();
-    // While the pick is offered the board under the window takes the tap: no dim, no catcher.
-    const bool picking = !_showingSpot && _flow->Rewards().blockPick;
-    if (_dim) _dim->Show(!picking);
     if (_showingSpot) spotClearUI.Update(Engine::Time::deltaTime);
     else roomClearUI.Update(Engine::Time::deltaTime);
-    // The catcher lies over everything while something is still to reveal, then lets the exit through.
-    const bool revealing = _showingSpot ? !spotClearUI.EffectDone() : !picking && !roomClearUI.RevealDone();
-    if (_catcher) _catcher->Show(revealing);
+    ShowCovers();
 }
 
 bool BattleClearUI::OnBackButton() {

@@ -38,6 +38,7 @@ public:
 
 private:
     void ShowPanel();
+    void ShowCovers();
     void OnTap();
 
     BattleClearFlow* _flow = nullptr;

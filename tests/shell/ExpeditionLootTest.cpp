@@ -6,6 +6,9 @@
 #include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
+#include "battle/RoomClearRewards.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
 #include "battle/EnemyBase.h"
 #include "expedition/AreaGraphView.h"
 #include "expedition/AreaMap.h"
@@ -22,6 +25,13 @@ namespace {
 
 class ExpeditionLootTest : public ShellFixture {
 protected:
+    // From a fresh start to spot 1's area map (null when a step on the way failed).
+    AreaUI* EnterSpotOne() {
+        Boot();
+        CreateProfile("Aria");
+        if (!Click("WorldMapButton") || !Click("SpotNameButton")) return nullptr;
+        return Window<AreaUI>();
+    }
     void TapAreaSpot(AreaUI* area, AreaSpot* spot) {
         Engine::PointerEvent e;
         e.position = area->GraphView()->ScreenPosition(*spot);
@@ -57,11 +67,7 @@ protected:
 };
 
 TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLootArrivesOnce) {
-    Boot();
-    CreateProfile("Aria");
-    ASSERT_TRUE(Click("WorldMapButton"));
-    ASSERT_TRUE(Click("SpotNameButton"));
-    auto* area = Window<AreaUI>();
+    AreaUI* area = EnterSpotOne();
     ASSERT_NE(area, nullptr);
     auto* battle = BattleController::Instance;
     ASSERT_NE(ExpeditionReturn::Instance, nullptr);
@@ -126,6 +132,44 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     ASSERT_NE(GameSave::CurrentPlayData, nullptr);
 }
 
+// The block pick in the clear window: only the hint shows and the board takes the tap; the tapped
+// block's new power is named on the card panel, whose cards then reveal and give way to the exit.
+TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBeforeTheExit) {
+    AreaUI* area = EnterSpotOne();
+    ASSERT_NE(area, nullptr);
+    TapAreaSpot(area, area->Map().SelectableSpots().front());
+    auto* battle = BattleController::Instance;
+    BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
+    for (int i = 0; i < 600 && battle->CurBattleState == BattleState::Ready; ++i) Frames(1);
+    battle->SetGameState(BattleState::PlayRoom);
+    battle->SetGameState(BattleState::ClearRoom);
+    for (int i = 0; i < 600 && !clear.IsOpen(); ++i) Frames(1);
+    ASSERT_TRUE(clear.Rewards().blockPick) << "the first room of spot 1 is a fight in the middle of the spot";
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_TRUE(Visible("PickHint"));
+    EXPECT_FALSE(Visible("Dim"));
+    EXPECT_FALSE(Visible("RevealCatcher"));
+    PuzzleBlock* pick = nullptr;
+    for (PuzzleBlock* block : battle->board->Grid())
+        if (RoomClearRewards::CanPick(block)) pick = block;
+    ASSERT_NE(pick, nullptr);
+    const int power = pick->Power;
+    pick->OnPointerClick(); // the tap, as the board routes it in select mode
+    Frames(2);
+    EXPECT_EQ(pick->Power, power + 1);
+    EXPECT_FALSE(Visible("PickHint"));
+    EXPECT_TRUE(Visible("Enhanced"));
+    EXPECT_NE(TextOf("textEnhanced").find(std::to_string(power + 1)), std::string::npos) << TextOf("textEnhanced");
+    EXPECT_TRUE(Visible("Dim"));
+    EXPECT_FALSE(Visible("RoomExitButton")); // the cards are still coming
+    Frames(120);                              // every card, the waits, then the exit
+    EXPECT_TRUE(Visible("RoomExitButton"));
+    EXPECT_FALSE(Visible("RevealCatcher"));
+    ASSERT_TRUE(Click("RoomExitButton"));
+    EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(battle->CurBattleState, BattleState::Map);
+}
+
 // The first clear of the last spot: its exit leaves the expedition and the ending opens over the
 // village; clearing an earlier spot again leads home without it.
 struct SpotClearCase {
@@ -136,10 +180,7 @@ class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamIn
 
 TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
     const SpotClearCase c = GetParam();
-    Boot();
-    CreateProfile("Aria");
-    ASSERT_TRUE(Click("WorldMapButton"));
-    ASSERT_TRUE(Click("SpotNameButton"));
+    ASSERT_NE(EnterSpotOne(), nullptr);
     auto* battle = BattleController::Instance;
     ASSERT_TRUE(battle && battle->battleSave);
     GameSave::CurrentPlayData->spotProgress = c.spotProgress;
