@@ -22,7 +22,7 @@ class BattleClearUI : public Nuvio::BaseUI {
 public:
     static constexpr std::string_view LayoutWidgets[] = {
         "clearTypeSelector", "RoomClearPanel", "SpotClearPanel", "PickHint", "PickSkipButton", "RoomCards",
-        "RoomExitButton", "Enhanced", "textEnhanced", "textEnemyName", "CollectedRow", "CommonRow", "RareRow",
+        "RoomExitButton", "Enhanced", "textEnhanced", "textEnemyName", "imageEnemy", "CollectedRow", "CommonRow", "RareRow",
         "collectedResources", "commonRewards", "rareRewards", "textNothing", "RewardCard", "imageIcon", "textCount",
         "RevealCatcher", "SpotEffect", "textSpotTitle", "SpotTotals", "SpotExitButton", "textSpotRooms",
         "textSpotLoot", "spotLoot"};

@@ -25,6 +25,7 @@ public:
     std::vector<BaseItem> collectedResources, commonRewards, rareRewards;
     std::vector<ItemBlockType> itemSlotRewards;
     int enemyNpcId = 0;        // the cleared enemy (0: none), for its name and picture
+    std::string enemyArt;      // its picture, as the stage draws it (empty: none)
     bool isLastRoom = false;
     bool blockPick = false;    // the pick is offered and not taken yet
     bool played = false;

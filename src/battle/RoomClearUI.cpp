@@ -4,6 +4,7 @@
 #include "data/NpcListData.h"
 #include "engine/EnumNames.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 
@@ -17,6 +18,7 @@ void RoomClearUI::Bind(Nuvio::BaseUI& window, BattleClearFlow& flow) {
     _enhanced = window.FindByName("Enhanced");
     _enhancedText = window.FindByName<Engine::Text>("textEnhanced");
     _enemyName = window.FindByName<Engine::Text>("textEnemyName");
+    _enemyImage = window.FindByName<Engine::Image>("imageEnemy");
     _collectedRow = window.FindByName("CollectedRow");
     _commonRow = window.FindByName("CommonRow");
     _rareRow = window.FindByName("RareRow");
@@ -32,6 +34,10 @@ void RoomClearUI::ClearUI() {
     _played = false;
     _clock = 0.0f;
     const NpcData* npc = NpcListData::LoadedData && rewards.enemyNpcId ? NpcListData::LoadedData->GetNpcData(rewards.enemyNpcId) : nullptr;
+    if (_enemyImage) {
+        _enemyImage->image = rewards.enemyArt;
+        _enemyImage->Show(!rewards.enemyArt.empty());
+    }
     if (_enemyName) {
         if (npc) _enemyName->SetLocalKey(npc->name.Key());
         else _enemyName->SetText("");

@@ -10,6 +10,7 @@
 #include "battle/RewardsUI.h"
 
 namespace Engine {
+class Image;
 class Text;
 class Widget;
 } // namespace Engine
@@ -23,7 +24,7 @@ public:
     static constexpr float StepTime = 0.1f;
     static constexpr float RareWait = 0.4f;
     static constexpr float ExitWait = 0.4f;
-    static constexpr float RowsTop = 144.0f, EnhancedHeight = 64.0f, RowHeight = 204.0f;
+    static constexpr float RowsTop = 282.0f, EnhancedHeight = 64.0f, RowHeight = 204.0f;
     static constexpr float ExitSpace = 130.0f, MinHeight = 440.0f;
 
     void Bind(Nuvio::BaseUI& window, BattleClearFlow& flow);
@@ -44,6 +45,7 @@ private:
     Engine::Widget *_pickHint = nullptr, *_cards = nullptr, *_exit = nullptr, *_enhanced = nullptr;
     Engine::Widget *_collectedRow = nullptr, *_commonRow = nullptr, *_rareRow = nullptr, *_nothing = nullptr;
     Engine::Text *_enemyName = nullptr, *_enhancedText = nullptr;
+    Engine::Image* _enemyImage = nullptr;
     bool _played = false;
     float _clock = 0.0f, _commonAt = 0.0f, _rareAt = 0.0f, _exitAt = 0.0f;
 };
