@@ -72,6 +72,9 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     if (partyStats.blockMaxPower > 0) PuzzleBlock::MaxPower = partyStats.blockMaxPower;
 
     BattleRecorder* recorder = BattleRecorder::CreateInstance();
+    items.recordUse = [](ItemBlockType itemType) {
+        if (BattleRecorder::Instance) BattleRecorder::Instance->RecordItemUse(itemType);
+    };
     PlayerManager::CreateInstance()->LoadParty();
     GuanacoSystem* guanaco = GuanacoSystem::CreateInstance();
     guanaco->Follow(*this);
@@ -321,7 +324,7 @@ void BattleController::EnterReady() {
         battleSave->maxShield = expeditionInfo->MaxShield;
     }
     if (expeditionInfo) expeditionInfo->InitShield(CurrentRoomNumber, RoomTypeUtil::IsCombatRoom(CurrentRoomType));
-    if (BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomPlay();
+    if (BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomPlay(CurrentRoomType);
     if (battleInfo) BattleResumeStore::Write(*this, false); // the room just started is where a restart resumes
 }
 
@@ -347,7 +350,7 @@ void BattleController::EndRoom(BattleState next) {
     _turnSubscription = {};
     _turnLimitShown = false;
     _remainTurn = -1;
-    if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear();
+    if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear(CurrentRoomType);
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
     const EnemyBase* enemy = enemyInfo.EnemyAvatar;
     if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
@@ -472,7 +475,11 @@ void BattleController::LeaveBattle() {
     ClearEarnedBlock();
     if (_areaMap) _areaMap->Close();
     _areaMap = nullptr;
-    if (battleInfo) BattleResumeStore::ClearSaveData(); // a left expedition is never offered again
+    // The missions hear of the expedition before the leave hook's hand-over saves the profile.
+    if (BattleRecorder::Instance && battleInfo) BattleRecorder::Instance->UpdateMissions(battleInfo->spotData.id);
+    // The record holds the loot: the hand-over clears it once the loot is saved in the profile, so
+    // a crash in between loses nothing. Without a hand-over it goes here, never offered again.
+    if (battleInfo && !onLeave) BattleResumeStore::ClearSaveData();
     SetGameState(BattleState::Initialized);
     GuanacoSystem::DestroyInstance();
     PlayerManager::DestroyInstance();

@@ -1,12 +1,16 @@
-// Counts what happened on the board during an expedition: blocks broken per kind with their highest
-// power, and how often each combo length was reached (the rest of the record comes with the battle).
+// Counts what happened during an expedition: blocks broken per kind with their highest power, how
+// often each combo length was reached, rooms played and cleared by kind, items used, cancels and
+// the longest fever; the missions are told when the battle is left.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "data/BlockTypes.h"
+#include "data/RoomType.h"
 #include "engine/Event.h"
 #include "framework/StaticInstance.h"
+#include "save/MissionBattleRecord.h"
 
 namespace Korvane {
 
@@ -32,10 +36,23 @@ public:
     int SkillCancelCount() const { return _skillCancelCount; }
     void RecordFeverTime(float seconds) { _feverTime = seconds > _feverTime ? seconds : _feverTime; }
     float FeverTime() const { return _feverTime; }
-    void RecordRoomPlay() { ++_roomPlays; }
-    void RecordRoomClear() { ++_roomClears; }
+    void RecordRoomPlay(RoomType roomType) {
+        ++_roomPlays;
+        ++_roomPlayByType[static_cast<int>(roomType)];
+    }
+    void RecordRoomClear(RoomType roomType) {
+        ++_roomClears;
+        ++_roomClearByType[static_cast<int>(roomType)];
+    }
     int RoomPlays() const { return _roomPlays; }
     int RoomClears() const { return _roomClears; }
+    // A battle item used from a slot (bombs counted as Bomb).
+    void RecordItemUse(ItemBlockType itemType) { ++_itemUse[static_cast<int>(itemType)]; }
+
+    // What the missions are told when the expedition is left.
+    Mission::MissionBattleRecord MissionRecord(int spotId) const;
+    // Hands the record to the current profile's missions (once, when the battle is left).
+    void UpdateMissions(int spotId) const;
 
 private:
     std::map<PuzzleBlockType, unsigned> _blockPower;
@@ -46,6 +63,9 @@ private:
     float _feverTime = 0.0f;
     int _roomPlays = 0;
     int _roomClears = 0;
+    std::map<int, std::uint32_t> _roomPlayByType;
+    std::map<int, std::uint32_t> _roomClearByType;
+    std::map<int, std::uint32_t> _itemUse;
 };
 
 } // namespace Korvane
