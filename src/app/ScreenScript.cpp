@@ -162,6 +162,18 @@ std::string ScreenScript::RunStep(const std::string& step) {
         // Until rooms are played for real: the room the area map started ends at once.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
         if (!area || !Korvane::InstantRoomRunner::EndRoom(area->Map())) return "no room to end";
+    } else if (verb == "clearroom") {
+        // The room in play (or about to be) is won at once; unlike endroom its clear screen follows.
+        auto* battle = Korvane::BattleController::Instance;
+        if (!battle || (battle->CurBattleState != Korvane::BattleState::Ready && battle->CurBattleState != Korvane::BattleState::PlayRoom))
+            return "no room to clear";
+        battle->SetGameState(Korvane::BattleState::PlayRoom);
+        battle->SetGameState(Korvane::BattleState::ClearRoom);
+    } else if (verb == "spotclear") {
+        // The spot in play is cleared at once: its progress is marked and its clear screen shows.
+        auto* battle = Korvane::BattleController::Instance;
+        if (!battle || !battle->NowPlaying()) return "no spot in play";
+        battle->SetGameState(Korvane::BattleState::SpotClear);
     } else if (verb == "enterroom") {
         // Enters the first room the area map offers, as a tap on its node does.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;

@@ -24,6 +24,13 @@ void BattleClearFlow::EndPick() {
     _selectMode = false;
 }
 
+void BattleClearFlow::SkipPick() {
+    if (!_open || !_rewards.blockPick) return;
+    _rewards.blockPick = false;
+    _rewards.PlayReward(_battle);
+    EndPick();
+}
+
 void BattleClearFlow::OnClickRewardExit() {
     if (!_open) return;
     if (_spotClear) {

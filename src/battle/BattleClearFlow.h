@@ -24,6 +24,8 @@ public:
     void ShowRoomClear(RoomType roomType, bool hasNextSpot);
     void ShowSpotClear();
     void OnClickRewardExit();
+    // The pick's Next control: the rewards play without the extra power and the window stays open.
+    void SkipPick();
 
     const RoomClearRewards& Rewards() const { return _rewards; }
     RoomClearRewards& Rewards() { return _rewards; }

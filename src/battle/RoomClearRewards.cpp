@@ -2,10 +2,12 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
+#include "battle/EnemyBase.h"
 #include "battle/RewardDraw.h"
 #include "data/DataManager.h"
 #include "data/ItemTableData.h"
 #include "data/RoomTypeUtil.h"
+#include "engine/TextFormat.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 
@@ -16,7 +18,10 @@ void RoomClearRewards::Build(BattleController& battle, RoomType roomType, bool h
     *this = RoomClearRewards{};
     _battle = &battle;
     isLastRoom = !hasNext;
-    if (const EnemyBase* enemy = battle.enemyInfo.EnemyAvatar) enemyNpcId = enemy->npcId;
+    if (const EnemyBase* enemy = battle.enemyInfo.EnemyAvatar) {
+        enemyNpcId = enemy->npcId;
+        enemyArt = enemy->IsCombatEnemy() ? Engine::TextFormat::Of("Art/Enemies/Npc_{0}", enemy->npcId) : enemy->figure;
+    }
     BattleInventory* loot = battle.items.Inventory();
     if (battle.CurBattleState == BattleState::ClearRoom && battle.battleInfo) {
         const int rewardID = battle.battleInfo->spotRewardData.GetRewardID(roomType);
@@ -61,6 +66,7 @@ bool RoomClearRewards::PickBlock(PuzzleBlock* block) {
     if (!blockPick || !CanPick(block) || !_battle) return false;
     block->SetPower(block->Power + 1, true);
     enhancedPower = block->Power;
+    enhancedType = block->BlockType;
     blockPick = false;
     PlayReward(*_battle);
     return true;

@@ -25,10 +25,12 @@ public:
     std::vector<BaseItem> collectedResources, commonRewards, rareRewards;
     std::vector<ItemBlockType> itemSlotRewards;
     int enemyNpcId = 0;        // the cleared enemy (0: none), for its name and picture
+    std::string enemyArt;      // its picture, as the stage draws it (empty: none)
     bool isLastRoom = false;
     bool blockPick = false;    // the pick is offered and not taken yet
     bool played = false;
     int enhancedPower = 0;     // the picked block's new power (0: none)
+    PuzzleBlockType enhancedType = PuzzleBlockType::None;
 
     // Steps 1-4 of a room clear.
     void Build(BattleController& battle, RoomType roomType, bool hasNext);

@@ -1,8 +1,10 @@
 #include "shell/ExpeditionReturn.h"
 
+#include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/LootHandOver.h"
 #include "engine/services/Analytics.h"
+#include "expedition/EndingUI.h"
 #include "save/GameSave.h"
 #include "save/ProfileInfo.h"
 #include "save/UserPlayData.h"
@@ -24,7 +26,13 @@ ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVi
     : clearFlow(battle), _battle(battle), _video(video) {
     battle.openClearWindow = [this](RoomType roomType, bool hasNext) {
         clearFlow.ShowRoomClear(roomType, hasNext);
-        if (autoExitRoomClear) clearFlow.OnClickRewardExit(); // the last room goes on to the spot clear
+        if (autoExitRoomClear || !Nuvio::UIManager::Instance) clearFlow.OnClickRewardExit(); // the last room goes on to the spot clear
+        else OpenClearWindow();
+    };
+    // The spot clear's exit leaves; after the first clear of the last spot the ending follows.
+    clearFlow.onSpotClearClosed = [this](bool showEnding) {
+        _battle.LeaveBattle();
+        if (showEnding && Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<EndingUI>();
     };
     battle.onLeave = [this] { OnLeave(); };
     _stateSub = battle.OnBattleStateChange.SubscribeScoped([this](BattleState previous, BattleState next) {
@@ -33,7 +41,10 @@ ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVi
             _battle.battleSave && _battle.battleSave->startPlayDate == 0)
             LootHandOver::Stamp(*_battle.battleSave, *GameSave::CurrentPlayData);
         // A last room without a clear screen reaches the spot clear directly.
-        if (next == BattleState::SpotClear && !clearFlow.ShowingSpotClear()) clearFlow.ShowSpotClear();
+        if (next == BattleState::SpotClear && !clearFlow.ShowingSpotClear()) {
+            clearFlow.ShowSpotClear();
+            if (!autoExitRoomClear && Nuvio::UIManager::Instance) OpenClearWindow();
+        }
     });
 }
 
@@ -46,6 +57,11 @@ void ExpeditionReturn::Install(BattleController& battle, Engine::IRewardedVideo*
 void ExpeditionReturn::Uninstall() {
     Instance = nullptr;
     Owned().reset();
+}
+
+void ExpeditionReturn::OpenClearWindow() {
+    if (!clearFlow.IsOpen() || Nuvio::UIManager::Instance->GetUI<BattleClearUI>()) return;
+    if (auto* window = Nuvio::UIManager::Instance->ShowUI<BattleClearUI>()) window->Bind(clearFlow, _battle);
 }
 
 void ExpeditionReturn::OnLeave() {

@@ -24,14 +24,17 @@ public:
     static void Uninstall();
 
     BattleClearFlow clearFlow;
-    // Until the clear window is drawn, a room clear pays and passes through its exit at once
-    // (the block pick's Next path); a driver that plays the window's part turns this off.
-    bool autoExitRoomClear = true;
+    // A room clear pays and passes through its exit at once (the block pick's Next path) when
+    // this is set, or when no window stack exists to show the clear window (headless drivers);
+    // otherwise the clear window (`BattleClearUI`) shows it and its exit is the player's.
+    bool autoExitRoomClear = false;
     DoubleReward doubleReward;
     // The window that shows the offer (null: the DoubleRewardUI window when a window stack exists).
     std::function<void(DoubleReward&)> openDoubleRewardWindow;
 
     void OnLeave();
+    // Shows the clear window over the flow (once: a window already open follows the flow).
+    void OpenClearWindow();
 
 private:
     ExpeditionReturn(BattleController& battle, Engine::IRewardedVideo* video);

@@ -1,5 +1,6 @@
 #include "shell/GameWindows.h"
 
+#include "battle/BattleClearUI.h"
 #include "battle/KeyHelpUI.h"
 #include "expedition/AreaUI.h"
 #include "expedition/EndingUI.h"
@@ -41,6 +42,7 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<WorldMapUI>();
     Nuvio::UIManager::RegisterWindow<AreaUI>();
     Nuvio::UIManager::RegisterWindow<EndingUI>();
+    Nuvio::UIManager::RegisterWindow<BattleClearUI>();
     Nuvio::UIManager::RegisterWindow<EncyclopediaUI>();
     Nuvio::UIManager::RegisterWindow<Mission::MissionUI>();
     Nuvio::UIManager::RegisterWindow<VillageShopUI>();

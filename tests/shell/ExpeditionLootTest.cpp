@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
+#include "battle/RoomClearRewards.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
 #include "battle/EnemyBase.h"
 #include "expedition/AreaGraphView.h"
 #include "expedition/AreaMap.h"
 #include "expedition/AreaSpot.h"
 #include "expedition/AreaUI.h"
+#include "expedition/EndingUI.h"
 #include "save/UserPlayData.h"
 #include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
@@ -20,6 +25,13 @@ namespace {
 
 class ExpeditionLootTest : public ShellFixture {
 protected:
+    // From a fresh start to spot 1's area map (null when a step on the way failed).
+    AreaUI* EnterSpotOne() {
+        Boot();
+        CreateProfile("Aria");
+        if (!Click("WorldMapButton") || !Click("SpotNameButton")) return nullptr;
+        return Window<AreaUI>();
+    }
     void TapAreaSpot(AreaUI* area, AreaSpot* spot) {
         Engine::PointerEvent e;
         e.position = area->GraphView()->ScreenPosition(*spot);
@@ -55,16 +67,12 @@ protected:
 };
 
 TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLootArrivesOnce) {
-    Boot();
-    CreateProfile("Aria");
-    ASSERT_TRUE(Click("WorldMapButton"));
-    ASSERT_TRUE(Click("SpotNameButton"));
-    auto* area = Window<AreaUI>();
+    AreaUI* area = EnterSpotOne();
     ASSERT_NE(area, nullptr);
     auto* battle = BattleController::Instance;
     ASSERT_NE(ExpeditionReturn::Instance, nullptr);
     BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
-    ExpeditionReturn::Instance->autoExitRoomClear = false; // the test presses the exits
+    EXPECT_FALSE(ExpeditionReturn::Instance->autoExitRoomClear); // the window shows every clear
     UserPlayData& player = *GameSave::CurrentPlayData;
     const int coinsBefore = player.inventory[Inventory::Item_Coin];
     const unsigned dayBefore = player.playDate;
@@ -81,8 +89,13 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
         }
         if (clear.IsOpen() && !clear.ShowingSpotClear()) {
             ++clears;
-            clear.OnClickRewardExit(); // the pick's Next path when a pick is offered
-            Frames(3);
+            // Through the window, as a player: skip the pick, tap away the reveal, then the exit.
+            ASSERT_NE(Window<BattleClearUI>(), nullptr);
+            EXPECT_FALSE(Visible("RoomExitButton"));
+            if (clear.Rewards().blockPick) ASSERT_TRUE(Click("PickSkipButton"));
+            if (Visible("RevealCatcher")) ASSERT_TRUE(Click("RevealCatcher"));
+            ASSERT_TRUE(Click("RoomExitButton"));
+            if (!clear.ShowingSpotClear()) EXPECT_EQ(Window<BattleClearUI>(), nullptr);
         }
         if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
     }
@@ -96,8 +109,12 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     const int lootCoins = loot[Inventory::Item_Coin];
     EXPECT_GT(lootCoins, 0);
 
-    clear.OnClickRewardExit(); // the spot clear's exit leaves the expedition
-    Frames(3);
+    // The spot clear panel: its totals, then its exit leaves the expedition.
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    Frames(70); // the clear effect
+    EXPECT_TRUE(Visible("SpotExitButton"));
+    EXPECT_EQ(TextOf("textSpotRooms"), "지나온 방: " + std::to_string(battle->CurrentRoomNumber));
+    ASSERT_TRUE(Click("SpotExitButton"));
     EXPECT_FALSE(battle->NowPlaying());
     EXPECT_EQ(player.inventory[Inventory::Item_Coin], coinsBefore + lootCoins);
     EXPECT_EQ(static_cast<unsigned>(player.playDate), dayBefore + 1);
@@ -114,5 +131,73 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
     Click("StartButton");
     ASSERT_NE(GameSave::CurrentPlayData, nullptr);
 }
+
+// The block pick in the clear window: only the hint shows and the board takes the tap; the tapped
+// block's new power is named on the card panel, whose cards then reveal and give way to the exit.
+TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBeforeTheExit) {
+    AreaUI* area = EnterSpotOne();
+    ASSERT_NE(area, nullptr);
+    TapAreaSpot(area, area->Map().SelectableSpots().front());
+    auto* battle = BattleController::Instance;
+    BattleClearFlow& clear = ExpeditionReturn::Instance->clearFlow;
+    for (int i = 0; i < 600 && battle->CurBattleState == BattleState::Ready; ++i) Frames(1);
+    battle->SetGameState(BattleState::PlayRoom);
+    battle->SetGameState(BattleState::ClearRoom);
+    for (int i = 0; i < 600 && !clear.IsOpen(); ++i) Frames(1);
+    ASSERT_TRUE(clear.Rewards().blockPick) << "the first room of spot 1 is a fight in the middle of the spot";
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_TRUE(Visible("PickHint"));
+    EXPECT_FALSE(Visible("Dim"));
+    EXPECT_FALSE(Visible("RevealCatcher"));
+    PuzzleBlock* pick = nullptr;
+    for (PuzzleBlock* block : battle->board->Grid())
+        if (RoomClearRewards::CanPick(block)) pick = block;
+    ASSERT_NE(pick, nullptr);
+    const int power = pick->Power;
+    pick->OnPointerClick(); // the tap, as the board routes it in select mode
+    Frames(2);
+    EXPECT_EQ(pick->Power, power + 1);
+    EXPECT_FALSE(Visible("PickHint"));
+    EXPECT_TRUE(Visible("Enhanced"));
+    EXPECT_NE(TextOf("textEnhanced").find(std::to_string(power + 1)), std::string::npos) << TextOf("textEnhanced");
+    EXPECT_TRUE(Visible("Dim"));
+    EXPECT_FALSE(Visible("RoomExitButton")); // the cards are still coming
+    Frames(120);                              // every card, the waits, then the exit
+    EXPECT_TRUE(Visible("RoomExitButton"));
+    EXPECT_FALSE(Visible("RevealCatcher"));
+    ASSERT_TRUE(Click("RoomExitButton"));
+    EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(battle->CurBattleState, BattleState::Map);
+}
+
+// The first clear of the last spot: its exit leaves the expedition and the ending opens over the
+// village; clearing an earlier spot again leads home without it.
+struct SpotClearCase {
+    int spotProgress, clearedSpot;
+    bool ending;
+};
+class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {};
+
+TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
+    const SpotClearCase c = GetParam();
+    ASSERT_NE(EnterSpotOne(), nullptr);
+    auto* battle = BattleController::Instance;
+    ASSERT_TRUE(battle && battle->battleSave);
+    GameSave::CurrentPlayData->spotProgress = c.spotProgress;
+    battle->battleSave->spotID = c.clearedSpot;
+    battle->SetGameState(BattleState::SpotClear);
+    Frames(3);
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_FALSE(Visible("SpotExitButton")); // the clear effect plays first
+    ASSERT_TRUE(Click("RevealCatcher"));
+    ASSERT_TRUE(Click("SpotExitButton"));
+    Frames(3);
+    EXPECT_FALSE(battle->NowPlaying());
+    EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(Window<EndingUI>() != nullptr, c.ending);
+    EXPECT_EQ(GameSave::CurrentPlayData->spotProgress, c.ending ? 6 : c.spotProgress);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SpotClearExitTest,
+                         testing::Values(SpotClearCase{5, 5, true}, SpotClearCase{6, 5, false}, SpotClearCase{3, 1, false}));
 
 } // namespace
