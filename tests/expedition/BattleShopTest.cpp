@@ -8,7 +8,10 @@
 #include "data/IngameShopItems.h"
 #include "engine/Random.h"
 #include "engine/ui/Localization.h"
+#include "expedition/BattleEventRoom.h"
 #include "expedition/BattleShop.h"
+#include "expedition/BattleShopUI.h"
+#include "framework/ui/UIManager.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
@@ -130,6 +133,30 @@ TEST_F(BattleShopTest, FullOrOpenSlotsRefuseWithTheirMessageAndKeepAWaitingPayme
     if (!shop->OnClickItem(1)) EXPECT_EQ(shop->WaitingIndex(), 0);
     shop->Close();
     EXPECT_EQ(shop->WaitingIndex(), -1);
+}
+
+// The shop room's script opens the window with its three goods; leaving ends the room once.
+TEST_F(BattleShopTest, TheShopRoomOpensTheWindowAndLeavingEndsTheRoomOnce) {
+    auto* ui = Nuvio::UIManager::Load();
+    ASSERT_NE(ui, nullptr);
+    BattleEventRoom& room = BattleEventRoom::Install(*battle);
+    BattleShopUI::Install(room);
+    int clears = 0;
+    battle->OnBattleStateChange.Subscribe([&clears](BattleState, BattleState next) { clears += next == BattleState::ClearRoom; });
+    battle->StartRoom(RoomType::Shop);
+    for (int i = 0; i < 5 && room.Running(); ++i) room.OnClickNext();
+    for (int i = 0; i < 60; ++i) Frame();
+    auto* window = ui->GetUI<BattleShopUI>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Shop(), nullptr);
+    EXPECT_EQ(window->Shop()->Items().size(), 3u);
+    EXPECT_EQ(battle->CurBattleState, BattleState::PlayRoom);
+    ui->CloseUI(window);
+    window->OnBackButton(); // a second close on the way out
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(battle->CurBattleState, BattleState::Map);
+    battle->openRoomWindow = nullptr;
 }
 
 } // namespace
