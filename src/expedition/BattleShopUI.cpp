@@ -4,6 +4,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleInfo.h"
+#include "battle/BattleSoundCues.h"
 #include "data/IngameShopData.h"
 #include "data/IngameShopItems.h"
 #include "engine/EnumNames.h"
@@ -57,6 +58,7 @@ void BattleShopUI::OnOpenEnd() {
     _closed = false;
     _shop = std::make_unique<BattleShop>(battle ? battle->board : nullptr, battle ? &battle->items.itemSlot : nullptr);
     _shop->onChanged = [this] { Refresh(); };
+    _shop->onPurchased = [] { BattleSoundCues::PlayEffect("Sound/Purchase"); };
     const int shopID = battle && battle->battleInfo ? battle->battleInfo->spotData.ingame_shop_id : 0;
     _shop->SetShopID(shopID, Engine::Random::Rules());
     if (battle && battle->CurBattleState != BattleState::PlayRoom) battle->SetGameState(BattleState::PlayRoom);

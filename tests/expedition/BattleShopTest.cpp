@@ -2,6 +2,8 @@
 // price from the tapped block and gives the good; a refused purchase changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/BattleAutoRun.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInfo.h"
@@ -157,6 +159,31 @@ TEST_F(BattleShopTest, TheShopRoomOpensTheWindowAndLeavingEndsTheRoomOnce) {
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(battle->CurBattleState, BattleState::Map);
     battle->openRoomWindow = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The price never reaches the upper bound; equal or reversed bounds ask the lower one.
+TEST(BattleShopPriceTest, ThePriceStaysBelowTheUpperBound) {
+    struct Case {
+        int min, max, lowest, highest;
+    };
+    for (const Case c : {Case{8, 12, 8, 11}, Case{10, 10, 10, 10}, Case{12, 8, 12, 12}}) {
+        IngameShopItem item;
+        item.pricePowerMin = c.min;
+        item.pricePowerMax = c.max;
+        Engine::Random random(3);
+        int lowest = 1000, highest = -1;
+        for (int i = 0; i < 400; ++i) {
+            const int price = BattleShop::DrawPrice(item, random);
+            lowest = std::min(lowest, price);
+            highest = std::max(highest, price);
+        }
+        EXPECT_EQ(lowest, c.lowest) << c.min << ".." << c.max;
+        EXPECT_EQ(highest, c.highest) << c.min << ".." << c.max;
+    }
 }
 
 } // namespace
