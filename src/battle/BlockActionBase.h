@@ -42,6 +42,10 @@ public:
     PuzzleBlockType BlockType() const { return _blockType; }
     FriendAvatar* LinkedFriend() const { return _linkedFriend; }
     void LinkFriend(FriendAvatar* avatar);
+    // The linked member is being destroyed (the party goes before the expedition's state).
+    void ForgetFriend(const FriendAvatar* avatar) {
+        if (_linkedFriend == avatar) _linkedFriend = nullptr;
+    }
 
     // The percentage test of every chance: r drawn from 0..99, a hit when r < chance.
     static bool Roll(float chancePercent, Engine::Random& random);

@@ -5,6 +5,10 @@
 
 namespace Korvane {
 
+FriendAvatar::~FriendAvatar() {
+    if (linkedBlockAction) linkedBlockAction->ForgetFriend(this);
+}
+
 FriendAvatar::FriendAvatar(PuzzleBlockType type, std::string figure, Engine::Vector2 startPosition)
     : blockType(type), figurePath(std::move(figure)), position(startPosition) {
     animator.SetController(Engine::AnimatorController::Load(GraphPath));

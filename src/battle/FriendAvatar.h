@@ -14,6 +14,11 @@ class BlockActionBase;
 
 class FriendAvatar {
 public:
+    FriendAvatar(const FriendAvatar&) = delete;
+    FriendAvatar& operator=(const FriendAvatar&) = delete;
+    // The block action linked to a member that goes must not keep pointing at it.
+    ~FriendAvatar();
+
     static constexpr const char* GraphPath = "Anim/Friend";
 
     FriendAvatar(PuzzleBlockType type, std::string figurePath, Engine::Vector2 startPosition);
