@@ -6,6 +6,9 @@
 #include "ScreenScript.h"
 #include "battle/BattleScreen.h"
 #include "expedition/AreaWalk.h"
+#include "expedition/BattleEventRoom.h"
+#include "expedition/BattleEventUI.h"
+#include "expedition/BattleShopUI.h"
 #include "engine/Application.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/ui/UIManager.h"
@@ -68,6 +71,10 @@ void BattleFight::BuildScene(const CommandLine& cl) {
     auto* battle = run->Battle();
     Korvane::BattleScreen::Open(*battle, board);
     battle->onLeave = [] { Engine::Application::Quit(); };
+    // Event-like rooms (event, bonfire, shop) run their scripts in their windows, as in the game.
+    Korvane::BattleEventRoom& eventRoom = Korvane::BattleEventRoom::Install(*battle);
+    Korvane::BattleEventUI::Follow(eventRoom);
+    Korvane::BattleShopUI::Install(eventRoom);
     battle->CurrentRoomNumber = cl.room.value_or(1) - 1;
     battle->StartRoom(KindOf(cl, *run));
     // "defeat": the party falls at once (for the game-over window's screenshot).

@@ -7,6 +7,7 @@
 #include "expedition/AreaUI.h"
 #include "expedition/BattleEventRoom.h"
 #include "expedition/BattleEventUI.h"
+#include "expedition/BattleShopUI.h"
 #include "data/DataManager.h"
 #include "shell/ExpeditionReturn.h"
 #include "shell/tutorial/TutorialHooks.h"
@@ -116,7 +117,9 @@ void GameManager::CreateSingletons() {
     battle->openAreaMap = OpenAreaMap;
     ConnectMonsterBook(*battle);
     BattleScreen::Install(*battle);
-    BattleEventUI::Follow(BattleEventRoom::Install(*battle));
+    BattleEventRoom& eventRoom = BattleEventRoom::Install(*battle);
+    BattleEventUI::Follow(eventRoom);
+    BattleShopUI::Install(eventRoom);
     Tutorial::TutorialHooks::Install();
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
