@@ -133,7 +133,7 @@ std::string CommandLine::Usage() {
            "                   (headless: list them with their kind and length)\n"
            "  --script S       run steps over the windows, e.g. \"lang English; click StartButton; wait 30\";\n"
            "                   works with the game, --board and --popup-demo, in the window and headless.\n"
-           "                   Steps: click W, type FIELD TEXT, lang L, large on|off, back, drag DX,\n"
+           "                   Steps: click W, type FIELD TEXT, text TEXT (typed), lang L, large on|off, back, drag DX,\n"
            "                   wait FRAMES, quit, endroom (the room entered from the area map ends at once),\n"
            "                   enterroom (the first room the area map offers is entered), clearroom (it is won and its\n"
            "                   clear window follows), spotclear (the spot is cleared at once), ending (the\n"

@@ -139,6 +139,9 @@ std::string ScreenScript::RunStep(const std::string& step) {
         auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(name));
         if (!field) return "no input field " + name;
         field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
+    } else if (verb == "text") {
+        // Typed as the keyboard types: through the text input, to whichever field has the focus.
+        Engine::Input::Instance().PushTextInput(arg);
     } else if (verb == "lang") {
         if (!Engine::Localization::SetLanguage(arg)) return "no language '" + arg + "' in the text tables";
     } else if (verb == "large") {

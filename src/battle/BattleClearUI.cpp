@@ -26,6 +26,13 @@ void BattleClearUI::OnLayoutLoaded() {
     onClick("PickSkipButton", [this] {
         if (_flow) _flow->SkipPick();
     });
+    _keySubscription = Engine::Input::Instance().onKey.SubscribeScoped([this](Engine::Key key) { OnKey(key); });
+}
+
+void BattleClearUI::OnKey(Engine::Key) {
+    // Only while the catcher lies over the window (something still to reveal, no pick offered);
+    // the same key then also moves or presses the menu focus, which is harmless on a finished reveal.
+    if (_flow && IsActivated() && _catcher && _catcher->ActiveSelf()) OnTap();
 }
 
 void BattleClearUI::Bind(BattleClearFlow& flow, BattleController& battle) {

@@ -8,6 +8,8 @@
 
 #include "battle/RoomClearUI.h"
 #include "battle/SpotClearUI.h"
+#include "engine/Event.h"
+#include "engine/Input.h"
 #include "framework/ui/BaseUI.h"
 
 namespace Nuvio {
@@ -40,6 +42,8 @@ private:
     void ShowPanel();
     void ShowCovers();
     void OnTap();
+    // Any key of play while a reveal runs finishes it, as a tap does: the player never waits.
+    void OnKey(Engine::Key key);
 
     BattleClearFlow* _flow = nullptr;
     BattleController* _battle = nullptr;
@@ -47,6 +51,7 @@ private:
     Engine::Widget* _dim = nullptr;
     Engine::Widget* _catcher = nullptr;
     bool _showingSpot = false;
+    Engine::Subscription _keySubscription;
 };
 
 } // namespace Korvane

@@ -5,6 +5,7 @@
 
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "expedition/LineUI.h"
 
 namespace Korvane {
@@ -57,15 +58,16 @@ void AreaGraphView::OnPointerClick(const Engine::PointerEvent& e) {
 }
 
 namespace {
-// The touch target of one spot: a click enters it.
-class AreaSpotTarget : public Engine::Widget {
+// The touch target of one spot: a click enters it. A button, so the menu focus walks the spots
+// that can be entered and the confirm key enters the focused one, as a tap does; it draws
+// nothing itself (the view draws the spots and their glow).
+class AreaSpotTarget : public Engine::Button {
 public:
-    AreaSpotTarget(std::string name, AreaSpot* spot) : Engine::Widget(std::move(name)), _spot(spot) { raycastTarget = true; }
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const Engine::PointerEvent&) override { _spot->OnSelectSpot(); }
-
-private:
-    AreaSpot* _spot;
+    AreaSpotTarget(std::string name, AreaSpot* spot) : Engine::Button(std::move(name)) {
+        transition = Transition::None;
+        color = Engine::Color{0, 0, 0, 0};
+        onClick.Subscribe([spot] { spot->OnSelectSpot(); });
+    }
 };
 } // namespace
 

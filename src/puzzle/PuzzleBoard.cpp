@@ -734,6 +734,8 @@ void PuzzleBoard::ShowHint() {
     PuzzleBlock* block = nullptr;
     BlockSwapDirection direction = BlockSwapDirection::None;
     if (!FindHintMove(_hintMatchPool, &block, &direction)) return;
+    // Logged too, so a replay (a screen script with a fixed seed) can be written from the hints.
+    Engine::Log::InfoF("hint: the block at {0},{1} swaps {2}", block->IndexH, block->IndexV, Engine::EnumToString(direction));
     for (const auto& group : _hintMatchPool->matchingGroups) {
         if (group->isEmpty) continue;
         for (PuzzleBlock* hinted : group->blocks) hinted->SpawnHintEffect(_hintEffect);

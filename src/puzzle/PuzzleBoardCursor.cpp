@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ui/MenuFocus.h"
+#include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 
@@ -28,6 +30,8 @@ int PuzzleBoardCursor::RowStep(int screenDy) const {
 
 void PuzzleBoardCursor::OnKey(Engine::Key key) {
     if (!_board->InPlayRoom() || _board->Pause()) return;
+    // A window over the board (a tutorial page, a popup) takes the keys: its Enter must not pick a block.
+    if (const auto* ui = Nuvio::UIManager::Instance; ui && ui->menuFocus && ui->menuFocus->OwnsKeys()) return;
     const bool firstKey = !_shown;
     _shown = true;
     int dx = 0, dy = 0;

@@ -39,6 +39,11 @@ std::vector<Engine::Button*> MenuFocus::Buttons() const {
     return buttons;
 }
 
+bool MenuFocus::OwnsKeys() const {
+    const BaseUI* window = TopWindow();
+    return window && window->TakesMenuKeys();
+}
+
 Engine::Button* MenuFocus::Focused() const {
     const auto buttons = Buttons();
     auto it = std::find_if(buttons.begin(), buttons.end(), [this](const Engine::Button* b) { return b->InstanceId() == _focusedId; });

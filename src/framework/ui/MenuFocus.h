@@ -27,6 +27,9 @@ public:
     void Draw(Engine::IRenderer& renderer) override;
     // The focused button, when it is still on the window on top and can be pressed.
     Engine::Button* Focused() const;
+    // The window on top walks its buttons with the keys (a tutorial or popup over the board):
+    // the board's cursor leaves them alone then.
+    bool OwnsKeys() const;
 
 private:
     BaseUI* TopWindow() const;
