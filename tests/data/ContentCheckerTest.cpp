@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include "ContentFixture.h"
 #include "TempAssets.h"
 #include "data/ContentChecker.h"
 #include "engine/Assets.h"
@@ -15,25 +16,14 @@ using Korvane::DataProblem;
 
 namespace {
 
-std::string Describe(const std::vector<DataProblem>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p.ToString() + "\n";
-    return out;
-}
-
-// The small, sound content set with the game's own clips beside it, copied to `root`.
-void CopyFixture(const std::filesystem::path& root) {
-    const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", root, options);
-    std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / "Sound", root / "Sound", options);
-}
+std::string Describe(const std::vector<DataProblem>& problems) { return DescribeProblems(problems); }
 
 // A copy of the small, sound content set, to be broken one file at a time.
 class ContentCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsoleEnabled(false);
-        CopyFixture(assets.Root());
+        CopyContentFixture(assets.Root());
     }
     TempAssets assets;
 };
@@ -147,7 +137,7 @@ TEST_F(ContentCheckerTest, EachBrokenReferenceIsReportedAtItsCell) {
     };
     for (const auto& c : cases) {
         TempAssets copy;
-        CopyFixture(copy.Root());
+        CopyContentFixture(copy.Root());
         copy.Write(c.file, c.text);
         const auto problems = ContentChecker().Check();
         bool found = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ContentFixture.h"
 #include "TempAssets.h"
 #include "data/ContentChecker.h"
 #include "engine/Assets.h"
@@ -16,11 +17,7 @@ using Korvane::DataProblem;
 
 namespace {
 
-std::string Describe(const std::vector<DataProblem>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p.ToString() + "\n";
-    return out;
-}
+std::string Describe(const std::vector<DataProblem>& problems) { return DescribeProblems(problems); }
 
 bool Has(const std::vector<DataProblem>& problems, const DataProblem& expected) {
     for (const auto& p : problems)
@@ -35,11 +32,7 @@ class ContentFileCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetConsoleEnabled(false);
-        std::filesystem::copy(KORVANE_DATA_FIXTURES "/content", assets.Root(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        // The game's clips, so the fixture's sound names find theirs.
-        std::filesystem::copy(std::filesystem::path(KORVANE_ASSET_DIR) / "Sound", assets.Root() / "Sound",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        CopyContentFixture(assets.Root());
         assets.Write("UI/BaseUI/CheckedUI.json", kLayout);
         assets.Write("Art/Icons/Coin.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
         Nuvio::WindowLayoutNeeds::Declare("CheckedUI", {"OKButton", "RowTemplate", "textTitle"});
