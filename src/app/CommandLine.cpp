@@ -45,6 +45,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--fight") cl.fight = true;
         else if (arg == "--walk") cl.walk = true;
+        else if (arg == "--resume") cl.resume = true;
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
@@ -107,6 +108,7 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
     refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
+    refuse(resume && (!spot || !autoplay || fight || walk), "--resume goes with --spot N --autoplay (and no --fight or --walk)");
     refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
@@ -151,5 +153,10 @@ std::string CommandLine::Usage() {
            "  --fight          one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
            "                   headless with --autoplay it prints one line about the room\n"
            "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
+           "  --resume         with --spot N --autoplay: one expedition through the whole game with the save\n"
+           "                   store (--dev-save or KORVANE_DEV_SAVE): the profile starts (a new one when\n"
+           "                   there is none), an interrupted expedition is resumed (the question answered\n"
+           "                   Yes), otherwise spot N is entered; every window is answered, a line is printed\n"
+           "                   at each start, room and map, and the program ends once the expedition is paid\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

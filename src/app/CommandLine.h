@@ -22,6 +22,9 @@ struct CommandLine {
     std::optional<int> spot;               // with --fight, --walk or headless --autoplay: the spot to play
     std::optional<int> room;               // with --fight: the room number (default 1)
     std::optional<std::string> kind;       // with --fight: the room kind (default Battle, the last room Boss)
+    // With --spot N --autoplay: one expedition through the whole game with the save store, a
+    // resume record taken up (ExpeditionPilot).
+    bool resume = false;
     bool soundTest = false;                // plays every clip in turn (headless: lists them)
     bool walk = false;                     // builds a spot's area and walks it to the end, prints the path
     bool popupDemo = false;                // shows a popup of each type, Korean then English

@@ -9,6 +9,7 @@
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
 #include "DataCheck.h"
+#include "ExpeditionPilot.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     Nuvio::TimerManager::CreateInstance();
     // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
     // leave the player's store alone.
-    const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
+    const bool battleRun = cl.fight || (cl.spot && cl.autoplay && !cl.resume);
     SaveSetup::Result saves =
         (cl.board || cl.popupDemo || cl.soundTest || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
 
@@ -141,6 +142,15 @@ int main(int argc, char** argv) {
                       .c_str());
         Engine::Log::SetConsoleEnabled(true);
         code = 0;
+    } else if (!shown && cl.resume) {
+        // One expedition, played through the whole game; its lines are the pilot's.
+        Engine::Log::SetConsoleEnabled(false);
+        GameRun::Prepare(saves);
+        GameRun::Start(*script);
+        ExpeditionPilot::Start(*cl.spot, cl.seed.value_or(1));
+        HeadlessRunner::Run(cl.frames.value_or(ExpeditionPilot::FrameLimit), [] { return Engine::Application::QuitRequested(); });
+        Engine::Log::SetConsoleEnabled(true);
+        code = ExpeditionPilot::ExitStatus();
     } else if (!shown) {
         // Headless the demo answers its popups itself.
         if (cl.popupDemo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 #include "battle/BattleTutorials.h"
 #include "battle/BoardTargetHud.h"
@@ -58,6 +59,8 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
     if (!IsLoadedBattle && battleInfo) battleSave->SetSpotData(battleInfo->spotData);
     battleSave->seed = expeditionSeed;
+    _replayWithoutMark = IsLoadedBattle && battleSave->expeditionId == 0;
+    if (battleSave->expeditionId == 0) battleSave->expeditionId = NewExpeditionId();
     SetGameState(BattleState::WaitLoad);
     if (!battleInfo || !battleInfo->InitBattle()) {
         EndExpeditionWithPopup("the spot's room table is missing or empty");
@@ -100,6 +103,22 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     } else {
         CurrentRoomNumber = battleSave->roomNumber;
     }
+}
+
+std::uint64_t BattleController::NewExpeditionId() {
+    // Not from the rules stream: naming the expedition must not change what a seed plays.
+    std::random_device device;
+    std::uint64_t id = 0;
+    while (id == 0) id = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return id;
+}
+
+bool BattleController::FirstCount(BattleCountMark::Count count) {
+    // A record from before the mark: its re-entered room had met its enemy already.
+    if (_replayWithoutMark && CurrentRoomNumber == _replayedRoom) return count == BattleCountMark::Count::Kill;
+    UserPlayData* player = GameSave::CurrentPlayData.get();
+    if (!player || !battleSave) return true;
+    return player->battleCountMark.Claim(battleSave->expeditionId, CurrentRoomNumber, count);
 }
 
 void BattleController::WireBoard() {
@@ -172,8 +191,9 @@ bool BattleController::BuildRoom(RoomType roomType) {
         } else {
             SpawnEnemy();
         }
-        // The room a resume record re-enters met its enemy before the game stopped: not counted again.
-        if (enemyInfo.EnemyAvatar && onEnemyMet && CurrentRoomNumber != _replayedRoom) onEnemyMet(enemyInfo.EnemyAvatar->npcId);
+        // The room a resume record re-enters may have met its enemy before the game stopped.
+        if (enemyInfo.EnemyAvatar && onEnemyMet && FirstCount(BattleCountMark::Count::Meet))
+            onEnemyMet(enemyInfo.EnemyAvatar->npcId);
         return enemyInfo.EnemyAvatar != nullptr;
     }
     return true;
@@ -353,7 +373,8 @@ void BattleController::EndRoom(BattleState next) {
     if (next == BattleState::ClearRoom && BattleRecorder::Instance) BattleRecorder::Instance->RecordRoomClear(CurrentRoomType);
     _clearWithEnemy = enemyInfo.EnemyAvatar != nullptr && !_brokenRoom;
     const EnemyBase* enemy = enemyInfo.EnemyAvatar;
-    if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo)
+    if (next == BattleState::ClearRoom && enemy && enemy->IsCombatEnemy() && enemy->IsDead() && onEnemyKilled && expeditionInfo &&
+        FirstCount(BattleCountMark::Count::Kill))
         onEnemyKilled(enemy->npcId, expeditionInfo->EnemyStateCancelFailCount == 0 && expeditionInfo->HpHitCount == 0,
                       enemy->Size);
     if (_clearWithEnemy && board) board->Lock(true);

@@ -24,6 +24,7 @@
 #include "engine/Event.h"
 #include "framework/StaticInstance.h"
 #include "puzzle/PuzzleBoardHost.h"
+#include "save/BattleCountMark.h"
 
 namespace Nuvio {
 class TimerBase;
@@ -134,12 +135,17 @@ private:
     bool HasNextRoom() const;
     void EndExpeditionWithPopup(const std::string& reason);
     void WireBoard();
+    static std::uint64_t NewExpeditionId();
+    // Whether the meeting or kill of the current room is not in the play data yet (and marks it
+    // there): a room re-entered after a restart counts each once.
+    bool FirstCount(BattleCountMark::Count count);
     // What the board does that the battle answers: a deadlock shuffle pauses the enemy, and the
     // member of a cursed kind shows it (locked) until the curse ends.
     void FollowBoard();
 
     IBattleAreaMap* _areaMap = nullptr;
     int _replayedRoom = -1; // the room number a resume record re-enters
+    bool _replayWithoutMark = false; // the record had no expedition id
     bool _nowPlaying = false;
     Nuvio::TimerBase* _timer = nullptr;
     int _remainTurn = -1;

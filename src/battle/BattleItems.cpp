@@ -41,6 +41,9 @@ void BattleItems::OnStateChange(BattleState previous, BattleState next) {
 void BattleItems::SetUp() {
     if (!ItemBlockData::LoadedData) ItemBlockData::Load(false);
     itemSlot.Init(_controller.partyStats.itemSlot);
+    // A resumed expedition has the slots it had when its record was written.
+    if (const BattleSave* record = _controller.battleSave.get(); record && _controller.IsLoadedBattle)
+        itemSlot.Restore(record->slotItems, record->slotUnlocked);
     _gameTime = 0.0f;
     _boardSubscription = {};
     if (_controller.board)

@@ -2,6 +2,7 @@
 
 #include "battle/BattleController.h"
 #include "battle/BattleExpeditionInfo.h"
+#include "battle/ItemSlot.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "puzzle/PuzzleBlock.h"
@@ -62,6 +63,12 @@ std::string BattleResumeStore::Problem(const BattleSave& save) {
     if (!IsEvent(save.lastSelectedEvent, true)) return Engine::TextFormat::Of("no event {0}", static_cast<int>(save.lastSelectedEvent));
     for (EventRoomType used : save.usedEvents)
         if (!IsEvent(used, false)) return Engine::TextFormat::Of("no event {0} among the used ones", static_cast<int>(used));
+    if (save.slotItems.size() > static_cast<size_t>(ItemSlot::SlotCount) || save.slotUnlocked < 0 ||
+        save.slotUnlocked > ItemSlot::SlotCount)
+        return Engine::TextFormat::Of("{0} item slots, {1} unlocked", save.slotItems.size(), save.slotUnlocked);
+    for (ItemBlockType held : save.slotItems)
+        if (held != ItemBlockType::None && !ItemSlot::IsItem(held))
+            return Engine::TextFormat::Of("no item {0} in the slots", static_cast<int>(held));
     return BlocksProblem(save);
 }
 
@@ -120,6 +127,8 @@ bool BattleResumeStore::Write(const BattleController& battle, bool takeParty) {
         save.curShield = party->CurShield;
         save.maxShield = party->MaxShield;
     }
+    save.slotItems = battle.items.itemSlot.Held();
+    save.slotUnlocked = battle.items.itemSlot.UnlockedCount();
     save.roomNumber = battle.CurrentRoomNumber;
     return Save(save);
 }

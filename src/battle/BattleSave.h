@@ -1,12 +1,14 @@
 // The resume record of an expedition: its seed, the spot, the room being played, the enemy and
 // event picked for it, the room of the last rebirth, the party's HP and shield, the event rooms
 // used, the area map's cleared nodes, and one saved block per cell (index column * verticalCount
-// + row) with the board's size. Stored as JSON under "BattleSave_{0}" by BattleResumeStore.
+// + row) with the board's size, and the HUD's item slots. Stored as JSON under "BattleSave_{0}" by
+// BattleResumeStore. Fields added after the first records default so that older records load.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "battle/BattleInventory.h"
+#include "data/BlockTypes.h"
 #include "data/EventRoomType.h"
 #include "data/SpotData.h"
 #include "engine/FieldList.h"
@@ -37,6 +39,14 @@ public:
     // The board the blocks were taken from; 0 in a record without a board.
     int horizonCount = 0;
     int verticalCount = 0;
+    // The item slots as they were: one entry per slot (None for an empty one); empty in a record
+    // from before slots were kept, whose slots start as a new expedition's.
+    std::vector<ItemBlockType> slotItems;
+    // Slots unlocked (the mastery's, plus those bought); 0 in a record without slots.
+    int slotUnlocked = 0;
+    // Names this expedition among the profile's (the play data's count mark, BattleCountMark): a
+    // room re-entered after a restart is not counted twice. 0 in an older record.
+    std::uint64_t expeditionId = 0;
 
     void SetSpotData(const SpotData& spot) {
         spotID = spot.id;
@@ -62,7 +72,10 @@ public:
                                      .Add("lastRebirthRoom", &BattleSave::lastRebirthRoom)
                                      .Add("seed", &BattleSave::seed)
                                      .Add("horizonCount", &BattleSave::horizonCount)
-                                     .Add("verticalCount", &BattleSave::verticalCount);
+                                     .Add("verticalCount", &BattleSave::verticalCount)
+                                     .Add("slotItems", &BattleSave::slotItems)
+                                     .Add("slotUnlocked", &BattleSave::slotUnlocked)
+                                     .Add("expeditionId", &BattleSave::expeditionId);
         return list;
     }
 };

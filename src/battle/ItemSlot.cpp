@@ -14,9 +14,32 @@ void ItemSlot::Init(float masteryValue) {
     for (int i = 0; i < SlotCount; ++i) slots[static_cast<size_t>(i)] = ItemSlotButton{ItemBlockType::None, i >= unlocked};
 }
 
+bool ItemSlot::IsItem(ItemBlockType type) {
+    return static_cast<int>(type) >= 0 && static_cast<int>(type) < static_cast<int>(ItemBlockType::Count);
+}
+
+std::vector<ItemBlockType> ItemSlot::Held() const {
+    std::vector<ItemBlockType> held;
+    for (const ItemSlotButton& slot : slots) held.push_back(slot.ItemType);
+    return held;
+}
+
+void ItemSlot::Restore(const std::vector<ItemBlockType>& held, int unlocked) {
+    while (UnlockedCount() < std::min(unlocked, SlotCount)) SlotUnlock();
+    for (size_t i = 0; i < held.size() && i < slots.size(); ++i) {
+        ItemSlotButton& slot = slots[i];
+        if (held[i] == ItemBlockType::None) continue;
+        if (slot.IsLock || !IsItem(held[i])) {
+            Engine::Log::Error(Engine::TextFormat::Of("슬롯 {0}의 아이템 {1}을(를) 되살리지 못했습니다.", i, static_cast<int>(held[i])));
+            continue;
+        }
+        slot.ItemType = held[i];
+        slot._itemBombChangedTime = -1.0f;
+    }
+}
+
 bool ItemSlot::AddItem(ItemBlockType itemType) {
-    if (itemType == ItemBlockType::None || static_cast<int>(itemType) < 0 ||
-        static_cast<int>(itemType) >= static_cast<int>(ItemBlockType::Count)) {
+    if (!IsItem(itemType)) {
         Engine::Log::Error(Engine::TextFormat::Of("알 수 없는 아이템 {0}은 슬롯에 넣지 않습니다.", static_cast<int>(itemType)));
         return false;
     }

@@ -1,10 +1,11 @@
 // The five item slots of the battle HUD, as rules: which are unlocked (one plus the mastery's
 // ItemSlot value, never more than five), what each holds, the bomb that steps through its kinds
 // every half second, and a tap that uses the held item. The HUD draws it; it is rebuilt with the
-// HUD each expedition and not saved.
+// HUD each expedition, and the resume record keeps what it holds (Held, Restore).
 #pragma once
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "data/BlockTypes.h"
 
@@ -32,6 +33,12 @@ public:
     // masteryValue: the mastery's ItemSlot value; the unlocked count is clamped to 0..5.
     void Init(float masteryValue);
     bool AddItem(ItemBlockType itemType);
+    // What each slot holds, None for an empty one.
+    std::vector<ItemBlockType> Held() const;
+    // Puts back what a resume record kept: `unlocked` slots open (never fewer than Init opened) and
+    // the items in their slots. Unknown items and items of locked slots are dropped (logged).
+    void Restore(const std::vector<ItemBlockType>& held, int unlocked);
+    static bool IsItem(ItemBlockType type);
     // An item drawn from the item table by weight; false when no slot is free or nothing weighs.
     bool SpawnItem();
     void SlotUnlock();

@@ -133,7 +133,8 @@ const Engine::FieldList<UserPlayData>& UserPlayData::Fields() {
                                  .Add("tutorial", &UserPlayData::tutorial)
                                  .Add("monsterBook", &UserPlayData::monsterBook)
                                  .Add("mission", &UserPlayData::mission)
-                                 .Add("spotArea", &UserPlayData::spotArea);
+                                 .Add("spotArea", &UserPlayData::spotArea)
+                                 .Add("battleCountMark", &UserPlayData::battleCountMark);
     return list;
 }
 

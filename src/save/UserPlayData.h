@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/BlockLevel.h"
+#include "save/BattleCountMark.h"
 #include "data/BlockTypes.h"
 #include "data/HPLevel.h"
 #include "data/ShieldLevel.h"
@@ -53,6 +54,8 @@ public:
     MonsterRecordBook::MonsterBook monsterBook;
     Mission::Mission mission;
     SpotAreaSave spotArea;
+    // The room whose meeting and kill this save already holds (absent in older saves).
+    BattleCountMark battleCountMark;
 
     // The spot shown and played: after the ending, the last spot.
     int PlaySpot() const;

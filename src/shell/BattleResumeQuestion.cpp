@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "expedition/WorldMapSpotEntry.h"
 #include "framework/ui/PopupUI.h"
+#include "save/GameSave.h"
+#include "save/UserPlayData.h"
 #include "shell/ShellPopups.h"
 
 namespace Korvane {
@@ -18,6 +20,14 @@ bool BattleResumeQuestion::Ask() {
         BattleResumeStore::ClearSaveData();
         ShellPopups().ShowOk(BrokenKey);
         return true;
+    }
+    // The loot was paid in a save that the game stopped before the record went: playing it again
+    // would count its rooms and missions a second time.
+    const UserPlayData* player = GameSave::CurrentPlayData.get();
+    if (player && record->startPlayDate != 0 && static_cast<unsigned>(player->playDate) > record->startPlayDate) {
+        Engine::Log::Warning("이미 지급된 원정 기록이라 이어하지 않고 지웁니다.");
+        BattleResumeStore::ClearSaveData();
+        return false;
     }
     using Nuvio::PopupUI;
     auto* popup = PopupUI::Show(PopupUI::PopupType::Yes_No, ShellPopups::Text(ContinueKey),

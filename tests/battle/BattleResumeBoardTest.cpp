@@ -92,4 +92,31 @@ TEST_F(BattleResumeBoardTest, ARebuiltBoardWithoutAMoveIsShuffled) {
     EXPECT_FALSE(board->CheckDeadlock());
 }
 
+// The slots come back as the room start left them: a slot bought in the shop stays open and each
+// item stays in its slot. A record from before the slots were kept starts with fresh slots.
+TEST_F(BattleResumeBoardTest, TheItemSlotsComeBackAsTheRecordKeptThem) {
+    ItemSlot& slots = battle->items.itemSlot;
+    const int opened = slots.UnlockedCount();
+    ASSERT_LT(opened, ItemSlot::SlotCount);
+    slots.SlotUnlock();
+    ASSERT_TRUE(slots.AddItem(ItemBlockType::Fire));
+    ASSERT_TRUE(slots.AddItem(ItemBlockType::Bomb_Shield));
+    battle->StartRoom(Room::Battle);
+    auto record = BattleResumeStore::Load();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->slotUnlocked, opened + 1);
+    const std::vector<ItemBlockType> held = slots.Held();
+
+    RestartFrom(record);
+    EXPECT_EQ(battle->items.itemSlot.UnlockedCount(), opened + 1);
+    EXPECT_EQ(battle->items.itemSlot.Held(), held);
+    EXPECT_EQ(battle->items.itemSlot.Held()[0], ItemBlockType::Fire);
+
+    record->slotItems.clear();
+    record->slotUnlocked = 0;
+    RestartFrom(record);
+    EXPECT_EQ(battle->items.itemSlot.UnlockedCount(), opened);
+    EXPECT_FALSE(battle->items.itemSlot.HasSlotItem());
+}
+
 } // namespace

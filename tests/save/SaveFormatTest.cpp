@@ -69,7 +69,7 @@ TEST_F(SaveFormat, PlayDataKeysFollowTheDeclarationOrderAtEveryDepth) {
     EXPECT_EQ(KeysOf(j), (std::vector<std::string>{"playDate", "spotProgress", "maxHpLevel", "maxShieldLevel",
                                                   "boomerangLevel", "cannonLevel", "shieldLevel", "pickaxLevel",
                                                   "grapeLevel", "inventory", "mastery", "villageShop", "tutorial",
-                                                  "monsterBook", "mission", "spotArea"}));
+                                                  "monsterBook", "mission", "spotArea", "battleCountMark"}));
     EXPECT_EQ(KeysOf(j["villageShop"]), (std::vector<std::string>{"rd", "nrd", "normalFood", "normalOre",
                                                                  "highRankFood", "highRankOre", "rareItem"}));
     EXPECT_EQ(KeysOf(j["villageShop"]["rareItem"]), (std::vector<std::string>{"i", "c", "state"}));

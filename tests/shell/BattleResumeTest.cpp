@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "battle/AttackInfo.h"
 #include "battle/BattleController.h"
+#include "battle/DamageInfo.h"
+#include "battle/EnemyBase.h"
 #include "battle/BattleResumeStore.h"
 #include "expedition/AreaGraphView.h"
 #include "expedition/AreaUI.h"
@@ -41,6 +44,17 @@ protected:
         Click("StartButton");
     }
     BattleController* Battle() { return BattleController::Instance; }
+    // Plays the room entered until its enemy falls to one heavy hit; true once the room is cleared.
+    bool KillTheEnemy() {
+        for (int i = 0; i < 600 && Battle()->CurBattleState != BattleState::PlayRoom; ++i) Frames(1);
+        EnemyBase* enemy = Battle()->enemyInfo.EnemyAvatar;
+        if (!enemy) return false;
+        AttackInfo* hit = AttackInfo::Take();
+        hit->baseDamage->damage = 1.0e6f;
+        enemy->TakeDamage(hit);
+        for (int i = 0; i < 600 && Battle()->CurBattleState == BattleState::PlayRoom; ++i) Frames(1);
+        return Battle()->CurBattleState == BattleState::ClearRoom;
+    }
 };
 
 TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEnemyAndBoard) {
@@ -59,10 +73,7 @@ TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEne
 
     StartAgain();
     EXPECT_EQ(PopupText(), L(BattleResumeQuestion::ContinueKey));
-    int met = 0;
-    Battle()->onEnemyMet = [&met](int) { ++met; };
     Click("YesButton");
-    if (saved->lastSelectedEnemy != -1) EXPECT_EQ(met, 0) << "the enemy was met before the game stopped";
     ASSERT_TRUE(Battle()->NowPlaying());
     EXPECT_TRUE(Battle()->IsLoadedBattle);
     EXPECT_EQ(Battle()->CurrentRoomNumber, 1) << "the same room number starts anew";
@@ -73,6 +84,57 @@ TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEne
     EXPECT_FALSE(Area()->IsShowing()) << "the room is being played, not the map";
     EXPECT_GT(Battle()->battleSave->battleInventory.commonOreID, 0) << "the loot knows the spot's resources again";
     EXPECT_EQ(Battle()->battleSave->battleInventory.items.at(100).Get(), 7) << "the loot carries on";
+}
+
+// The room's meeting and kill are counted once whether or not the play data was saved before the
+// game stopped: what the save holds is not counted again, what it lost is counted when the room is
+// played again.
+TEST_F(BattleResumeTest, ARoomPlayedAgainAfterAStopCountsItsMeetingAndKillOnce) {
+    const struct {
+        const char* what;
+        bool killed;    // the enemy fell (its kill is saved at once) before the stop
+        bool saved;     // otherwise: the play data was saved after the meeting
+    } cases[] = {{"stopped before any save", false, false}, {"stopped after a save", false, true},
+                 {"stopped on the clear screen", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetOut();
+        EnterFirstRoom();
+        const int npc = Battle()->battleSave->lastSelectedEnemy;
+        ASSERT_NE(npc, -1);
+        auto book = [npc] { return &GameSave::CurrentPlayData->monsterBook; };
+        ASSERT_EQ(book()->GetMonsterMeetCount(npc), 1u);
+        if (c.killed) ASSERT_TRUE(KillTheEnemy());
+        if (c.saved) GameSave::SaveCurrentUserPlayData();
+        EXPECT_EQ(book()->GetMonsterKillCount(npc), c.killed ? 1u : 0u);
+
+        StartAgain();
+        Click("YesButton");
+        ASSERT_EQ(Battle()->battleSave->lastSelectedEnemy, npc);
+        EXPECT_EQ(book()->GetMonsterMeetCount(npc), 1u);
+        ASSERT_TRUE(KillTheEnemy());
+        EXPECT_EQ(book()->GetMonsterKillCount(npc), 1u);
+        ShutDown();
+        Engine::Preferences::SetBackend(nullptr);
+    }
+}
+
+// The loot was saved in the player's inventory, with the day counted, but the game stopped before
+// the record went: playing it again would pay nothing but count its rooms and missions twice.
+TEST_F(BattleResumeTest, ARecordWhoseLootWasAlreadyPaidIsClearedWithoutAQuestion) {
+    SetOut();
+    EnterFirstRoom();
+    ASSERT_TRUE(InstantRoomRunner::EndRoom(Area()->Map()));
+    auto paid = Stored();
+    ASSERT_NE(paid, nullptr);
+    ASSERT_EQ(paid->startPlayDate, static_cast<unsigned>(GameSave::CurrentPlayData->playDate));
+    GameSave::CurrentPlayData->playDate = Save::SaveUInt(GameSave::CurrentPlayData->playDate + 1u);
+    GameSave::SaveCurrentUserPlayData();
+
+    StartAgain();
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(Battle()->NowPlaying());
+    EXPECT_EQ(Engine::Preferences::GetString(Key()), "");
 }
 
 TEST_F(BattleResumeTest, ASaveTakenOnTheMapResumesOnTheMapAndTheNextRoomGetsTheNextNumber) {
@@ -140,6 +202,8 @@ TEST_F(BattleResumeTest, ARecordThatDoesNotFitIsRefusedWithAPopupAndRemoved) {
         {"power 0", R"({"spotID":1,"blocks":)" + board(35, R"({"power":0,"blockType":1})") + "}"},
         {"no spot", R"({"spotID":0})"},
         {"no such event", R"({"spotID":1,"lastSelectedEvent":31})"},
+        {"no such slot item", R"({"spotID":1,"slotItems":[-1,99]})"},
+        {"more slots than the HUD has", R"({"spotID":1,"slotItems":[0,0,0,0,0,0]})"},
     };
     SetOut();
     for (const auto& c : cases) {
