@@ -46,6 +46,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--fight") cl.fight = true;
         else if (arg == "--walk") cl.walk = true;
         else if (arg == "--resume") cl.resume = true;
+        else if (arg == "--check") cl.check = true;
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
@@ -109,6 +110,7 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
     refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
     refuse(resume && (!spot || !autoplay || fight || walk), "--resume goes with --spot N --autoplay (and no --fight or --walk)");
+    refuse(check && !(fight || (spot && autoplay)), "--check goes with --fight or --spot N --autoplay");
     refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
@@ -158,5 +160,7 @@ std::string CommandLine::Usage() {
            "                   there is none), an interrupted expedition is resumed (the question answered\n"
            "                   Yes), otherwise spot N is entered; every window is answered, a line is printed\n"
            "                   at each start, room and map, and the program ends once the expedition is paid\n"
+           "  --check          with --fight or --spot N --autoplay: check the board's invariants every frame\n"
+           "                   and print the pools' peak sizes last; exit status 1 when an invariant broke\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

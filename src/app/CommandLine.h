@@ -25,6 +25,9 @@ struct CommandLine {
     // With --spot N --autoplay: one expedition through the whole game with the save store, a
     // resume record taken up (ExpeditionPilot).
     bool resume = false;
+    // With the headless battle runs and --resume: the board's invariants every frame and the pools'
+    // peak sizes, in a last line (HeadlessCheck); exit status 1 when an invariant broke.
+    bool check = false;
     bool soundTest = false;                // plays every clip in turn (headless: lists them)
     bool walk = false;                     // builds a spot's area and walks it to the end, prints the path
     bool popupDemo = false;                // shows a popup of each type, Korean then English

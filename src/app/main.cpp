@@ -10,6 +10,7 @@
 #include "AreaWalkRun.h"
 #include "DataCheck.h"
 #include "ExpeditionPilot.h"
+#include "HeadlessCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     if (!cl.headless && !window) Engine::Log::Info("No display found: running headless");
 #endif
 
+    if (cl.check) HeadlessCheck::Start();
     int code = 0;
     bool shown = false;
 #if KORVANE_WINDOW
@@ -165,6 +167,10 @@ int main(int argc, char** argv) {
         code = 0;
     }
     if (code == 0) code = ScreenScript::ExitStatus();
+    if (const HeadlessCheck* check = HeadlessCheck::Current()) {
+        std::puts(check->Summary().c_str());
+        if (code == 0 && !check->Held()) code = 1;
+    }
     Nuvio::StaticInstanceRegistry::DestroyAll();
     // What is left in the world goes now, while the routines and events it unhooks from still exist.
     Engine::GameLoop::Instance().Reset();
