@@ -134,6 +134,9 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
+        {"--headless --resume", "--resume goes with --spot N --autoplay"},
+        {"--headless --spot 1 --fight --autoplay --resume", "--resume goes with --spot N --autoplay"},
+        {"--headless --check", "--check goes with --fight or --spot N --autoplay"},
     };
     std::filesystem::create_directories(saves);
     const auto before = std::distance(std::filesystem::directory_iterator(saves), {});
