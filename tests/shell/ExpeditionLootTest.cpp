@@ -6,6 +6,7 @@
 #include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
+#include "battle/BattleReports.h"
 #include "battle/RoomClearRewards.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
@@ -18,6 +19,7 @@
 #include "save/UserPlayData.h"
 #include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
 
@@ -170,20 +172,30 @@ TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBefor
     EXPECT_EQ(battle->CurBattleState, BattleState::Map);
 }
 
-// The first clear of the last spot: its exit leaves the expedition and the ending opens over the
-// village; clearing an earlier spot again leads home without it.
+// The first clear of the last spot: its exit leaves the expedition and the ending's story opens
+// over the village, whose close opens the ending; clearing an earlier spot again leads home
+// without it. Every clear reports its spot and day count to the game services once.
 struct SpotClearCase {
     int spotProgress, clearedSpot;
     bool ending;
 };
-class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {};
+class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {
+protected:
+    void TearDown() override {
+        BattleReports::spotClear = nullptr;
+        ExpeditionLootTest::TearDown();
+    }
+};
 
-TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
+TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEndingAndEveryClearIsReportedOnce) {
     const SpotClearCase c = GetParam();
     ASSERT_NE(EnterSpotOne(), nullptr);
     auto* battle = BattleController::Instance;
     ASSERT_TRUE(battle && battle->battleSave);
+    std::vector<std::pair<int, unsigned>> reports;
+    BattleReports::spotClear = [&](int spot, unsigned days) { reports.emplace_back(spot, days); };
     GameSave::CurrentPlayData->spotProgress = c.spotProgress;
+    GameSave::CurrentPlayData->playDate = 9;
     battle->battleSave->spotID = c.clearedSpot;
     battle->SetGameState(BattleState::SpotClear);
     Frames(3);
@@ -192,8 +204,16 @@ TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
     ASSERT_TRUE(Click("RevealCatcher"));
     ASSERT_TRUE(Click("SpotExitButton"));
     Frames(3);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, unsigned>>{{c.clearedSpot, 9u}}));
     EXPECT_FALSE(battle->NowPlaying());
     EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    auto* story = Window<Tutorial::TutorialUI>();
+    EXPECT_EQ(story && story->CurrentTutorial() == Tutorial::TutorialType::Ending, c.ending);
+    EXPECT_EQ(Window<EndingUI>(), nullptr) << "the story comes before the ending";
+    if (c.ending) {
+        ReadTutorials();
+        Frames(3);
+    }
     EXPECT_EQ(Window<EndingUI>() != nullptr, c.ending);
     EXPECT_EQ(GameSave::CurrentPlayData->spotProgress, c.ending ? 6 : c.spotProgress);
 }
