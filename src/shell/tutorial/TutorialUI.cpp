@@ -56,6 +56,7 @@ void TutorialUI::OnLayoutLoaded() {
     _desc = FindByName<Engine::Text>("textDesc");
     _pageMark = FindByName<Engine::Text>("textPage");
     _picture = FindByName<Engine::Image>("Picture");
+    _pictureFrame = FindByName("PictureFrame");
     auto* button = FindByName<Engine::Button>("TutorialButton");
     _closeButton = button;
     if (button) {
@@ -81,6 +82,8 @@ void TutorialUI::ShowPage(int page) {
     const std::string name = NameOf(_currentTutorial);
     if (_desc) _desc->SetText(Engine::Localization::Get(Engine::TextFormat::Of("Tutorial/{0}/Page{1}", name, page)));
     if (_picture) _picture->image = PicturePath(_currentTutorial, page);
+    const bool live = _miniBoard.Show(*this, _pictureFrame, _currentTutorial, page);
+    if (_picture) _picture->Show(!live);
     if (_pageMark) {
         _pageMark->Show(_pageCount > 1);
         _pageMark->SetText(Engine::TextFormat::Of("{0} / {1}", page + 1, _pageCount));
@@ -108,8 +111,14 @@ bool TutorialUI::OnBackButton() {
     return true;
 }
 
+void TutorialUI::Update() {
+    Nuvio::BaseUI::Update();
+    _miniBoard.Follow();
+}
+
 void TutorialUI::OnCloseStart() {
     Nuvio::BaseUI::OnCloseStart();
+    _miniBoard.Hide();
     if (GameSave::CurrentPlayData && _currentTutorial != TutorialType::None) {
         GameSave::CurrentPlayData->tutorial.TutorialDone(_currentTutorial);
         if (!GameSave::SaveCurrentUserPlayData()) Engine::Log::Error("The seen tutorial could not be saved");

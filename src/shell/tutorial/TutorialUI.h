@@ -1,4 +1,5 @@
-// The tutorial window: one page set at a time, each page a title, a picture and a text, advanced
+// The tutorial window: one page set at a time, each page a title, a picture (or, on the pages that
+// teach a match, a live demonstration board in the picture's frame) and a text, advanced
 // by its button (or the back key) until the last page closes the window. A tutorial counts as seen
 // when its window starts closing, which saves the play data at once. One that pauses the battle
 // holds it paused from opening to closing and ignores close requests in its first second of a
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "save/TutorialType.h"
+#include "shell/tutorial/TutorialMiniBoard.h"
 
 namespace Korvane::Tutorial {
 
@@ -44,6 +46,9 @@ public:
 
     void OnLayoutLoaded() override;
     void OnCloseStart() override;
+    void Update() override;
+    // The demonstration board of the page shown, or null when the page shows its picture.
+    PuzzleMiniBoard* MiniBoard() const { return _miniBoard.Board(); }
 
     Engine::Widget* contentsRoot = nullptr;
 
@@ -60,6 +65,8 @@ private:
     Engine::Text* _pageMark = nullptr;
     Engine::Text* _buttonLabel = nullptr;
     Engine::Image* _picture = nullptr;
+    Engine::Widget* _pictureFrame = nullptr;
+    TutorialMiniBoard _miniBoard;
     Engine::Widget* _closeButton = nullptr;
 };
 
