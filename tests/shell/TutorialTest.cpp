@@ -11,6 +11,8 @@
 #include "shell/VillageUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/tutorial/TutorialBook.h"
+#include "shell/tutorial/TutorialMiniBoard.h"
+#include "puzzle/PuzzleBlock.h"
 #include "shell/tutorial/TutorialPosition_BlockArea.h"
 #include "shell/tutorial/TutorialUI.h"
 
@@ -143,6 +145,47 @@ TEST_F(TutorialTest, TheEncyclopediasBookShowsEachBattleTutorialAgainAndItStaysS
     Click("tabMonsters");
     Click("tabTutorial");
     EXPECT_EQ(book->TutorialCount(), 8) << "built once";
+}
+
+// Every demonstration board of the data belongs to a real page, lies inside its frame, plays its
+// swap within its first seconds and is back to its layout after; turning the page takes it away.
+TEST_F(TutorialTest, EachPagesDemonstrationBoardPlaysItsSwapInsideItsFrameAndGoesWithThePage) {
+    Boot();
+    const auto& pages = Tutorial::TutorialMiniBoard::Pages();
+    ASSERT_GE(pages.size(), 5u);
+    for (const auto& data : pages) {
+        SCOPED_TRACE(data.page);
+        std::optional<TutorialType> type;
+        int page = -1;
+        for (const auto& [name, member] : Engine::EnumNames<TutorialType>::List())
+            for (int p = 0; p < TutorialUI::PageCount(member); ++p)
+                if (Tutorial::TutorialMiniBoard::PageName(member, p) == data.page) type = member, page = p;
+        ASSERT_TRUE(type) << "no such tutorial page";
+        auto* window = TutorialUI::Show(*type, false);
+        ASSERT_NE(window, nullptr);
+        for (int p = 0; p < page; ++p) window->OnClickClose();
+        Frames(2);
+        PuzzleMiniBoard* board = window->MiniBoard();
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(Visible("Picture"));
+        const Engine::Rect frame = Find("PictureFrame")->ScreenRect();
+        for (const PuzzleBlock* block : board->Grid()) {
+            ASSERT_NE(block, nullptr);
+            EXPECT_TRUE(frame.Contains(block->WorldPosition())) << block->IndexH << "," << block->IndexV;
+        }
+        const std::vector<PuzzleMiniBoard::BoardPreset> layout = board->SerializablePreset();
+        EXPECT_EQ(board->HintList().empty(), false);
+        Frames(60 * 4);
+        EXPECT_GE(board->DemonstrationCount(), 1);
+        EXPECT_EQ(board->SerializablePreset(), layout);
+        if (page + 1 < TutorialUI::PageCount(*type)) {
+            window->OnClickClose();
+            Frames(1);
+            EXPECT_TRUE(window->MiniBoard() == nullptr || window->MiniBoard() != board);
+        }
+        Nuvio::UIManager::Instance->CloseUI(window);
+        Frames(3);
+    }
 }
 
 TEST(TutorialPointerTest, AnAskedBoardCellIsBroughtOntoTheBoard) {
