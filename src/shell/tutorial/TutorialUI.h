@@ -15,6 +15,7 @@
 #include "framework/ui/BaseUI.h"
 #include "save/TutorialType.h"
 #include "shell/tutorial/TutorialMiniBoard.h"
+#include "shell/tutorial/TutorialPointers.h"
 
 namespace Korvane::Tutorial {
 
@@ -49,11 +50,19 @@ public:
     void Update() override;
     // The demonstration board of the page shown, or null when the page shows its picture.
     PuzzleMiniBoard* MiniBoard() const { return _miniBoard.Board(); }
+    // The pointer lines of the page shown (none on most pages).
+    const TutorialPointers& Pointers() const { return _pointers; }
+
+    // A page with pointer lines shows its text alone in a short panel, in the half of the screen
+    // away from what it points at, so the elements stay in sight.
+    static constexpr float PointingPanelHeight = 600.0f;
+    static constexpr float PanelMargin = 24.0f;
 
     Engine::Widget* contentsRoot = nullptr;
 
 private:
     void ShowPage(int page);
+    void LayOutPanel(bool pointing);
 
     TutorialType _currentTutorial = TutorialType::None;
     double _openTime = -1.0;
@@ -67,6 +76,8 @@ private:
     Engine::Image* _picture = nullptr;
     Engine::Widget* _pictureFrame = nullptr;
     TutorialMiniBoard _miniBoard;
+    TutorialPointers _pointers;
+    Engine::Vector2 _panelSize{};
     Engine::Widget* _closeButton = nullptr;
 };
 
