@@ -19,6 +19,7 @@
 #include "save/UserPlayData.h"
 #include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/tutorial/TutorialLine.h"
 #include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
@@ -170,6 +171,26 @@ TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBefor
     ASSERT_TRUE(Click("RoomExitButton"));
     EXPECT_EQ(Window<BattleClearUI>(), nullptr);
     EXPECT_EQ(battle->CurBattleState, BattleState::Map);
+}
+
+// In a room the battle screen's pointer page aims at the live HUD: the enemy's and the party's HP.
+TEST_F(ExpeditionLootTest, TheBattleScreensPointersAimAtTheLiveHud) {
+    AreaUI* area = EnterSpotOne();
+    ASSERT_NE(area, nullptr);
+    auto* battle = BattleController::Instance;
+    const auto choices = area->Map().SelectableSpots();
+    ASSERT_FALSE(choices.empty());
+    TapAreaSpot(area, choices.front());
+    for (int i = 0; i < 600 && !battle->enemyInfo.EnemyAvatar; ++i) Frames(1);
+    ASSERT_NE(battle->enemyInfo.EnemyAvatar, nullptr);
+    Frames(5);
+    auto* page = Tutorial::TutorialUI::Show(Tutorial::TutorialType::BattleHudInfo, true);
+    Frames(2);
+    ASSERT_EQ(page->Pointers().Lines().size(), 2u);
+    EXPECT_EQ(page->Pointers().Lines()[0]->start, Find("enemyHpText")->ScreenRect().Center());
+    EXPECT_EQ(page->Pointers().Lines()[1]->start, Find("partyHpText")->ScreenRect().Center());
+    // Both sit on the upper half, so the panel keeps to the lower one, below the party's bar.
+    EXPECT_GT(page->contentsRoot->ScreenRect().y, Find("partyHpText")->ScreenRect().y);
 }
 
 // The first clear of the last spot: its exit leaves the expedition and the ending's story opens

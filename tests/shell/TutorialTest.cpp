@@ -12,6 +12,8 @@
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/tutorial/TutorialBook.h"
 #include "shell/tutorial/TutorialMiniBoard.h"
+#include "shell/tutorial/TutorialLine.h"
+#include "shell/tutorial/TutorialPointers.h"
 #include "puzzle/PuzzleBlock.h"
 #include "shell/tutorial/TutorialPosition_BlockArea.h"
 #include "shell/tutorial/TutorialUI.h"
@@ -186,6 +188,59 @@ TEST_F(TutorialTest, EachPagesDemonstrationBoardPlaysItsSwapInsideItsFrameAndGoe
         Nuvio::UIManager::Instance->CloseUI(window);
         Frames(3);
     }
+}
+
+TEST(TutorialPointerTest, EveryPointerOfTheDataHasATargetAndOnlyPointsOnScreenCount) {
+    for (const auto& page : Tutorial::TutorialPointers::Pages())
+        for (const auto& pointer : page.pointers) {
+            EXPECT_NE(Tutorial::TutorialPointers::MakeTarget(pointer.target), nullptr) << page.page << ": " << pointer.target;
+            EXPECT_EQ(pointer.start.size(), 2u) << page.page;
+        }
+    EXPECT_GE(Tutorial::TutorialPointers::Pages().size(), 8u);
+    EXPECT_EQ(Tutorial::TutorialPointers::MakeTarget("TutorialPosition_Nowhere"), nullptr);
+    using V = Engine::Vector2;
+    struct Case {
+        std::optional<V> point;
+        bool kept;
+    };
+    const Engine::Rect screen{0, 0, 720, 1280};
+    const Case cases[] = {{V{360, 640}, true}, {V{0, 0}, true}, {V{719, 1279}, true}, {V{720, 10}, false},
+                          {V{10, -1}, false},  {V{-5, 1300}, false}, {std::nullopt, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Tutorial::TutorialPointers::OnScreen(c.point, screen).has_value(), c.kept)
+            << (c.point ? std::to_string(c.point->x) + "," + std::to_string(c.point->y) : "none");
+}
+
+// A page's line starts on the live element it names and ends on the short panel, which keeps to
+// the other half of the screen; with the element gone (the battle over) it keeps the page's start.
+TEST_F(TutorialTest, APointerLineRunsFromTheLiveElementToThePanelAwayFromIt) {
+    Boot();
+    CreateProfile("Aria");
+    ASSERT_NE(Window<VillageUI>(), nullptr);
+    auto* village = TutorialUI::Show(TutorialType::FirstVillage, false);
+    village->OnClickClose(); // page 1 names the world map button
+    Frames(2);
+    ASSERT_EQ(village->Pointers().Lines().size(), 1u);
+    const auto* line = village->Pointers().Lines().front();
+    const Engine::Rect button = Find("WorldMapButton")->ScreenRect();
+    const Engine::Rect panel = village->contentsRoot->ScreenRect();
+    EXPECT_EQ(line->start, button.Center());
+    EXPECT_LT(panel.y + panel.h, button.y) << "the panel keeps clear of the menu bar";
+    EXPECT_FLOAT_EQ(line->end.y, panel.y + panel.h);
+    EXPECT_FALSE(Visible("PictureFrame"));
+    village->OnClickClose();
+    Frames(3);
+
+    // Outside a battle the HUD's parts are not there: the lines keep the page's starts.
+    auto* hud = TutorialUI::Show(TutorialType::BattleHudInfo, false);
+    Frames(2);
+    ASSERT_EQ(hud->Pointers().Lines().size(), 2u);
+    EXPECT_EQ(hud->Pointers().Lines()[0]->start, (Engine::Vector2{466, 68}));
+    EXPECT_EQ(hud->Pointers().Lines()[1]->start, (Engine::Vector2{600, 625}));
+    hud->OnClickClose();
+    Frames(1);
+    EXPECT_EQ(hud->Pointers().Lines().size(), 1u) << "the second page has its own line";
+    EXPECT_TRUE(Visible("textDesc"));
 }
 
 TEST(TutorialPointerTest, AnAskedBoardCellIsBroughtOntoTheBoard) {
