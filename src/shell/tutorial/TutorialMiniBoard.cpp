@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "data/JsonText.h"
-#include "engine/Assets.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Widget.h"
+#include "shell/tutorial/TutorialDataFile.h"
 
 namespace Korvane::Tutorial {
 
@@ -16,18 +15,7 @@ std::string TutorialMiniBoard::PageName(TutorialType tutorialType, int page) {
 }
 
 const std::vector<TutorialMiniBoard::Page>& TutorialMiniBoard::Pages() {
-    static const std::vector<Page> pages = [] {
-        Book book;
-        const auto text = Engine::Assets::LoadText(DataPath, {".json"});
-        JsonText::Json json;
-        std::string error;
-        if (!text || !JsonText::Parse(*text, DataPath, json)) return std::vector<Page>{};
-        if (!Engine::RecordFromJson(json, book, error)) {
-            Engine::Log::Error(std::string(DataPath) + ": " + error);
-            return std::vector<Page>{};
-        }
-        return book.boards;
-    }();
+    static const std::vector<Page> pages = TutorialDataFile::Read<Book>(DataPath).boards;
     return pages;
 }
 

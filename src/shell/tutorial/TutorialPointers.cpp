@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "data/JsonText.h"
-#include "engine/Assets.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Widget.h"
+#include "shell/tutorial/TutorialDataFile.h"
 #include "shell/tutorial/TutorialLine.h"
 #include "shell/tutorial/TutorialPosition_AreaSpot.h"
 #include "shell/tutorial/TutorialPosition_BlockArea.h"
@@ -58,18 +57,7 @@ Engine::Vector2 PanelEnd(Engine::Vector2 start, const Engine::Rect& panel) {
 } // namespace
 
 const std::vector<TutorialPointers::Page>& TutorialPointers::Pages() {
-    static const std::vector<Page> pages = [] {
-        Book book;
-        const auto text = Engine::Assets::LoadText(DataPath, {".json"});
-        JsonText::Json json;
-        std::string error;
-        if (!text || !JsonText::Parse(*text, DataPath, json)) return std::vector<Page>{};
-        if (!Engine::RecordFromJson(json, book, error)) {
-            Engine::Log::Error(std::string(DataPath) + ": " + error);
-            return std::vector<Page>{};
-        }
-        return book.pages;
-    }();
+    static const std::vector<Page> pages = TutorialDataFile::Read<Book>(DataPath).pages;
     return pages;
 }
 
