@@ -51,8 +51,9 @@ bool TutorialMiniBoard::Show(Engine::SceneObject& holder, Engine::Widget* frame,
     board->hintTarget = data->hintTarget;
     board->SetSerializablePreset(data->preset);
     const Engine::Rect area = frame->ScreenRect();
-    const float block = std::min({MaxBlockSize, area.w * 0.9f / static_cast<float>(data->horizonCount),
-                                  area.h * 0.9f / static_cast<float>(data->verticalCount)});
+    float block = std::min({MaxBlockSize, area.w * 0.9f / static_cast<float>(data->horizonCount),
+                            area.h * 0.9f / static_cast<float>(data->verticalCount)});
+    if (block <= 0.0f) block = MaxBlockSize; // a frame not laid out yet: the board keeps its usual size
     board->boardRootSize = {block * static_cast<float>(data->horizonCount), block * static_cast<float>(data->verticalCount)};
     _boardId = board->InstanceId();
     _frame = frame;
