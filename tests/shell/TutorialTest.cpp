@@ -198,6 +198,15 @@ TEST(TutorialPointerTest, EveryPointerOfTheDataHasATargetAndOnlyPointsOnScreenCo
         }
     EXPECT_GE(Tutorial::TutorialPointers::Pages().size(), 8u);
     EXPECT_EQ(Tutorial::TutorialPointers::MakeTarget("TutorialPosition_Nowhere"), nullptr);
+    // Every pointer target a page may name exists, and none points anywhere without its screen.
+    for (const char* name : {"AreaLine", "AreaNextSpot", "AreaQuestionButton", "BlockArea", "ChestBlock",
+                             "EnemyAttackCancelBlock", "EnemyAttackCancelMark", "EnemyAttackDamage", "EnemyAttackIcon",
+                             "EnemyHP", "EnemyShield", "ExpeditionHP", "ExpeditionShield", "ItemSlot", "ItemSlotFirstSlot",
+                             "UsableSlotItem", "TimeLimit", "TurnLimit"}) {
+        auto target = Tutorial::TutorialPointers::MakeTarget(std::string("TutorialPosition_") + name);
+        ASSERT_NE(target, nullptr) << name;
+        EXPECT_EQ(target->CalcPosition(), std::nullopt) << name;
+    }
     using V = Engine::Vector2;
     struct Case {
         std::optional<V> point;

@@ -10,6 +10,7 @@
 #include "shell/tutorial/TutorialLine.h"
 #include "shell/tutorial/TutorialPosition_AreaSpot.h"
 #include "shell/tutorial/TutorialPosition_BlockArea.h"
+#include "shell/tutorial/TutorialPosition_TargetBlock.h"
 #include "shell/tutorial/TutorialPosition_Widget.h"
 
 namespace Korvane::Tutorial {
@@ -75,6 +76,9 @@ std::unique_ptr<TutorialPositionBase> TutorialPointers::MakeTarget(std::string_v
     if (name == "TutorialPosition_BlockArea") return std::make_unique<TutorialPosition_BlockArea>();
     if (name == "TutorialPosition_AreaNextSpot")
         return std::make_unique<TutorialPosition_AreaSpot>(TutorialPosition_AreaSpot::Part::NextSpot);
+    if (name == "TutorialPosition_ChestBlock") return std::make_unique<TutorialPosition_TargetBlock>(TargetBlockModuleType::Chest);
+    if (name == "TutorialPosition_EnemyAttackCancelBlock")
+        return std::make_unique<TutorialPosition_TargetBlock>(TargetBlockModuleType::AttackCancel);
     if (name == "TutorialPosition_AreaLine") return std::make_unique<TutorialPosition_AreaSpot>(TutorialPosition_AreaSpot::Part::Line);
     return nullptr;
 }
