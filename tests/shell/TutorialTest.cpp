@@ -11,6 +11,7 @@
 #include "shell/VillageUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/tutorial/TutorialBook.h"
+#include "shell/tutorial/TutorialHooks.h"
 #include "shell/tutorial/TutorialMiniBoard.h"
 #include "shell/tutorial/TutorialLine.h"
 #include "shell/tutorial/TutorialPointers.h"
@@ -292,6 +293,20 @@ TEST_F(TutorialTest, TheWorldMapAndTheAreaMapExplainThemselvesOnTheirFirstShowin
     Frames(65); // the expedition runs: the first second's taps are ignored
     ReadTutorials();
     EXPECT_TRUE(Seen(TutorialType::AreaMap));
+}
+
+} // namespace
+
+namespace {
+
+// The ending's story is the way to the ending: with no window to show it in, the ending opens at once.
+TEST(TutorialHooksTest, TheEndingOpensEvenWhenItsStoryCannotBeShown) {
+    ASSERT_EQ(Nuvio::UIManager::Instance, nullptr);
+    Tutorial::TutorialHooks::Install();
+    bool opened = false;
+    BattleTutorials::OnEndingDue([&] { opened = true; });
+    Tutorial::TutorialHooks::Uninstall();
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
