@@ -56,7 +56,12 @@ Loot ParseLoot(const std::string& text) {
 
 std::string Show(const Loot& loot) {
     std::string s;
-    for (const auto& [id, n] : loot) s += (s.empty() ? "" : " ") + std::to_string(id) + ":" + std::to_string(n);
+    for (const auto& [id, n] : loot) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(id);
+        s += ':';
+        s += std::to_string(n);
+    }
     return s.empty() ? "-" : s;
 }
 
