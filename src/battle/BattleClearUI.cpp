@@ -2,6 +2,7 @@
 
 #include "battle/BattleClearFlow.h"
 #include "battle/BattleController.h"
+#include "engine/Motion.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/ChildSelector.h"
@@ -77,8 +78,9 @@ void BattleClearUI::Update() {
         return;
     }
     if (_flow->ShowingSpotClear() != _showingSpot) ShowPanel();
-    if (_showingSpot) spotClearUI.Update(Engine::Time::deltaTime);
-    else roomClearUI.Update(Engine::Time::deltaTime);
+    // The reveals and counters run on the screen clock (fast screens speed them up).
+    if (_showingSpot) spotClearUI.Update(Engine::Motion::ScreenDelta());
+    else roomClearUI.Update(Engine::Motion::ScreenDelta());
     ShowCovers();
 }
 

@@ -48,6 +48,7 @@ void GameManager::StartUp() {
     CreateSingletons();
     RestoreLanguage();
     Engine::Localization::SetLargeText(Save::OptionSettings::LoadFontLarge());
+    Save::OptionSettings::ApplyMotion();
     Load();
     _profilesLoaded = true;
 }
