@@ -2,9 +2,11 @@
 
 #include "battle/BattleClearFlow.h"
 #include "battle/BattleController.h"
+#include "battle/SeedLabel.h"
 #include "engine/Motion.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/ChildSelector.h"
 #include "framework/ui/UIManager.h"
 
@@ -39,6 +41,7 @@ void BattleClearUI::OnKey(Engine::Key) {
 void BattleClearUI::Bind(BattleClearFlow& flow, BattleController& battle) {
     _flow = &flow;
     _battle = &battle;
+    SeedLabel::Fill(FindByName<Engine::Text>("textSeed"), &battle);
     roomClearUI.Bind(*this, flow);
     spotClearUI.Bind(*this);
     _showingSpot = false;
