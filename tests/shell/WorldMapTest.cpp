@@ -20,6 +20,7 @@
 #include "expedition/WorldMapSpotEntry.h"
 #include "expedition/WorldMapUI.h"
 #include "expedition/SeedEntryUI.h"
+#include "battle/KeyHelpUI.h"
 #include "battle/EnemyBase.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
@@ -206,6 +207,35 @@ TEST_F(WorldMapTest, ARestartRightAfterSettingOutFindsTheSameMap) {
     ASSERT_EQ(GameSave::CurrentPlayData->spotArea.roomKinds.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i)
         EXPECT_EQ(GameSave::CurrentPlayData->spotArea.roomKinds[i].roomType, kinds[i].roomType);
+}
+
+// F1 outside a fight: the key list in the village, on the world map and on the area map, closed
+// by F1 again; in a room being played the fight's own F1 pauses first (BattleScreenTest).
+TEST_F(WorldMapTest, F1OpensTheKeyListInTheVillageAndOnBothMapsAndF1AgainClosesIt) {
+    auto f1 = [this] {
+        Engine::Input::Instance().PushKey(Engine::Key::Help);
+        Frames(3);
+    };
+    Boot();
+    CreateProfile("Aria");
+    for (const char* where : {"village", "world map", "area map"}) {
+        SCOPED_TRACE(where);
+        if (std::string(where) == "world map") Click("WorldMapButton");
+        if (std::string(where) == "area map") Click("SpotNameButton");
+        f1();
+        ASSERT_NE(Window<KeyHelpUI>(), nullptr);
+        f1();
+        EXPECT_EQ(Window<KeyHelpUI>(), nullptr);
+    }
+    EXPECT_NE(Window<AreaUI>(), nullptr);
+    TapAreaSpot(Window<AreaUI>(), Window<AreaUI>()->Map().SelectableSpots().front());
+    Frames(120);
+    ASSERT_EQ(BattleController::Instance->CurBattleState, BattleState::PlayRoom);
+    f1();
+    EXPECT_NE(Window<KeyHelpUI>(), nullptr);
+    EXPECT_TRUE(BattleController::Instance->NowPause) << "the fight's F1 pauses and shows the list";
+    f1();
+    EXPECT_NE(Window<KeyHelpUI>(), nullptr) << "in a fight F1 does not toggle the list away";
 }
 
 // What a typed seed fixes: the area drawn for the spot, its room kinds, and the first room's
