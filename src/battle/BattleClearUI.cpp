@@ -4,7 +4,6 @@
 #include "battle/BattleController.h"
 #include "battle/SeedLabel.h"
 #include "engine/Motion.h"
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ChildSelector.h"
@@ -41,7 +40,7 @@ void BattleClearUI::OnKey(Engine::Key) {
 void BattleClearUI::Bind(BattleClearFlow& flow, BattleController& battle) {
     _flow = &flow;
     _battle = &battle;
-    SeedLabel::Fill(FindByName<Engine::Text>("textSeed"), &battle);
+    SeedLabel::Fill(FindByName<Engine::Text>("textSeed"), &battle, FindByName("SeedTag"));
     roomClearUI.Bind(*this, flow);
     spotClearUI.Bind(*this);
     _showingSpot = false;

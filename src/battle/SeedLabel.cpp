@@ -7,10 +7,11 @@
 
 namespace Korvane {
 
-void SeedLabel::Fill(Engine::Text* label, const BattleController* battle) {
+void SeedLabel::Fill(Engine::Text* label, const BattleController* battle, Engine::Widget* frame) {
     if (!label) return;
     const bool known = battle && battle->NowPlaying() && battle->battleSave;
     label->Show(known);
+    if (frame) frame->Show(known);
     if (known) label->SetLocalKey(LocalKey, {Engine::SeedText::Format(battle->battleSave->seed)});
 }
 

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Text;
-}
+class Widget;
+} // namespace Engine
 
 namespace Korvane {
 
@@ -13,8 +14,9 @@ class BattleController;
 class SeedLabel {
 public:
     static constexpr const char* LocalKey = "Seed/Shown";
-    // Shows "Seed {0}" with the expedition's seed; hidden when no expedition is under way.
-    static void Fill(Engine::Text* label, const BattleController* battle);
+    // Shows "Seed {0}" with the expedition's seed; hidden (with `frame`, its backing, when it has
+    // one) when no expedition is under way.
+    static void Fill(Engine::Text* label, const BattleController* battle, Engine::Widget* frame = nullptr);
 };
 
 } // namespace Korvane

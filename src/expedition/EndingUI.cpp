@@ -6,7 +6,6 @@
 #include "engine/Motion.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/TextFormat.h"
 #include "expedition/EndingSequence.h"
