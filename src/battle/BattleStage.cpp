@@ -128,7 +128,7 @@ void BattleStage::DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Vect
         if (hit.type == DamageType::Block_Attack2) color = BlockColor(PuzzleBlockType::Attack2);
         if (hit.type == DamageType::Item_Fire) color = {230, 70, 50, 255};
         if (hit.type == DamageType::Item_Thunder) color = {245, 220, 70, 255};
-        const float rise = hit.age * 60.0f;
+        const float rise = hit.age * 60.0f; // kept with reduced motion: held still, hits would pile up unread
         const float size = hit.critical ? 44.0f : 34.0f;
         const std::string text = Engine::TextFormat::Of(hit.critical ? "{0:N0}!" : "{0:N0}", hit.value);
         r.DrawText(text, {at.x - 90, at.y - 190 - rise, 180, size + 6}, size, color, Engine::TextAlign::Center, true);

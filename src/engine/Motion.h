@@ -21,6 +21,10 @@ public:
     // sin(phase) for shakes, wobbles, pulses and glows; 0 with reduced motion (held still, at the
     // middle of the swing, so what the pulse marks stays shown).
     static float Wobble(float phase);
+    // How far a label floats as it ages (combo labels, placed apart from each other): held in
+    // place with reduced motion, where it fades out just the same. Damage numbers keep rising:
+    // held still, a run of hits would pile up unread.
+    static float Drift(float distance) { return _reduced ? 0.0f : distance; }
     // A stepping phase (a glitch's jumps, a cycle's index): frozen at 0 with reduced motion.
     static int Step(int phase) { return _reduced ? 0 : phase; }
     // How strong a flash is drawn: 1, or soft with reduced motion.

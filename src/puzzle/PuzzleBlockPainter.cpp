@@ -370,7 +370,7 @@ Engine::Rect WantedComboBox(Engine::IRenderer& r, const PuzzleCombo& label) {
     const Engine::Vector2 size = r.MeasureText(label.Text(), label.textSize, true);
     const Engine::Vector2 c = label.WorldPosition();
     const float w = size.x + 16.0f, h = size.y + 8.0f;
-    return {c.x - w * 0.5f, c.y - h * 0.5f - 40.0f * std::clamp(age, 0.0f, 1.0f), w, h};
+    return {c.x - w * 0.5f, c.y - h * 0.5f - Engine::Motion::Drift(40.0f * std::clamp(age, 0.0f, 1.0f)), w, h};
 }
 
 } // namespace
