@@ -22,7 +22,7 @@ void SeedEntryUI::OnLayoutLoaded() {
     _field = FindByName<Engine::InputField>("seedField");
     _problem = FindByName<Engine::Text>("textSeedProblem");
     if (!_field || !_problem) Engine::Log::Error("SeedEntryUI layout lacks its seed field or its problem line");
-    if (_field) _field->characterLimit = FieldLimit;
+    if (_field) _field->characterLimit = 0;
     if (auto* go = FindByName<Engine::Button>("SeedGoButton")) go->onClick.Subscribe([this] { Confirm(); });
     if (auto* cancel = FindByName<Engine::Button>("SeedCancelButton")) cancel->onClick.Subscribe([this] { Close(); });
 }

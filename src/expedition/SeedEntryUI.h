@@ -1,6 +1,8 @@
 // The small window over the world map that sets out for the chosen spot from a seed the player
 // types: the same seed gives the same area map and the same draws as any expedition with it. A
-// text that is not a seed stays in the field with the reason under it; nothing sets out.
+// text that is not a seed stays in the field with the reason under it; nothing sets out. The field
+// has no length limit: cutting a long paste to the largest seed's 20 digits would set out with a
+// seed nobody typed, where the whole text is refused as too large.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -21,9 +23,6 @@ class SeedEntryUI : public Nuvio::BaseUI {
 public:
     static constexpr std::string_view LayoutWidgets[] = {"seedField", "textSeedDesc", "textSeedProblem", "SeedGoButton",
                                                          "SeedCancelButton"};
-    // Digits of the largest seed: the field takes no more.
-    static constexpr int FieldLimit = 20;
-
     SeedEntryUI() : Nuvio::BaseUI("SeedEntryUI") {}
 
     // The spot's name (shown in the text) and what setting out does with a valid seed.

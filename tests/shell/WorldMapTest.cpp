@@ -306,7 +306,9 @@ TEST_F(TypedSeedTest, ATextThatIsNotASeedIsExplainedAndNothingSetsOut) {
         const char* typed;
         const char* key;
     } cases[] = {{"", "Seed/Empty"}, {"12a", "Seed/NotDigits"}, {"-1", "Seed/NotDigits"},
-                 {"18446744073709551616", "Seed/TooLarge"}};
+                 {"18446744073709551616", "Seed/TooLarge"},
+                 // 21 digits: refused whole, never cut to a 20-digit seed nobody typed
+                 {"123456789012345678901", "Seed/TooLarge"}};
     Click("SeedButton");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
