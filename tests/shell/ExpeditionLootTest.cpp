@@ -97,10 +97,16 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
             // Through the window, as a player: skip the pick, tap away the reveal, then the exit.
             ASSERT_NE(Window<BattleClearUI>(), nullptr);
             EXPECT_FALSE(Visible("RoomExitButton"));
-            if (clear.Rewards().blockPick) ASSERT_TRUE(Click("PickSkipButton"));
-            if (Visible("RevealCatcher")) ASSERT_TRUE(Click("RevealCatcher"));
+            if (clear.Rewards().blockPick) {
+                ASSERT_TRUE(Click("PickSkipButton"));
+            }
+            if (Visible("RevealCatcher")) {
+                ASSERT_TRUE(Click("RevealCatcher"));
+            }
             ASSERT_TRUE(Click("RoomExitButton"));
-            if (!clear.ShowingSpotClear()) EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            if (!clear.ShowingSpotClear()) {
+                EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            }
         }
         if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
     }
