@@ -233,7 +233,9 @@ void AreaMap::ForgetArea() {
     if (!_context.areaSave) return;
     _context.areaSave->SaveArea(_spotId, -1);
     _context.areaSave->RemoveArea(_spotId);
-    if (_context.savePlayData) _context.savePlayData();
+    // Not written here: the hand-over's save carries it with the loot and the day. Written on its
+    // own, a stop before the hand-over left a record to resume on a map drawn anew, whose node ids
+    // name other rooms.
 }
 
 } // namespace Korvane

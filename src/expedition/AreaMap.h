@@ -50,7 +50,8 @@ public:
     // A resumed save written while a room was played: enters that node again, when it follows the
     // current one.
     void EnterLastSelected();
-    // Leaving the expedition: the spot's graph choice and kept kinds go, so the next one draws anew.
+    // Leaving the expedition: the spot's graph choice and kept kinds go, so the next one draws anew;
+    // the play data's next save (the loot's hand-over) writes it.
     void ForgetArea();
 
     bool HasNextSpot() const { return CurrentSpot && !CurrentSpot->NextSpots().empty(); }

@@ -169,7 +169,7 @@ TEST_F(AreaMapTest, LeavingForgetsTheGraphAndTheKeptKinds) {
     map.ForgetArea();
     EXPECT_EQ(playData.spotArea.GetAreaIndex(9), -1);
     EXPECT_EQ(playData.spotArea.FindRoomKind(9, 2), nullptr);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(saves, 1) << "forgetting is written by the hand-over, with the loot it goes with";
 }
 
 TEST_F(AreaMapTest, SpotsArePlacedFromTheirNodesWithTheYAxisFlippedAndBossesDoubled) {
