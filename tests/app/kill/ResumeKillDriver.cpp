@@ -397,6 +397,9 @@ void Worker(int index, const std::string& program, int kills, std::uint64_t seed
     Ledger ledger;
     int killed = 0, runs = 0, expedition = 0;
     std::map<std::string, int> moments;
+    // The last runs' lines, shown with the first failure so it can be read back.
+    std::vector<std::vector<std::string>> recent;
+    std::vector<std::string> trace;
     // Kills until the quota is reached, then lets the expedition under way end.
     while ((killed < kills || ledger.Active()) && runs < kills * 20) {
         if (!ledger.Active()) ++expedition;
@@ -411,7 +414,13 @@ void Worker(int index, const std::string& program, int kills, std::uint64_t seed
             ++killed;
             ++moments[Moment(run.lines)];
         }
+        const size_t failuresBefore = ledger.failures.size();
         ledger.Read(run.lines, run.killed, run.exitStatus);
+        recent.push_back(run.lines);
+        if (recent.size() > 3) recent.erase(recent.begin());
+        if (failuresBefore == 0 && !ledger.failures.empty())
+            for (size_t r = 0; r < recent.size(); ++r)
+                for (const std::string& line : recent[r]) trace.push_back("  run " + std::to_string(runs - static_cast<int>(recent.size() - 1 - r)) + ": " + line);
     }
     if (ledger.Active()) ledger.failures.push_back("the last expedition never ended");
     std::filesystem::remove_all(folder);
@@ -421,6 +430,10 @@ void Worker(int index, const std::string& program, int kills, std::uint64_t seed
     figures.expeditions += ledger.expeditionsEnded;
     for (const auto& [m, n] : moments) figures.moments[m] += n;
     for (const auto& f : ledger.failures) figures.failures.push_back("worker " + std::to_string(index) + ", " + f);
+    if (!trace.empty()) {
+        figures.failures.push_back("worker " + std::to_string(index) + ": the last runs before its first failure:");
+        figures.failures.insert(figures.failures.end(), trace.begin(), trace.end());
+    }
 }
 
 } // namespace
