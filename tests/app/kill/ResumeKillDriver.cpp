@@ -195,7 +195,9 @@ private:
             if (!(at == _last || at == _last.Next()))
                 Fail("the record is at " + at.Text() + " after the last line said " + _last.Text());
             if (!AtLeast(_startRecord->loot, _loot)) Fail("the record's loot " + Show(_startRecord->loot) + " lost some of " + Show(_loot));
-            _resumeFrom = at;
+            // What the store holds is where the expedition stands now, whatever the run printed.
+            _resumeFrom = _last = at;
+            _loot = _startRecord->loot;
             return;
         }
         // Stopped before the first room wrote a record: nothing was gathered, nothing is owed.
