@@ -18,6 +18,14 @@ BattleEventRoom& BattleEventRoom::Install(BattleController& battle) {
     // Event items go to the HUD's slots, rewards through the same draw as a room clear.
     room.addSlotItem = [&battle](ItemBlockType itemType) { return battle.items.itemSlot.AddItem(itemType); };
     room.giveRewards = [&battle](int rewardID) { return battle.items.GiveRewards(rewardID); };
+    // A party that falls while a script runs (the stamina drains as it is read) and goes home
+    // takes the script with it: its window must not stay open over the village.
+    room._leaveSub = battle.OnBattleStateChange.SubscribeScoped([](BattleState, BattleState next) {
+        if (next == BattleState::Initialized && _current && _current->_graph) {
+            _current->_graph.reset();
+            _current->Changed();
+        }
+    });
     return room;
 }
 
