@@ -163,6 +163,9 @@ int CampaignPlayer::SpotsCleared() const {
 void CampaignPlayer::Start(int expeditions, std::uint64_t seed) {
     _limit = expeditions;
     _seed = seed;
+    // Everything drawn before the first expedition (the village shop's stock) comes from the seed
+    // too, whatever ran before in this program.
+    Engine::Random::SeedStreams(seed);
     _done = false;
     _lastProgressAt = Engine::Time::time;
     if (BattleController* battle = BattleController::Instance) {

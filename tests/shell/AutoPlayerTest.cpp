@@ -92,13 +92,14 @@ TEST_F(AutoPlayerTest, ARebirthTakesTheFailWindowDown) {
     EXPECT_EQ(Window<BattleFailUI>(), nullptr);
 }
 
-// The same seed giving the same lines from one program run to the next is the golden runs' test
-// (tests/golden/runs); here a campaign starts from the title and stops at its limit.
-TEST_F(AutoPlayerTest, ACampaignPlaysFromTheTitleAndStopsAtItsLimit) {
-    const std::vector<std::string> lines = PlayCampaign(1, 11);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("expedition 1: spot 1 cleared"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines.back(), "limit");
+TEST_F(AutoPlayerTest, ACampaignPlaysFromTheTitleAndRepeatsItselfForItsSeed) {
+    const std::vector<std::string> first = PlayCampaign(2, 11);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_NE(first[0].find("expedition 1: spot 1 cleared"), std::string::npos) << first[0];
+    EXPECT_EQ(first.back(), "limit");
+    ShutDown();
+    Engine::Preferences::SetBackend(nullptr); // a new store: the same new profile again
+    EXPECT_EQ(PlayCampaign(2, 11), first) << "whatever ran before in the program";
 }
 
 } // namespace
