@@ -91,13 +91,13 @@ std::string CampaignPlayer::Expedition::Line() const {
                                   spot, result, rooms, gameSeconds, hpLeft, maxHp, items.empty() ? " none" : items);
 }
 
-std::string CampaignPlayer::NextLevelUp() {
+std::string CampaignPlayer::NextLevelUp() const {
     const UserPlayData* player = Player();
     if (!player) return {};
     std::string best;
     int bestLevel = INT_MAX;
-    for (LevelUpTrack track : LevelUpOrder) {
-        if (!track.Load() || track.Check(*player) != LevelUpRefusal::None) continue;
+    for (const LevelUpTrack& track : _tracks) {
+        if (track.Check(*player) != LevelUpRefusal::None) continue;
         if (const int level = track.CurrentLevel(*player); level < bestLevel) {
             bestLevel = level;
             best = track.KeyName();
@@ -106,10 +106,10 @@ std::string CampaignPlayer::NextLevelUp() {
     return best;
 }
 
-std::string CampaignPlayer::NextMastery() {
+std::string CampaignPlayer::NextMastery() const {
     const UserPlayData* player = Player();
-    const std::unique_ptr<MasteryTree> tree = player ? MasteryTree::Load() : nullptr;
-    if (!tree) return {};
+    const MasteryTree* tree = _masteryTree.get();
+    if (!player || !tree) return {};
     std::string best;
     int bestLevel = INT_MAX;
     for (MasteryType type : MasteryOrder) {
@@ -122,7 +122,7 @@ std::string CampaignPlayer::NextMastery() {
     return best;
 }
 
-int CampaignPlayer::ChooseSpot() {
+int CampaignPlayer::ChooseSpot() const {
     const UserPlayData* player = Player();
     const int cleared = player ? std::clamp(static_cast<int>(player->spotProgress) - 1, 0, LastSpot) : 0;
     const int next = std::min(cleared + 1, LastSpot);
@@ -131,8 +131,8 @@ int CampaignPlayer::ChooseSpot() {
     // The track the level-ups would raise next: the lowest level, ties in the policy's order.
     const BaseLevel* row = nullptr;
     int lowest = INT_MAX;
-    for (LevelUpTrack track : LevelUpOrder) {
-        if (!track.Load() || !track.GetNextLevelInfo(*player)) continue;
+    for (const LevelUpTrack& track : _tracks) {
+        if (!track.GetNextLevelInfo(*player)) continue;
         if (const int level = track.CurrentLevel(*player); level < lowest) {
             lowest = level;
             row = track.GetBaseLevelInfo(*player);
@@ -166,6 +166,10 @@ void CampaignPlayer::Start(int expeditions, std::uint64_t seed) {
     // Everything drawn before the first expedition (the village shop's stock) comes from the seed
     // too, whatever ran before in this program.
     Engine::Random::SeedStreams(seed);
+    _tracks.clear();
+    for (LevelUpTrack track : LevelUpOrder)
+        if (track.Load()) _tracks.push_back(std::move(track));
+    _masteryTree = MasteryTree::Load();
     _done = false;
     _lastProgressAt = Engine::Time::time;
     if (BattleController* battle = BattleController::Instance) {

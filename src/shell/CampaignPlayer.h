@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
 #include "engine/Event.h"
 #include "framework/StaticInstance.h"
+#include "progression/LevelUpTrack.h"
+#include "progression/MasteryTree.h"
 
 namespace Korvane {
 
@@ -47,21 +50,21 @@ public:
     const std::vector<Expedition>& Expeditions() const { return _expeditions; }
     int SpotsCleared() const;
 
-    // The next of the seven levels the policy raises, or "" when none can be afforded:
-    // the lowest level first, ties in the order of LevelUpOrder.
-    static std::string NextLevelUp();
-    // The next mastery the policy learns, or "" when none is allowed now: the lowest level first,
-    // ties in the order of MasteryOrder.
-    static std::string NextMastery();
-    // The spot of the next expedition: the first one not cleared yet, unless the level the
-    // level-ups would raise next is short of an ore or food that an earlier spot gives (then that
-    // spot, where the item is common if it can be).
-    static int ChooseSpot();
-
 protected:
     void OnDestroy() override;
 
 private:
+    // The next of the seven levels the policy raises, or "" when none can be afforded:
+    // the lowest level first, ties in the order of LevelUpOrder.
+    std::string NextLevelUp() const;
+    // The next mastery the policy learns, or "" when none is allowed now: the lowest level first,
+    // ties in the order of MasteryOrder.
+    std::string NextMastery() const;
+    // The spot of the next expedition: the first one not cleared yet, unless the level the
+    // level-ups would raise next is short of an ore or food that an earlier spot gives (then that
+    // spot, where the item is common if it can be).
+    int ChooseSpot() const;
+
     Engine::Routine Loop();
     Engine::Routine VillageVisit();
     // The pause after a press: the window answers, and any tutorial or popup is read.
@@ -73,6 +76,9 @@ private:
     void NoteLeave();
     void Stop(std::string reason);
 
+    // The tables the policy reads, loaded once for the run.
+    std::vector<LevelUpTrack> _tracks;
+    std::unique_ptr<MasteryTree> _masteryTree;
     Engine::Subscription _stateSub;
     std::function<void()> _previousLeave;
     Engine::RoutineHandle _loop, _visit;
