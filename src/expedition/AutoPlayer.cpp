@@ -4,9 +4,7 @@
 
 #include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/ui/Button.h"
 #include "expedition/AreaUI.h"
 #include "expedition/BattleEventUI.h"
 #include "expedition/BattleShopUI.h"
@@ -26,21 +24,11 @@ T* OpenWindow() {
     return window && window->IsActivated() && window->IsShowing() ? window : nullptr;
 }
 
-// A widget of the window that a finger could press now.
 Engine::Widget* Pressable(Nuvio::BaseUI& window, std::string_view name) {
-    Engine::Widget* widget = window.FindByName(name);
-    if (!widget || !widget->IsVisible()) return nullptr;
-    if (auto* button = dynamic_cast<Engine::Button*>(widget); button && !button->IsInteractable()) return nullptr;
-    return widget;
+    return Nuvio::UIProbe::Pressable(window.FindByName(name));
 }
 
-bool Press(Nuvio::BaseUI& window, std::string_view name) {
-    Engine::Widget* widget = Pressable(window, name);
-    if (!widget) return false;
-    Engine::Log::Info("auto player: " + widget->Name());
-    widget->SimulateClick();
-    return true;
-}
+bool Press(Nuvio::BaseUI& window, std::string_view name) { return Nuvio::UIProbe::Press(window.FindByName(name)); }
 
 // A tap on the block, as the finger's tap reaches it.
 void Tap(PuzzleBlock* block) { block->OnPointerClick(); }

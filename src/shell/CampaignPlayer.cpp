@@ -5,11 +5,9 @@
 
 #include "battle/BattleFailUI.h"
 #include "battle/BattleSave.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "expedition/AutoPlayer.h"
@@ -57,19 +55,7 @@ T* OpenWindow() {
     return window && window->IsActivated() && window->IsShowing() ? window : nullptr;
 }
 
-Engine::Widget* Pressable(Engine::Widget* widget) {
-    if (!widget || !widget->IsVisible()) return nullptr;
-    if (auto* button = dynamic_cast<Engine::Button*>(widget); button && !button->IsInteractable()) return nullptr;
-    return widget;
-}
-
-bool Press(Engine::Widget* widget) {
-    widget = Pressable(widget);
-    if (!widget) return false;
-    Engine::Log::Info("campaign: " + widget->Name());
-    widget->SimulateClick();
-    return true;
-}
+bool Press(Engine::Widget* widget) { return Nuvio::UIProbe::Press(widget); }
 
 // The widget of that name in the topmost open window that has one, pressed if it can be.
 bool Press(std::string_view name) { return Press(Nuvio::UIProbe::Find(name)); }

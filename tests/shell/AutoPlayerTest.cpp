@@ -22,10 +22,7 @@ namespace {
 class AutoPlayerTest : public ShellFixture {
 protected:
     void SetOut() {
-        Boot();
-        CreateProfile("Aria");
-        ASSERT_TRUE(Click("WorldMapButton"));
-        ASSERT_TRUE(Click("SpotNameButton"));
+        ASSERT_TRUE(SetOutForSpotOne());
         ASSERT_NE(Window<AreaUI>(), nullptr);
     }
     // Frames until `done` holds, at most `seconds` of game time; whether it held.
