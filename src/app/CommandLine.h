@@ -31,6 +31,11 @@ struct CommandLine {
     bool frameClock = false;               // the window's stand-in scene instead of the game
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
+    // The balance report: --simulate --runs N --jobs J [--out DIR].
+    bool simulate = false;
+    std::optional<int> runs;               // seeded expeditions per spot and rung
+    std::optional<int> jobs;               // worker processes
+    std::optional<std::string> out;        // the report folder
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);
