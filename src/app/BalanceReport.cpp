@@ -12,6 +12,7 @@
 #include "engine/TextFormat.h"
 #include "framework/PoolManager.h"
 #include "framework/TimerManager.h"
+#include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
 #include "save/UserPlayData.h"
 
@@ -70,7 +71,7 @@ std::vector<SimulationRun::Row> BalanceReport::Simulate(const Options& options, 
             const Job& job = jobs[static_cast<size_t>(i)];
             // The child's own copy of the rung: what the battle does to it stays in the child.
             auto player = std::make_shared<Korvane::UserPlayData>(*ladder[static_cast<size_t>(job.rung)]);
-            return SimulationRun::Play(job.spot, job.rung, job.seed, std::move(player)).CsvLine();
+            return SimulationRun::Play(job.spot, job.rung, job.seed, std::move(player), options.pace).CsvLine();
         },
         errorRow);
     std::vector<SimulationRun::Row> rows;
@@ -142,12 +143,13 @@ int BalanceReport::Run(const Options& options) {
     }
     const Table table = Summarize(rows);
     const auto names = RungNames();
-    const BalanceReportPage::Context context{options.runs, options.jobs, names};
+    const BalanceReportPage::Context context{options.runs, options.jobs, names, options.pace};
     if (!WriteFile(dir / "runs.csv", csv) || !WriteFile(dir / "index.html", BalanceReportPage::Html(table, context))) {
         std::fprintf(stderr, "korvane --simulate: cannot write the report into %s\n", dir.string().c_str());
         return 1;
     }
-    std::printf("%d runs a spot and rung on %d workers; win rates:\n%s", options.runs, options.jobs,
+    std::printf("%d runs a spot and rung on %d workers, a move every %.2f s; win rates:\n%s", options.runs, options.jobs,
+                options.pace > 0 ? options.pace : Korvane::PuzzleBoard::AutoPlayInterval,
                 SummaryText(table, names).c_str());
     std::printf("report: %s, %s\n", (dir / "index.html").string().c_str(), (dir / "runs.csv").string().c_str());
     if (failed) std::fprintf(stderr, "korvane --simulate: %d runs could not be played (result Error)\n", failed);

@@ -14,11 +14,16 @@
 class BalanceReport {
 public:
     static constexpr int SpotCount = 5;
+    static constexpr float DefaultPace = 1.0f;
 
     struct Options {
         int runs = 50;
         int jobs = 1;
         std::string outDir = "balance-report";
+        // Seconds between the auto mode's moves. The board's own 0.5 s deals about two and a half
+        // times the damage of the typical player the content was drafted for (assets/Data/README.md,
+        // "Balance"); a move a second deals about that player's.
+        float pace = DefaultPace;
     };
 
     // The figures of one spot at one rung.

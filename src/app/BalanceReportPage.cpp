@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/TextFormat.h"
+#include "puzzle/PuzzleBoard.h"
 
 namespace {
 
@@ -150,9 +151,9 @@ std::string BalanceReportPage::Html(const BalanceReport::Table& table, const Con
         "table{border-collapse:collapse;margin:8px 0 20px}td,th{border:1px solid #2b2b2b;padding:3px 8px;text-align:right}"
         "svg{margin:6px}</style></head><body>\n<h1>Korvane balance report</h1>\n";
     html += TextFormat::Of("<p>{0} seeded expeditions (seeds 1–{0}) per spot and rung, played by the board's auto mode "
-                           "along the area route each seed walks, on {1} worker processes (one forked child a run, so the "
+                           "(a move every {2:F2} s) along the area route each seed walks, on {1} worker processes (one forked child a run, so the "
                            "figures do not depend on the count). Rows: <a href=\"runs.csv\">runs.csv</a>.</p>\n",
-                           context.runs, context.jobs);
+                           context.runs, context.jobs, context.pace > 0 ? context.pace : Korvane::PuzzleBoard::AutoPlayInterval);
     html += "<h2>Win rate</h2>\n" +
             LinePlot("Win rate per spot by rung", " %", 100, context.rungNames,
                      SpotSeries(table, rungs, [](const BalanceReport::Cell& c) { return 100.0 * c.WinRate(); })) +

@@ -12,6 +12,7 @@ public:
         int runs = 0;
         int jobs = 0;
         std::vector<std::string> rungNames;
+        float pace = 0.0f; // seconds between moves; 0: the auto mode's own
     };
     struct Series {
         std::string name;

@@ -55,6 +55,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             }
         } else if (arg == "--out") {
             if (auto v = value(arg)) cl.out = std::string(*v);
+        } else if (arg == "--pace") {
+            if (auto v = value(arg)) {
+                float seconds = 0;
+                if (ParseNumber(*v, seconds) && seconds >= 0.1f && seconds <= 10.0f) cl.pace = seconds;
+                else cl.errors.push_back("--pace takes the seconds between moves, 0.1 to 10, not '" + std::string(*v) + "'");
+            }
         }
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
@@ -106,7 +112,7 @@ void CommandLine::RefuseWhatDoesNotCombine() {
         int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest) + int(simulate);
     refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight, --sound-test and --simulate each "
                       "run on their own: choose one");
-    refuse((runs || jobs || out) && !simulate, "--runs, --jobs and --out go with --simulate");
+    refuse((runs || jobs || out || pace) && !simulate, "--runs, --jobs, --out and --pace go with --simulate");
     refuse(simulate && (spot || autoplay || HasScript() || screenshot), "--simulate plays every spot itself: it takes "
                                                                         "no --spot, --autoplay, script or screenshot");
     refuse(!curse.empty() && !board, "--curse goes with --board");
@@ -168,6 +174,7 @@ std::string CommandLine::Usage() {
            "  --simulate       the balance report: every spot played by the auto mode for each profile of\n"
            "                   the upgrade ladder; --runs N seeds each (default 50), --jobs J worker\n"
            "                   processes (default: the cores), --out DIR (default balance-report) gets\n"
-           "                   runs.csv and index.html\n"
+           "                   runs.csv and index.html; --pace S plays a move every S seconds (default 1,\n"
+           "                   about a typical player's damage; 0.5 is the auto mode's own pace)\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

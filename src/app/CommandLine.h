@@ -36,6 +36,7 @@ struct CommandLine {
     std::optional<int> runs;               // seeded expeditions per spot and rung
     std::optional<int> jobs;               // worker processes
     std::optional<std::string> out;        // the report folder
+    std::optional<float> pace;             // seconds between the auto mode's moves
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
 #include "expedition/AreaWalk.h"
+#include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
 #include "save/UserPlayData.h"
 
@@ -80,7 +81,8 @@ std::optional<SimulationRun::Row> SimulationRun::Row::FromCsv(const std::string&
     }
 }
 
-SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, std::shared_ptr<Korvane::UserPlayData> player) {
+SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, std::shared_ptr<Korvane::UserPlayData> player,
+                                       float pace) {
     using Korvane::BattleState;
     Row row;
     row.spot = spot;
@@ -98,6 +100,7 @@ SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, s
 
     Korvane::BattleAutoRun run;
     if (!run.Enter(spot, seed)) return row;
+    if (pace > 0) run.Board()->autoPlayInterval = pace;
     Korvane::BattleController& battle = *run.Battle();
     bool alive = true;
     while (alive && battle.CurBattleState == BattleState::Map && static_cast<size_t>(battle.CurrentRoomNumber) < route.size()) {

@@ -36,5 +36,7 @@ public:
     };
 
     // Plays spot `spot` with seed `seed` for `player` (the current play data while it runs).
-    static Row Play(int spot, int rung, std::uint64_t seed, std::shared_ptr<Korvane::UserPlayData> player);
+    // `pace`: seconds between the auto mode's moves (the board's own 0.5 s when 0 or less).
+    static Row Play(int spot, int rung, std::uint64_t seed, std::shared_ptr<Korvane::UserPlayData> player,
+                    float pace = 0.0f);
 };

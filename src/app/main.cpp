@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     if (cl.simulate) {
         const unsigned cores = std::thread::hardware_concurrency();
         return BalanceReport::Run({cl.runs.value_or(50), cl.jobs.value_or(cores ? static_cast<int>(cores) : 1),
-                                   cl.out.value_or("balance-report")});
+                                   cl.out.value_or("balance-report"), cl.pace.value_or(BalanceReport::DefaultPace)});
     }
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;

@@ -15,6 +15,7 @@
 #include "SimulationRun.h"
 #include "harness/FrameworkFixture.h"
 #include "save/GameSave.h"
+#include "save/UserPlayData.h"
 
 namespace {
 
@@ -128,4 +129,20 @@ TEST_F(BalanceSimulationTest, TheRowsAreTheSameWhateverTheWorkerCount) {
     EXPECT_EQ(one.front().spot, 1);
     EXPECT_EQ(one.back().spot, BalanceReport::SpotCount);
     EXPECT_EQ(one.back().rung, static_cast<int>(BalanceLadder::Rungs().size()) - 1);
+}
+
+TEST_F(BalanceSimulationTest, ASlowerPaceTakesLongerOverTheSameSeed) {
+    // Each run in its own child, as the simulator plays them.
+    const float paces[] = {0.0f, 2.0f};
+    const auto lines = SimulationPool::Run(
+        2, 2,
+        [&](int i) {
+            return SimulationRun::Play(1, 0, 3, std::make_shared<Korvane::UserPlayData>(), paces[i]).CsvLine();
+        },
+        [](int) { return std::string("failed"); });
+    const auto quick = SimulationRun::Row::FromCsv(lines[0]);
+    const auto slow = SimulationRun::Row::FromCsv(lines[1]);
+    ASSERT_TRUE(quick && slow) << lines[0] << "\n" << lines[1];
+    EXPECT_EQ(quick->result, "Clear") << lines[0];
+    EXPECT_GT(slow->gameSeconds, quick->gameSeconds * 1.5) << lines[0] << "\n" << lines[1];
 }

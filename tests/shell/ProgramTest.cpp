@@ -134,6 +134,12 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
+        // The balance report's options.
+        {"--runs 5", "--runs, --jobs, --out and --pace go with --simulate"},
+        {"--simulate --jobs 0", "--jobs takes a number from 1"},
+        {"--simulate --pace 0.01", "--pace takes the seconds between moves"},
+        {"--simulate --spot 2 --autoplay", "--simulate plays every spot itself"},
+        {"--simulate --walk --spot 1", "each run on their own"},
     };
     std::filesystem::create_directories(saves);
     const auto before = std::distance(std::filesystem::directory_iterator(saves), {});
