@@ -1,9 +1,11 @@
 #include "SimulationRun.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "battle/BattleAutoRun.h"
+#include "battle/BattleClearFlow.h"
 #include "battle/BattleController.h"
 #include "battle/BattleSave.h"
 #include "battle/EnemyBase.h"
@@ -102,11 +104,20 @@ SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, s
     if (!run.Enter(spot, seed)) return row;
     if (pace > 0) run.Board()->autoPlayInterval = pace;
     Korvane::BattleController& battle = *run.Battle();
+    // A won room pays its rewards as the clear window does when the player goes on without the
+    // block pick, so the loot is the game's (and the spot clear is recorded on the profile).
+    Korvane::BattleClearFlow clearFlow(battle);
+    const bool ownClearFlow = !battle.openClearWindow;
+    if (ownClearFlow)
+        battle.openClearWindow = [&clearFlow](Korvane::RoomType kind, bool hasNext) {
+            clearFlow.ShowRoomClear(kind, hasNext);
+            clearFlow.OnClickRewardExit();
+        };
     bool alive = true;
     while (alive && battle.CurBattleState == BattleState::Map && static_cast<size_t>(battle.CurrentRoomNumber) < route.size()) {
         const auto room = run.PlayRoom(route[static_cast<size_t>(battle.CurrentRoomNumber)]);
         row.gameSeconds += room.gameSeconds;
-        row.hpLeft = room.hpLeft;
+        row.hpLeft = std::max(0.0f, room.hpLeft); // the last blow may take it below 0
         row.maxHp = room.maxHp;
         row.loot = HeldLoot(battle);
         alive = room.result == "Clear" || room.result == "Skip";
@@ -124,5 +135,6 @@ SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, s
                                 ? "Clear"
                                 : "Stopped";
     run.Leave();
+    if (ownClearFlow) battle.openClearWindow = nullptr;
     return row;
 }

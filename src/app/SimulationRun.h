@@ -26,7 +26,7 @@ public:
         int deathRoom = 0;      // the room lost in (0 when the party came through)
         std::string deathKind;  // its kind
         int deathEnemy = 0;     // the enemy that stood there (0: none, e.g. a chest's clock)
-        std::map<int, int> loot; // item id -> count, as the expedition holds it at its end
+        std::map<int, int> loot; // item id -> count: what the expedition holds at its end (rooms' rewards, gathering)
 
         static std::string CsvHeader();
         std::string CsvLine() const;

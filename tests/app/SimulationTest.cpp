@@ -131,7 +131,7 @@ TEST_F(BalanceSimulationTest, TheRowsAreTheSameWhateverTheWorkerCount) {
     EXPECT_EQ(one.back().rung, static_cast<int>(BalanceLadder::Rungs().size()) - 1);
 }
 
-TEST_F(BalanceSimulationTest, ASlowerPaceTakesLongerOverTheSameSeed) {
+TEST_F(BalanceSimulationTest, ASlowerPaceTakesLongerOverTheSameSeedAndAClearBringsLoot) {
     // Each run in its own child, as the simulator plays them.
     const float paces[] = {0.0f, 2.0f};
     const auto lines = SimulationPool::Run(
@@ -144,5 +144,7 @@ TEST_F(BalanceSimulationTest, ASlowerPaceTakesLongerOverTheSameSeed) {
     const auto slow = SimulationRun::Row::FromCsv(lines[1]);
     ASSERT_TRUE(quick && slow) << lines[0] << "\n" << lines[1];
     EXPECT_EQ(quick->result, "Clear") << lines[0];
+    // The won rooms paid their rewards into the expedition's loot, as the clear window does.
+    EXPECT_GT(quick->loot.count(1) ? quick->loot.at(1) : 0, 0) << "coins: " << lines[0];
     EXPECT_GT(slow->gameSeconds, quick->gameSeconds * 1.5) << lines[0] << "\n" << lines[1];
 }
