@@ -123,6 +123,14 @@ std::string BalanceReport::SummaryText(const Table& table, const std::vector<std
 }
 
 int BalanceReport::Run(const Options& options) {
+    // A folder that cannot be made is told before the runs, not after them.
+    std::error_code made;
+    const std::filesystem::path dir(options.outDir);
+    std::filesystem::create_directories(dir, made);
+    if (!std::filesystem::is_directory(dir, made)) {
+        std::fprintf(stderr, "korvane --simulate: cannot make the report folder %s\n", dir.string().c_str());
+        return 1;
+    }
     // The rooms' state changes would bury the report's lines.
     Engine::Log::SetConsoleEnabled(false);
     std::string error;
@@ -132,9 +140,6 @@ int BalanceReport::Run(const Options& options) {
         std::fprintf(stderr, "korvane --simulate: %s\n", error.empty() ? "no runs" : error.c_str());
         return 1;
     }
-    std::error_code made;
-    const std::filesystem::path dir(options.outDir);
-    std::filesystem::create_directories(dir, made);
     std::string csv = SimulationRun::Row::CsvHeader() + "\n";
     int failed = 0;
     for (const auto& row : rows) {

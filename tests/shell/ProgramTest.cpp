@@ -236,3 +236,26 @@ TEST_F(ProgramTest, ACursedBoardRunSumsUpItsStatusesTheSameForASeed) {
         EXPECT_NE(refused.out.find("--curse"), std::string::npos) << wrong << ": " << refused.out;
     }
 }
+
+TEST_F(ProgramTest, TheBalanceReportWritesItsFolderAndRefusesOneItCannotMakeBeforeAnyRun) {
+    std::filesystem::create_directories(saves);
+    const auto report = saves / "report";
+    const ProgramRun run = KorvaneWith(saves, "--simulate --runs 1 --jobs 3 --out '" + report.string() + "'");
+    ASSERT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("spot 5:"), std::string::npos) << run.out;
+    std::ifstream csv(report / "runs.csv");
+    int lines = 0;
+    for (std::string line; std::getline(csv, line);) ++lines;
+    EXPECT_EQ(lines, 1 + 5 * 6) << "the header, then a run for each spot and rung";
+    std::ifstream page(report / "index.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+
+    // A file where the folder should be: told at once, before any run.
+    const auto blocked = saves / "blocked";
+    std::ofstream(blocked) << "x";
+    const ProgramRun refused = KorvaneWith(saves, "--simulate --runs 50 --out '" + blocked.string() + "'");
+    EXPECT_EQ(ExitStatus(refused), 1);
+    EXPECT_NE(refused.out.find("cannot make the report folder"), std::string::npos) << refused.out;
+    EXPECT_EQ(refused.out.find("win rates"), std::string::npos) << "nothing was played";
+}
