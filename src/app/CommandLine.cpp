@@ -172,7 +172,7 @@ std::string CommandLine::Usage() {
            "                   headless with --autoplay it prints one line about the room\n"
            "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
            "  --simulate       the balance report: every spot played by the auto mode for each profile of\n"
-           "                   the upgrade ladder; --runs N seeds each (default 50), --jobs J worker\n"
+           "                   the upgrade ladder; --runs N runs of each (default 50), --jobs J worker\n"
            "                   processes (default: the cores), --out DIR (default balance-report) gets\n"
            "                   runs.csv and index.html; --pace S plays a move every S seconds (default 1,\n"
            "                   about a typical player's damage; 0.5 is the auto mode's own pace)\n"
