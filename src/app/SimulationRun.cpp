@@ -22,7 +22,12 @@ namespace {
 // "1:450 100:120": ascending ids, no commas, so the loot is one CSV cell.
 std::string LootText(const std::map<int, int>& loot) {
     std::string text;
-    for (const auto& [id, count] : loot) text += (text.empty() ? "" : " ") + std::to_string(id) + ":" + std::to_string(count);
+    for (const auto& [id, count] : loot) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(id);
+        text += ':';
+        text += std::to_string(count);
+    }
     return text;
 }
 
