@@ -34,6 +34,12 @@ struct CommandLine {
     // The whole game played by itself (headless --autoplay --campaign), up to a number of expeditions.
     bool campaign = false;
     std::optional<int> expeditions;
+    // The balance report: --simulate --runs N --jobs J [--out DIR].
+    bool simulate = false;
+    std::optional<int> runs;               // seeded expeditions per spot and rung
+    std::optional<int> jobs;               // worker processes
+    std::optional<std::string> out;        // the report folder
+    std::optional<float> pace;             // seconds between the auto mode's moves
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);
