@@ -47,6 +47,23 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--walk") cl.walk = true;
         else if (arg == "--resume") cl.resume = true;
         else if (arg == "--check") cl.check = true;
+        // The balance report's options.
+        else if (arg == "--simulate") cl.simulate = true;
+        else if (arg == "--runs" || arg == "--jobs") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) (arg == "--runs" ? cl.runs : cl.jobs) = n;
+                else cl.errors.push_back(std::string(arg) + " takes a number from 1, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--out") {
+            if (auto v = value(arg)) cl.out = std::string(*v);
+        } else if (arg == "--pace") {
+            if (auto v = value(arg)) {
+                float seconds = 0;
+                if (ParseNumber(*v, seconds) && seconds >= 0.1f && seconds <= 10.0f) cl.pace = seconds;
+                else cl.errors.push_back("--pace takes the seconds between moves, 0.1 to 10, not '" + std::string(*v) + "'");
+            }
+        }
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
@@ -67,6 +84,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 std::uint64_t n = 0;
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--campaign") {
+            cl.campaign = true;
+        } else if (arg == "--expeditions") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) cl.expeditions = n;
+                else cl.errors.push_back("--expeditions takes a number from 1, not '" + std::string(*v) + "'");
             }
         } else if (arg == "--curse") {
             if (auto v = value(arg)) {
@@ -94,9 +119,12 @@ void CommandLine::RefuseWhatDoesNotCombine() {
         if (both) errors.emplace_back(message);
     };
     const int modes =
-        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest);
-    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight and --sound-test each run "
-                      "on their own: choose one");
+        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest) + int(simulate);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight, --sound-test and --simulate each "
+                      "run on their own: choose one");
+    refuse((runs || jobs || out || pace) && !simulate, "--runs, --jobs, --out and --pace go with --simulate");
+    refuse(simulate && (spot || autoplay || HasScript() || screenshot), "--simulate plays every spot itself: it takes "
+                                                                        "no --spot, --autoplay, script or screenshot");
     refuse(!curse.empty() && !board, "--curse goes with --board");
     refuse(select && !board, "--select goes with --board");
     refuse(walk && !spot, "--walk needs --spot N");
@@ -108,13 +136,18 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
     refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
-    refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
+    refuse(autoplay && !board && !fight && !spot && !campaign, "--autoplay works with --board, --fight, --spot or --campaign");
     refuse(resume && (!spot || !autoplay || fight || walk), "--resume goes with --spot N --autoplay (and no --fight or --walk)");
     refuse(check && !(fight || (spot && autoplay)), "--check goes with --fight or --spot N --autoplay");
     refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
     refuse(screenshot && checkData, "--check-data opens no window: it takes no --screenshot");
+    // The campaign: the whole game by itself, headless only.
+    refuse(campaign && (!headless || !autoplay), "--campaign runs as --headless --autoplay --campaign");
+    refuse(campaign && (modes > 0 || spot), "--campaign plays the whole game: leave out the other modes and --spot");
+    refuse(campaign && HasScript(), "--campaign presses the windows itself: it runs no script");
+    refuse(expeditions.has_value() && !campaign, "--expeditions goes with --campaign");
 }
 
 std::string CommandLine::Usage() {
@@ -162,5 +195,13 @@ std::string CommandLine::Usage() {
            "                   at each start, room and map, and the program ends once the expedition is paid\n"
            "  --check          with --fight or --spot N --autoplay: check the board's invariants every frame\n"
            "                   and print the pools' peak sizes last; exit status 1 when an invariant broke\n"
+           "  --campaign       headless with --autoplay: the whole game from a new profile (in a temporary\n"
+           "                   store), a line per expedition, a summary and the speed\n"
+           "  --expeditions N  with --campaign: stop after N expeditions (default 60)\n"
+           "  --simulate       the balance report: every spot played by the auto mode for each profile of\n"
+           "                   the upgrade ladder; --runs N runs of each (default 50), --jobs J worker\n"
+           "                   processes (default: the cores), --out DIR (default balance-report) gets\n"
+           "                   runs.csv and index.html; --pace S plays a move every S seconds (default 1,\n"
+           "                   about a typical player's damage; 0.5 is the auto mode's own pace)\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

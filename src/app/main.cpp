@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "CommandLine.h"
 #include "BattleFight.h"
+#include "CampaignRun.h"
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
+#include "BalanceReport.h"
 #include "DataCheck.h"
 #include "ExpeditionPilot.h"
 #include "HeadlessCheck.h"
@@ -73,6 +76,11 @@ int main(int argc, char** argv) {
     Engine::Assets::FindRootBesideProgram(argv[0]);
     if (cl.checkData) return DataCheck::Run();
     if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
+    if (cl.simulate) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return BalanceReport::Run({cl.runs.value_or(50), cl.jobs.value_or(cores ? static_cast<int>(cores) : 1),
+                                   cl.out.value_or("balance-report"), cl.pace.value_or(BalanceReport::DefaultPace)});
+    }
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;
     // A given seed replays a run exactly; without one every run draws its own.
@@ -84,8 +92,10 @@ int main(int argc, char** argv) {
     // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
     // leave the player's store alone.
     const bool battleRun = cl.fight || (cl.spot && cl.autoplay && !cl.resume);
-    SaveSetup::Result saves =
-        (cl.board || cl.popupDemo || cl.soundTest || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    // The campaign keeps its own temporary store: never the player's.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || cl.campaign)
+                                  ? SaveSetup::Result{}
+                                  : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
@@ -126,7 +136,9 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.soundTest) {
+    if (cl.campaign) {
+        code = CampaignRun::Run(cl);
+    } else if (!shown && cl.soundTest) {
         std::fputs(SoundTestPlayer::List().c_str(), stdout);
         code = 0;
     } else if (!shown && battleRun) {
