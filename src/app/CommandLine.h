@@ -31,6 +31,7 @@ struct CommandLine {
     bool frameClock = false;               // the window's stand-in scene instead of the game
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
+    std::optional<std::string> replay;     // a recorded expedition to play back (ReplayRun)
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);
