@@ -105,15 +105,9 @@ void Input::Dispatch() {
 }
 
 void Input::Reset() {
-    _pending.clear();
-    _pendingText.clear();
-    _pendingComposition.reset();
-    _pendingScroll.clear();
-    _pendingKeys.clear();
-    _pendingChoices.clear();
-    _pendingFocusLost = false;
+    DropPending();
     _pointers.clear();
-    _pendingBack = _backThisFrame = false;
+    _backThisFrame = false;
     onPointer.Clear();
     onTextInput.Clear();
     onTextComposition.Clear();
