@@ -82,7 +82,8 @@ std::int64_t ReplayRun::FramesNeeded(const Korvane::Save::ExpeditionReplay& repl
 int ReplayRun::ExitStatus() {
     const auto& o = Run().outcome;
     if (!o) {
-        Engine::Log::Error("replay: it never started or never ended");
+        Engine::Log::Error(Korvane::ReplaySession::Playing() ? "replay: the run stopped before the replay reached its end"
+                                                             : "replay: it never started");
         return 1;
     }
     return o->matched ? 0 : 1;
@@ -90,7 +91,7 @@ int ReplayRun::ExitStatus() {
 
 std::string ReplayRun::Summary() {
     const auto& o = Run().outcome;
-    if (!o) return "replay: not played";
+    if (!o) return Korvane::ReplaySession::Playing() ? "replay: cut short by the end of the run" : "replay: not played";
     const Korvane::Save::RunRecord& r = o->replayed;
     std::string loot;
     for (const auto& l : r.loot) loot += " " + std::to_string(l.id) + "x" + std::to_string(l.count);

@@ -116,6 +116,36 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
     EXPECT_EQ(content, "not a folder");
 }
 
+TEST_F(ProgramTest, AReplayPlaysToItsEndAndLeavesThePlayersSavesAlone) {
+    const ProgramRun run = Korvane(saves, "--replay '" KORVANE_REPLAYS_DIR "/defeat.replay'");
+    EXPECT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("replay: Failed, spot 1, seed 7"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the recorded end\n"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(saves)) << "a replay opened the player's store";
+}
+
+TEST_F(ProgramTest, AReplayThatCannotBeReadPlaysNothingAndSaysWhy) {
+    std::filesystem::create_directories(saves);
+    struct Case {
+        const char* name;
+        const char* content; // null: no such file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.replay", nullptr, "cannot read the file"},
+        {"garbage.replay", "\x01\x02 not a replay", "is not a whole replay, so it is not played: not valid JSON"},
+        {"empty.replay", "", "is not a whole replay, so it is not played: the replay is empty"},
+    };
+    for (const Case& c : cases) {
+        const auto path = saves / c.name;
+        if (c.content) std::ofstream(path) << c.content;
+        const ProgramRun run = Korvane(saves / "store", "--replay '" + path.string() + "'");
+        EXPECT_EQ(ExitStatus(run), 1) << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("리플레이 시작"), std::string::npos) << c.name << " was played";
+    }
+}
+
 TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
     struct Case {
         const char* arguments;
@@ -134,6 +164,8 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
+        {"--replay x.replay --seed 3", "--replay plays its recording on its own"},
+        {"--replay x.replay --board", "--replay plays its recording on its own"},
     };
     std::filesystem::create_directories(saves);
     const auto before = std::distance(std::filesystem::directory_iterator(saves), {});
