@@ -14,6 +14,7 @@
 #include "SaveSetup.h"
 #include "PopupDemo.h"
 #include "ReplayRun.h"
+#include "shell/ReplaySession.h"
 #include "ScreenScript.h"
 #include "SoundTestPlayer.h"
 #if KORVANE_WINDOW
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
         std::puts(ReplayRun::Summary().c_str());
         if (code == 0) code = ReplayRun::ExitStatus();
     }
+    // A replay still playing (the window closed over it) gives the player's store back first.
+    Korvane::ReplaySession::Drop();
     Nuvio::StaticInstanceRegistry::DestroyAll();
     // What is left in the world goes now, while the routines and events it unhooks from still exist.
     Engine::GameLoop::Instance().Reset();

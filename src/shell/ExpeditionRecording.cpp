@@ -30,6 +30,10 @@ ExpeditionRecording::ExpeditionRecording(BattleController& battle) : _battle(bat
     _leaveSub = battle.OnLeaving.SubscribeScoped([this] { End(); });
 }
 
+ExpeditionRecording::~ExpeditionRecording() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void ExpeditionRecording::Install(BattleController& battle) {
     Uninstall();
     Owned().reset(new ExpeditionRecording(battle));

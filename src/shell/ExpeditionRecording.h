@@ -29,6 +29,7 @@ public:
 
     static void Install(BattleController& battle);
     static void Uninstall();
+    ~ExpeditionRecording();
 
     // Set while a replay plays: the end of its expedition goes here and nothing is stored.
     std::function<void(const Save::RunRecord&)> onReplayEnded;

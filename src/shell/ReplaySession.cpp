@@ -64,10 +64,7 @@ ReplaySession::ReplaySession(Save::ExpeditionReplay replay, std::function<void(c
     _playback.Begin([this] { Enter(); });
 }
 
-ReplaySession::~ReplaySession() {
-    _playback.End();
-    if (ExpeditionRecording::Instance) ExpeditionRecording::Instance->onReplayEnded = nullptr;
-}
+ReplaySession::~ReplaySession() = default;
 
 void ReplaySession::Enter() {
     ProfileInfo* profile = GameSave::CurrentUserProfile();
@@ -107,14 +104,33 @@ void ReplaySession::OnFrame() {
     if (_ended) Finish();
 }
 
+void ReplaySession::Drop() {
+    if (!_current) return;
+    _current->GiveBack();
+    _current.reset();
+}
+
 void ReplaySession::Finish() {
-    _playback.End();
-    _frameSub.Reset();
     // What its end opened (the double reward, the ending) belongs to the replay.
     if (auto* ui = Nuvio::UIManager::Instance) {
         ui->CloseUI<DoubleRewardUI>();
         ui->CloseUI<EndingUI>();
     }
+    GiveBack();
+    if (_outcome.stopped) Engine::Log::Info("리플레이를 멈췄습니다");
+    else if (_outcome.matched) Engine::Log::Info("replay: the end is the recorded one");
+    else Engine::Log::Error("replay: the end differs from the recorded one: " + _outcome.problem);
+    const Outcome outcome = _outcome;
+    auto onEnded = std::move(_onEnded);
+    _current.reset(); // this object goes here
+    if (onEnded) onEnded(outcome);
+}
+
+void ReplaySession::GiveBack() {
+    _playback.End();
+    _frameSub.Reset();
+    if (ExpeditionRecording::Instance) ExpeditionRecording::Instance->onReplayEnded = nullptr;
+    if (!_playerStore) return;
     Engine::Preferences::ExchangeBackend(std::move(_playerStore));
     GameSave::CurrentPlayData = _playerData;
     UseTextSettings(_language, _largeText);
@@ -123,13 +139,6 @@ void ReplaySession::Finish() {
     const double played = Engine::Time::time - _replay.startTime;
     Engine::Time::time = std::max(Engine::Time::time, _time + played);
     Engine::Time::frameCount = std::max(Engine::Time::frameCount, _frame + _playback.Frame());
-    if (_outcome.stopped) Engine::Log::Info("리플레이를 멈췄습니다");
-    else if (_outcome.matched) Engine::Log::Info("replay: the end is the recorded one");
-    else Engine::Log::Error("replay: the end differs from the recorded one: " + _outcome.problem);
-    const Outcome outcome = _outcome;
-    auto onEnded = std::move(_onEnded);
-    _current.reset(); // this object goes here
-    if (onEnded) onEnded(outcome);
 }
 
 } // namespace Korvane

@@ -36,6 +36,9 @@ public:
     // Reads the text first; a damaged or cut-short one is refused with a logged error.
     static bool StartText(const std::string& text, std::function<void(const Outcome&)> onEnded);
     static bool Playing() { return _current != nullptr; }
+    // Ends a replay still playing when the program ends: the player's store and play data come
+    // back first, so what the program saves at its end goes to the player's own store.
+    static void Drop();
 
     ~ReplaySession();
 
@@ -45,6 +48,7 @@ private:
     void OnFrame();
     void OnEnded(const Save::RunRecord& run);
     void Finish();
+    void GiveBack();
 
     static inline std::unique_ptr<ReplaySession> _current;
 

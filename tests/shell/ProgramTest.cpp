@@ -124,6 +124,31 @@ TEST_F(ProgramTest, AReplayPlaysToItsEndAndLeavesThePlayersSavesAlone) {
     EXPECT_FALSE(std::filesystem::exists(saves)) << "a replay opened the player's store";
 }
 
+TEST_F(ProgramTest, QuittingDuringAReplayOfTheHistoryKeepsThePlayersStoreAsItWas) {
+    // A run to replay: the recording script of the stored replay, into this store.
+    const ProgramRun played = Korvane(saves, "--seed 7 --frames 8000 --script-file '" KORVANE_REPLAYS_DIR "/clear-by-keys.kscript'");
+    ASSERT_EQ(ExitStatus(played), 0) << played.out;
+    auto stored = [this](const std::string& prefix) {
+        for (const auto& entry : std::filesystem::directory_iterator(saves))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+                std::ifstream in(entry.path());
+                return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            }
+        return std::string("<absent>");
+    };
+    const std::string history = stored("RunHistory_");
+    ASSERT_NE(history.find("\"result\":0"), std::string::npos) << history;
+    // Mid-fight of the replay the game is left; the player's store is given back before it ends.
+    const ProgramRun quit = Korvane(saves, "--frames 900 --script 'click StartButton; wait 10; click TutorialButton; wait 10; "
+                                           "click RunHistoryButton; wait 10; click ReplayButton1; wait 400; quit'");
+    EXPECT_EQ(ExitStatus(quit), 0) << quit.out;
+    EXPECT_NE(quit.out.find("리플레이 시작"), std::string::npos) << quit.out;
+    EXPECT_EQ(stored("RunHistory_"), history);
+    EXPECT_EQ(stored("BattleSave_"), "<absent>") << "the replay's resume record reached the player's store";
+    const ProgramRun again = Korvane(saves, "--frames 60 --script 'click StartButton; wait 10; expect text textCoin x20.24K'");
+    EXPECT_EQ(ExitStatus(again), 0) << again.out;
+}
+
 TEST_F(ProgramTest, AReplayThatCannotBeReadPlaysNothingAndSaysWhy) {
     std::filesystem::create_directories(saves);
     struct Case {
