@@ -94,7 +94,7 @@ std::string ReplayRun::Summary() {
     if (!o) return Korvane::ReplaySession::Playing() ? "replay: cut short by the end of the run" : "replay: not played";
     const Korvane::Save::RunRecord& r = o->replayed;
     std::string loot;
-    for (const auto& l : r.loot) loot += " " + std::to_string(l.id) + "x" + std::to_string(l.count);
+    for (const auto& l : r.loot) loot.append(" ").append(std::to_string(l.id)).append("x").append(std::to_string(l.count));
     return Engine::TextFormat::Of("replay: {0}, spot {1}, seed {2}, rooms {3}, hp {4:F1}, dealt {5:F1}, taken {6:F1}, loot{7}; {8}",
                                   Engine::EnumToString(r.result), r.spotID, r.seed, r.roomsPassed, r.hpLeft, r.damageDealt,
                                   r.damageTaken, loot.empty() ? std::string(" none") : loot,

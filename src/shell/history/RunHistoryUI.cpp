@@ -14,9 +14,7 @@
 #include "framework/ui/PopupUI.h"
 #include "save/FileTime.h"
 #include "save/RunHistory.h"
-#include "framework/ui/UIManager.h"
 #include "shell/ReplaySession.h"
-#include "shell/VillageUI.h"
 
 namespace Korvane {
 
@@ -50,15 +48,7 @@ void RunHistoryUI::OnLayoutLoaded() {
 
 void RunHistoryUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart();
-    if (auto* village = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<VillageUI>() : nullptr)
-        village->SetBottomCanvasDown(true);
     Refresh();
-}
-
-void RunHistoryUI::OnCloseStart() {
-    Nuvio::BaseUI::OnCloseStart();
-    if (auto* village = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<VillageUI>() : nullptr)
-        village->SetBottomCanvasDown(false);
 }
 
 bool RunHistoryUI::OnBackButton() {
@@ -115,7 +105,7 @@ void RunHistoryUI::AddRow(const Save::RunRecord& run, size_t number) {
            {run.roomsPassed, DurationText(run.durationSeconds), static_cast<std::int64_t>(std::lround(run.damageDealt)),
             static_cast<std::int64_t>(std::lround(run.damageTaken)), run.LootTotal()});
     std::string cause = CauseText(run);
-    if (run.resumed) cause += " " + Engine::Localization::Get("RunHistory/Resumed");
+    if (run.resumed) cause.append(" ").append(Engine::Localization::Get("RunHistory/Resumed"));
     if (auto* text = row->FindByName<Engine::Text>("textRunCause")) text->SetText(cause);
     if (auto* date = row->FindByName<Engine::Text>("textRunDate"))
         date->SetText(run.endedAt > 0 ? Save::FileTime::ToShortLocalDate(run.endedAt) : std::string());

@@ -27,7 +27,6 @@ public:
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;
-    void OnCloseStart() override;
     bool OnBackButton() override;
 
     // "m:ss" (or "h:mm:ss") of game seconds.
