@@ -9,6 +9,11 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/Localization.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Panel.h"
+#include "framework/ui/Korvane_Layer.h"
+#include "engine/ui/Text.h"
 #include "expedition/EndingUI.h"
 #include "expedition/WorldMapSpotEntry.h"
 #include "framework/ui/UIManager.h"
@@ -19,6 +24,30 @@
 namespace Korvane {
 
 namespace {
+// "Replay · Esc stops it" over everything while a replay plays. It is no window: it takes no
+// touch or key and the window stack never sees it, so it cannot change what the replay does.
+Engine::Widget* ShowBanner() {
+    // A canvas of its own on the top layer, outside the window stack and kept over scene loads:
+    // above the fight's screens, whatever opens later.
+    auto* canvas = Engine::World::Instance().Create<Engine::Canvas>("ReplayBanner");
+    Engine::World::Instance().MarkPersistent(canvas);
+    canvas->renderLayer = Nuvio::Korvane_Layer::RenderLayer_UITop;
+    canvas->Stretch();
+    auto* plate = canvas->AddChild<Engine::Panel>("ReplayBannerPlate");
+    plate->raycastTarget = false;
+    plate->color = Engine::Color{18, 16, 28, 210};
+    plate->radius = 20.0f;
+    plate->Place({0.5f, 0.0f}, {0.0f, 150.0f}, {420.0f, 56.0f});
+    auto* text = plate->AddChild<Engine::Text>("textReplayBanner");
+    text->Stretch(12, 4, 12, 4);
+    text->fontSize = 26.0f;
+    text->bold = true;
+    text->bestFit = true;
+    text->minFontSize = 14.0f;
+    text->SetLocalKey("RunHistory/ReplayBanner");
+    return canvas;
+}
+
 void UseTextSettings(const std::string& language, bool large) {
     if (!language.empty()) Engine::Localization::SetLanguage(language);
     Engine::Localization::SetLargeText(large);
@@ -62,6 +91,7 @@ ReplaySession::ReplaySession(Save::ExpeditionReplay replay, std::function<void(c
     ExpeditionRecording::Instance->onReplayEnded = [this](const Save::RunRecord& run) { OnEnded(run); };
     _frameSub = Engine::GameLoop::Instance().onUpdate.SubscribeScoped([this] { OnFrame(); });
     _playback.Begin([this] { Enter(); });
+    _banner = ShowBanner();
 }
 
 ReplaySession::~ReplaySession() = default;
@@ -129,6 +159,8 @@ void ReplaySession::Finish() {
 void ReplaySession::GiveBack() {
     _playback.End();
     _frameSub.Reset();
+    if (_banner) _banner->Destroy();
+    _banner = nullptr;
     if (ExpeditionRecording::Instance) ExpeditionRecording::Instance->onReplayEnded = nullptr;
     if (!_playerStore) return;
     Engine::Preferences::ExchangeBackend(std::move(_playerStore));

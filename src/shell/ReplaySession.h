@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/InputPlayback.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Widget.h"
 #include "save/ExpeditionReplay.h"
 
 namespace Korvane {
@@ -57,6 +58,7 @@ private:
     Engine::InputPlayback _playback;
     Engine::Subscription _frameSub;
     Outcome _outcome;
+    Engine::Widget* _banner = nullptr;
     bool _ended = false;
     bool _leaving = false;
     // What the player had, given back at the end.
