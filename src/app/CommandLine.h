@@ -32,6 +32,12 @@ struct CommandLine {
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
     std::optional<std::string> replay;     // a recorded expedition to play back (ReplayRun)
+    // The balance report: --simulate --runs N --jobs J [--out DIR].
+    bool simulate = false;
+    std::optional<int> runs;               // seeded expeditions per spot and rung
+    std::optional<int> jobs;               // worker processes
+    std::optional<std::string> out;        // the report folder
+    std::optional<float> pace;             // seconds between the auto mode's moves
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -777,7 +777,7 @@ Engine::Routine PuzzleBoard::AutoRoutine() {
             block->IsSwapping = true;
             block->PlaySwap(direction, GetNeighbor(block, direction));
         }
-        co_await Engine::Seconds(AutoPlayInterval);
+        co_await Engine::Seconds(autoPlayInterval);
     }
 }
 

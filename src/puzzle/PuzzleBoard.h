@@ -207,6 +207,8 @@ public:
     virtual void ShowHint();
     const std::vector<PuzzleEffect*>& HintEffects() const { return _hintEffect; }
     void ClearHint();
+    // Seconds between the auto mode's moves (the balance simulator plays slower players with it).
+    float autoPlayInterval = AutoPlayInterval;
     void AutoPlay();
     bool NowAutoPlaying() const;
     // Every cell tried with its right and upper neighbour, no early exit: the number of swaps that match.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/Motion.h"
+#include "engine/TextFormat.h"
 #include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
@@ -95,10 +97,16 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
             // Through the window, as a player: skip the pick, tap away the reveal, then the exit.
             ASSERT_NE(Window<BattleClearUI>(), nullptr);
             EXPECT_FALSE(Visible("RoomExitButton"));
-            if (clear.Rewards().blockPick) ASSERT_TRUE(Click("PickSkipButton"));
-            if (Visible("RevealCatcher")) ASSERT_TRUE(Click("RevealCatcher"));
+            if (clear.Rewards().blockPick) {
+                ASSERT_TRUE(Click("PickSkipButton"));
+            }
+            if (Visible("RevealCatcher")) {
+                ASSERT_TRUE(Click("RevealCatcher"));
+            }
             ASSERT_TRUE(Click("RoomExitButton"));
-            if (!clear.ShowingSpotClear()) EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            if (!clear.ShowingSpotClear()) {
+                EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            }
         }
         if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
     }
@@ -172,6 +180,31 @@ TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBefor
     EXPECT_EQ(Window<BattleClearUI>(), nullptr);
     EXPECT_EQ(battle->CurBattleState, BattleState::Map);
 }
+
+// The spot clear's burst (1 s) runs on the screen clock: three times as fast with fast screens,
+// while the expedition's seed shows at the foot of the window either way.
+struct ScreenClockCase {
+    bool fastScreens;
+    int effectFrames;
+};
+class SpotClearClockTest : public ExpeditionLootTest, public testing::WithParamInterface<ScreenClockCase> {};
+
+TEST_P(SpotClearClockTest, TheSpotClearEffectRunsOnTheScreenClockAndTheSeedIsShown) {
+    ASSERT_NE(EnterSpotOne(), nullptr);
+    Engine::Motion::SetFastScreens(GetParam().fastScreens);
+    auto* battle = BattleController::Instance;
+    ASSERT_TRUE(battle && battle->battleSave);
+    battle->SetGameState(BattleState::SpotClear);
+    Frames(3);
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(TextOf("textSeed"), Engine::TextFormat::Of(L("Seed/Shown"), std::to_string(battle->battleSave->seed)));
+    Frames(GetParam().effectFrames - 8);
+    EXPECT_FALSE(Visible("SpotExitButton")) << "the burst still plays";
+    Frames(8);
+    EXPECT_TRUE(Visible("SpotExitButton"));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SpotClearClockTest,
+                         testing::Values(ScreenClockCase{false, 60}, ScreenClockCase{true, 20}));
 
 // In a room the battle screen's pointer page aims at the live HUD: the enemy's and the party's HP.
 TEST_F(ExpeditionLootTest, TheBattleScreensPointersAimAtTheLiveHud) {
