@@ -32,6 +32,9 @@ struct CommandLine {
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
     std::optional<std::string> replay;     // a recorded expedition to play back (ReplayRun)
+    // The whole game played by itself (headless --autoplay --campaign), up to a number of expeditions.
+    bool campaign = false;
+    std::optional<int> expeditions;
     // The balance report: --simulate --runs N --jobs J [--out DIR].
     bool simulate = false;
     std::optional<int> runs;               // seeded expeditions per spot and rung

@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "BattleFight.h"
+#include "CampaignRun.h"
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
 #include "BalanceReport.h"
@@ -94,9 +95,10 @@ int main(int argc, char** argv) {
     // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
     // leave the player's store alone.
     const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
-    // A replay plays on a store of its own, never the player's.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || replay) ? SaveSetup::Result{}
-                                                                                                  : SaveSetup::Install(cl);
+    // A replay and the campaign keep stores of their own: never the player's.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || cl.campaign || replay)
+                                  ? SaveSetup::Result{}
+                                  : SaveSetup::Install(cl);
     if (replay) {
         if (!cl.frames) cl.frames = ReplayRun::FramesNeeded(*replay);
         ReplayRun::Arm(std::move(*replay));
@@ -140,7 +142,9 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.soundTest) {
+    if (cl.campaign) {
+        code = CampaignRun::Run(cl);
+    } else if (!shown && cl.soundTest) {
         std::fputs(SoundTestPlayer::List().c_str(), stdout);
         code = 0;
     } else if (!shown && battleRun) {
