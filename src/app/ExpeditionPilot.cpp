@@ -209,7 +209,7 @@ bool ExpeditionPilot::AnswerWindow(const std::string& window) {
     if (window == "TutorialUI") return ClickFirst({"TutorialButton"});
     if (window == "BattleFailUI") return ClickFirst({"RebirthButton", "VillageButton"});
     if (window == "BattleClearUI") return ClickFirst({"PickSkipButton", "RoomExitButton", "SpotExitButton"});
-    if (window == "BattleShopUI") return ClickFirst({"ExitButton"});
+    if (window == "BattleShopUI") return ClickFirst({"ButtonExit", "ExitButton"});
     if (window == "DoubleRewardUI") return ClickFirst({"CollectButton"});
     if (window == "EndingUI") return ClickFirst({"ReturnButton"});
     return false;
