@@ -96,7 +96,7 @@ void BM_SwapWithWholeCascade(benchmark::State& state) {
         Korvane::PuzzleBoardPicture::Fill(*board, Cascade);
         state.ResumeTiming();
         Korvane::PuzzleBlock* origin = board->GetBlock(3, 1);
-        origin->IsSwapping = true;
+        origin->SetSwapping(true);
         board->SwapBlock(origin, board->GetBlock(2, 1), Korvane::BlockSwapDirection::Left);
         // Headless time: fixed steps until every removal, fall and cascade has finished.
         do {

@@ -98,6 +98,7 @@ void PuzzleBlock::InitBlock(PuzzleBoard* board, int indexH, int indexV) {
     _alpha = false;
     SetGrayScale(board->IsGrayScale());
     IsSwapping = IsMoving = IsBreaking = IsMatching = false;
+    RefreshKindCell();
 }
 
 void PuzzleBlock::SetIndex(int indexH, int indexV) {
@@ -115,6 +116,7 @@ void PuzzleBlock::SetIndexAndPosition(int indexH, int indexV) {
 void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
     BlockType = typeValue;
     ItemType = ItemBlockType::None;
+    RefreshKindCell();
     _puzzleImage = PuzzleBlockData::Get().FindImage(typeValue);
     if (typeValue == PuzzleBlockType::Stone) SetPower(1, false);
     RefreshImage();
@@ -123,6 +125,7 @@ void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
 void PuzzleBlock::SetItemType(ItemBlockType itemType) {
     ItemType = itemType;
     BlockType = PuzzleBlockType::Item;
+    RefreshKindCell();
     _puzzleImage = nullptr;
     _imagePath = "Art/Items/" + Engine::EnumToString(itemType);
     _itemBombChangedTime = Engine::Time::time;
@@ -212,6 +215,7 @@ void PuzzleBlock::SetBlockStatus(PuzzleBlockStatus status, int turn) {
         _countDownVisible = false;
     }
     BlockStatus = status;
+    RefreshKindCell();
     if (status != PuzzleBlockStatus::Normal && _board) _board->OnBlockStatusApplied.Raise(this);
 }
 
@@ -291,6 +295,40 @@ void PuzzleBlock::OnEnable() {
                                                                            : -1.0f);
 }
 
+void PuzzleBlock::SetSwapping(bool swapping) {
+    IsSwapping = swapping;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetMoving(bool moving) {
+    IsMoving = moving;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetBreaking(bool breaking) {
+    IsBreaking = breaking;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetMatching(bool matching) {
+    IsMatching = matching;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::RefreshKindCell() const {
+    if (_board) _board->RefreshKindCell(this);
+}
+
+void PuzzleBlock::OnSpawn(Nuvio::BasePool& pool) {
+    Nuvio::Poolable<PuzzleBlock>::OnSpawn(pool);
+    RefreshKindCell();
+}
+
+void PuzzleBlock::OnDespawn(Nuvio::BasePool& pool) {
+    Nuvio::Poolable<PuzzleBlock>::OnDespawn(pool);
+    RefreshKindCell();
+}
+
 void PuzzleBlock::Despawn() {
     // Effects travel with the block into its pool; release them first so none comes back with it.
     _statusParticle = _statusEndParticle = _powerUpParticle = nullptr;
@@ -302,7 +340,7 @@ void PuzzleBlock::Despawn() {
     UnsubscribeTurn();
     if (_board) _board->ForgetCursedBlock(this);
     Nuvio::BaseObject::Despawn();
-    IsBreaking = false;
+    SetBreaking(false);
     if (_board && _board->SelectedBlock() == this) _board->SetSelectedBlock(nullptr);
 }
 
@@ -312,7 +350,7 @@ void PuzzleBlock::MoveToPosition() {
     if (!IsSpawned || !_board) return;
     _dragStart = false;
     if (_moveRoutine.IsRunning()) _moveRoutine.Stop();
-    IsMoving = true;
+    SetMoving(true);
     const Engine::Vector2 target = _board->GetBlockPosition(IndexH, IndexV);
     _board->SetCell(IndexH, IndexV, this);
     _moveRoutine = StartRoutine(MoveRoutine(localPosition, target));
@@ -330,12 +368,12 @@ Engine::Routine PuzzleBlock::MoveRoutine(Engine::Vector2 start, Engine::Vector2 
     }
     localPosition = target;
     co_await Engine::NextFrame();
-    IsMoving = false;
+    SetMoving(false);
     _moveRoutine = {};
 }
 
 void PuzzleBlock::BlockBreak(std::function<void()> trailEnd) {
-    IsBreaking = true;
+    SetBreaking(true);
     StartRoutine(BreakRoutine(std::move(trailEnd)));
 }
 
@@ -377,7 +415,7 @@ Engine::Routine PuzzleBlock::BreakRoutine(std::function<void()> trailEnd) {
 }
 
 void PuzzleBlock::PlaySwap(BlockSwapDirection swapDirection, PuzzleBlock* swapTarget) {
-    swapTarget->IsSwapping = true;
+    swapTarget->SetSwapping(true);
     sortingOrder = 1;
     StartRoutine(SwapRoutine(swapDirection, swapTarget));
 }
@@ -412,8 +450,8 @@ Engine::Routine PuzzleBlock::SwapRoutine(BlockSwapDirection swapDirection, Puzzl
     }
     localPosition = mine;
     swapTarget->localPosition = theirs;
-    IsSwapping = false;
-    swapTarget->IsSwapping = false;
+    SetSwapping(false);
+    swapTarget->SetSwapping(false);
     sortingOrder = 0;
     co_await Engine::NextFrame();
     board->CheckSwapBackMatch(this, swapTarget);
@@ -440,7 +478,7 @@ Engine::Routine PuzzleBlock::SwapBlockedRoutine(BlockSwapDirection swapDirection
             if (f >= 1.0f) break;
         }
     }
-    IsSwapping = false;
+    SetSwapping(false);
     sortingOrder = 0;
     co_await Engine::NextFrame();
     board->CheckBlockMoveInSpecificHorizon(IndexH);
@@ -512,7 +550,7 @@ void PuzzleBlock::OnDrag(Engine::Vector2 pointerPosition) {
 
 bool PuzzleBlock::SwapToward(BlockSwapDirection direction) {
     if (direction == BlockSwapDirection::None || !CanStartDrag()) return false;
-    IsSwapping = true;
+    SetSwapping(true);
     PuzzleBlock* target = _board->GetNeighbor(this, direction);
     if (IsSwapable(target)) PlaySwap(direction, target);
     else PlaySwapBlocked(direction);
@@ -556,6 +594,7 @@ void PuzzleBlock::OnStoneBombTurnUpdate() {
     ReleaseEffect(_statusParticle);
     _countDownVisible = false;
     BlockStatus = PuzzleBlockStatus::Normal;
+    RefreshKindCell();
     _board->LaunchStoneBombBlock(this);
 }
 
