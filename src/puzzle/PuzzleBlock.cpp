@@ -42,10 +42,14 @@ Engine::Vector2 DirectionVector(BlockSwapDirection direction) {
 
 } // namespace
 
-PuzzleBlock::PuzzleBlock(std::string name) : Nuvio::Poolable<PuzzleBlock>(std::move(name)) {}
+// Only a bomb item does anything in Update (its icon cycles), so any other block is a holder: the
+// frame's walk passes it by unless an effect under it is live.
+PuzzleBlock::PuzzleBlock(std::string name) : Nuvio::Poolable<PuzzleBlock>(std::move(name)) { MarkAsHolder(); }
 
 // A copy starts as a fresh block: nothing of the source's state or effects comes along.
-PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Nuvio::Poolable<PuzzleBlock>(other), Engine::Drawable() {}
+PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Nuvio::Poolable<PuzzleBlock>(other), Engine::Drawable() {
+    MarkAsHolder();
+}
 
 PuzzleBlock::~PuzzleBlock() { UnsubscribeTurn(); }
 
@@ -116,6 +120,7 @@ void PuzzleBlock::SetIndexAndPosition(int indexH, int indexV) {
 void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
     BlockType = typeValue;
     ItemType = ItemBlockType::None;
+    SetHolder(true);
     RefreshKindCell();
     _puzzleImage = PuzzleBlockData::Get().FindImage(typeValue);
     if (typeValue == PuzzleBlockType::Stone) SetPower(1, false);
@@ -125,6 +130,7 @@ void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
 void PuzzleBlock::SetItemType(ItemBlockType itemType) {
     ItemType = itemType;
     BlockType = PuzzleBlockType::Item;
+    SetHolder(!IsBombItem(itemType));
     RefreshKindCell();
     _puzzleImage = nullptr;
     _imagePath = "Art/Items/" + Engine::EnumToString(itemType);
