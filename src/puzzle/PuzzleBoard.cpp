@@ -1335,6 +1335,14 @@ bool PuzzleBoard::IsHackedBlock(PuzzleBlockType blockType) const {
     return _curseManager && _curseManager->IsCursed(PuzzleBoardCurseType::Hacking, blockType);
 }
 
+unsigned PuzzleBoard::ParalysedOrHackedKinds() const {
+    if (!_curseManager) return 0;
+    unsigned bits = 0;
+    for (PuzzleBoardCurseType curse : {PuzzleBoardCurseType::Paralysis, PuzzleBoardCurseType::Hacking})
+        if (const CurseBlock* item = _curseManager->Item(curse)) bits |= item->CursedKindBits();
+    return bits;
+}
+
 bool PuzzleBoard::CheckCursed(PuzzleBoardCurseType curseType) const {
     return _curseManager && _curseManager->CheckCursed(curseType);
 }

@@ -300,6 +300,8 @@ public:
     void ForgetCursedBlock(PuzzleBlock* block);
     bool IsParalyzedBlock(PuzzleBlockType blockType) const;
     bool IsHackedBlock(PuzzleBlockType blockType) const;
+    // Bit k set: kind k is paralysed or hacked now (what the battle follows every frame).
+    unsigned ParalysedOrHackedKinds() const;
     bool CheckCursed(PuzzleBoardCurseType curseType) const;
     void ReleaseCurseAny(PuzzleBoardCurseType curseType);
     void ReleaseAllCurse();
