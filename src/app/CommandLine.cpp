@@ -45,6 +45,23 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--frame-clock") cl.frameClock = true;
         else if (arg == "--fight") cl.fight = true;
         else if (arg == "--walk") cl.walk = true;
+        // The balance report's options.
+        else if (arg == "--simulate") cl.simulate = true;
+        else if (arg == "--runs" || arg == "--jobs") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) (arg == "--runs" ? cl.runs : cl.jobs) = n;
+                else cl.errors.push_back(std::string(arg) + " takes a number from 1, not '" + std::string(*v) + "'");
+            }
+        } else if (arg == "--out") {
+            if (auto v = value(arg)) cl.out = std::string(*v);
+        } else if (arg == "--pace") {
+            if (auto v = value(arg)) {
+                float seconds = 0;
+                if (ParseNumber(*v, seconds) && seconds >= 0.1f && seconds <= 10.0f) cl.pace = seconds;
+                else cl.errors.push_back("--pace takes the seconds between moves, 0.1 to 10, not '" + std::string(*v) + "'");
+            }
+        }
         else if (arg == "--spot" || arg == "--room") {
             if (auto v = value(arg)) {
                 int n = 0;
@@ -92,9 +109,12 @@ void CommandLine::RefuseWhatDoesNotCombine() {
         if (both) errors.emplace_back(message);
     };
     const int modes =
-        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest);
-    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight and --sound-test each run "
-                      "on their own: choose one");
+        int(board) + int(popupDemo) + int(frameClock) + int(checkData) + int(walk) + int(fight) + int(soundTest) + int(simulate);
+    refuse(modes > 1, "--board, --popup-demo, --frame-clock, --check-data, --walk, --fight, --sound-test and --simulate each "
+                      "run on their own: choose one");
+    refuse((runs || jobs || out || pace) && !simulate, "--runs, --jobs, --out and --pace go with --simulate");
+    refuse(simulate && (spot || autoplay || HasScript() || screenshot), "--simulate plays every spot itself: it takes "
+                                                                        "no --spot, --autoplay, script or screenshot");
     refuse(!curse.empty() && !board, "--curse goes with --board");
     refuse(select && !board, "--select goes with --board");
     refuse(walk && !spot, "--walk needs --spot N");
@@ -151,5 +171,10 @@ std::string CommandLine::Usage() {
            "  --fight          one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
            "                   headless with --autoplay it prints one line about the room\n"
            "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
+           "  --simulate       the balance report: every spot played by the auto mode for each profile of\n"
+           "                   the upgrade ladder; --runs N runs of each (default 50), --jobs J worker\n"
+           "                   processes (default: the cores), --out DIR (default balance-report) gets\n"
+           "                   runs.csv and index.html; --pace S plays a move every S seconds (default 1,\n"
+           "                   about a typical player's damage; 0.5 is the auto mode's own pace)\n"
            "Options that do not combine are refused with exit status 2.\n";
 }

@@ -31,6 +31,12 @@ struct CommandLine {
     bool frameClock = false;               // the window's stand-in scene instead of the game
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
+    // The balance report: --simulate --runs N --jobs J [--out DIR].
+    bool simulate = false;
+    std::optional<int> runs;               // seeded expeditions per spot and rung
+    std::optional<int> jobs;               // worker processes
+    std::optional<std::string> out;        // the report folder
+    std::optional<float> pace;             // seconds between the auto mode's moves
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

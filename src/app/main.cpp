@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "CommandLine.h"
 #include "BattleFight.h"
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
+#include "BalanceReport.h"
 #include "DataCheck.h"
 #include "GameRun.h"
 #include "HeadlessRunner.h"
@@ -71,6 +73,11 @@ int main(int argc, char** argv) {
     Engine::Assets::FindRootBesideProgram(argv[0]);
     if (cl.checkData) return DataCheck::Run();
     if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
+    if (cl.simulate) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return BalanceReport::Run({cl.runs.value_or(50), cl.jobs.value_or(cores ? static_cast<int>(cores) : 1),
+                                   cl.out.value_or("balance-report"), cl.pace.value_or(BalanceReport::DefaultPace)});
+    }
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;
     // A given seed replays a run exactly; without one every run draws its own.

@@ -1,6 +1,8 @@
 #include "battle/BattleClearFlow.h"
 
 #include "battle/BattleController.h"
+#include "battle/BattleReports.h"
+#include "battle/BattleTutorials.h"
 #include "battle/SpotClearProgress.h"
 #include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
@@ -37,6 +39,8 @@ void BattleClearFlow::OnClickRewardExit() {
         _open = false;
         if (onSpotClearClosed) onSpotClearClosed(_showEnding);
         else _battle.LeaveBattle();
+        // The ending's story comes first; its close opens the ending itself.
+        if (_showEnding) BattleTutorials::OnEndingDue(openEnding);
         return;
     }
     if (_rewards.blockPick) _rewards.PlayReward(_battle); // the pick's Next path
@@ -51,9 +55,15 @@ void BattleClearFlow::OnClickRewardExit() {
 }
 
 void BattleClearFlow::ShowSpotClear() {
+    // Once per clear: a second call while the screen shows (the state change after the exit's
+    // own call) must not report the clear twice.
+    if (_open && _spotClear) return;
     _open = _spotClear = true;
-    if (GameSave::CurrentPlayData && _battle.battleSave)
+    if (GameSave::CurrentPlayData && _battle.battleSave) {
         _showEnding = SpotClearProgress::Apply(*GameSave::CurrentPlayData, _battle.battleSave->spotID);
+        if (BattleReports::spotClear)
+            BattleReports::spotClear(_battle.battleSave->spotID, static_cast<unsigned>(GameSave::CurrentPlayData->playDate));
+    }
     if (_battle.CurBattleState != BattleState::SpotClear) _battle.SetGameState(BattleState::SpotClear);
 }
 

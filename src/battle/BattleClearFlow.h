@@ -20,6 +20,9 @@ public:
 
     // Shown on the spot clear; null: the party leaves the expedition. Gets whether the ending is due.
     std::function<void(bool showEnding)> onSpotClearClosed;
+    // Opens the ending window; after the first clear of the last spot the ending's story
+    // (BattleTutorials::OnEndingDue) runs it as it closes.
+    std::function<void()> openEnding;
 
     void ShowRoomClear(RoomType roomType, bool hasNextSpot);
     void ShowSpotClear();

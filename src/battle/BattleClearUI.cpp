@@ -2,8 +2,10 @@
 
 #include "battle/BattleClearFlow.h"
 #include "battle/BattleController.h"
-#include "engine/Time.h"
+#include "battle/SeedLabel.h"
+#include "engine/Motion.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/ChildSelector.h"
 #include "framework/ui/UIManager.h"
 
@@ -38,6 +40,7 @@ void BattleClearUI::OnKey(Engine::Key) {
 void BattleClearUI::Bind(BattleClearFlow& flow, BattleController& battle) {
     _flow = &flow;
     _battle = &battle;
+    SeedLabel::Fill(FindByName<Engine::Text>("textSeed"), &battle, FindByName("SeedTag"));
     roomClearUI.Bind(*this, flow);
     spotClearUI.Bind(*this);
     _showingSpot = false;
@@ -77,8 +80,9 @@ void BattleClearUI::Update() {
         return;
     }
     if (_flow->ShowingSpotClear() != _showingSpot) ShowPanel();
-    if (_showingSpot) spotClearUI.Update(Engine::Time::deltaTime);
-    else roomClearUI.Update(Engine::Time::deltaTime);
+    // The reveals and counters run on the screen clock (fast screens speed them up).
+    if (_showingSpot) spotClearUI.Update(Engine::Motion::ScreenDelta());
+    else roomClearUI.Update(Engine::Motion::ScreenDelta());
     ShowCovers();
 }
 

@@ -27,7 +27,7 @@ public:
         "RoomExitButton", "Enhanced", "textEnhanced", "textEnemyName", "imageEnemy", "CollectedRow", "CommonRow", "RareRow",
         "collectedResources", "commonRewards", "rareRewards", "textNothing", "RewardCard", "imageIcon", "textCount",
         "RevealCatcher", "SpotEffect", "textSpotTitle", "SpotTotals", "SpotExitButton", "textSpotRooms",
-        "textSpotLoot", "spotLoot"};
+        "textSpotLoot", "spotLoot", "SeedTag", "textSeed"};
 
     void OnLayoutLoaded() override;
     void Bind(BattleClearFlow& flow, BattleController& battle);

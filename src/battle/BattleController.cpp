@@ -215,9 +215,8 @@ void BattleController::SetGameState(BattleState newState) {
         return;
     }
     _changingState = true;
-    for (std::optional<BattleState> next = newState; next;) {
-        const BattleState target = *next;
-        next.reset();
+    BattleState target = newState;
+    for (bool more = true; more;) {
         if (target != CurBattleState) {
             const BattleState previous = CurBattleState;
             if ((target == BattleState::ClearRoom || target == BattleState::SkipRoom) && previous != BattleState::PlayRoom) {
@@ -233,8 +232,9 @@ void BattleController::SetGameState(BattleState newState) {
                 if (target == BattleState::Rebirth) EnterRebirth();
             }
         }
-        if (!_pendingStates.empty()) {
-            next = _pendingStates.front();
+        more = !_pendingStates.empty();
+        if (more) {
+            target = _pendingStates.front();
             _pendingStates.pop_front();
         }
     }

@@ -44,6 +44,15 @@ void BattleHudUI::OnLayoutLoaded() {
     _readyText = FindByName<Engine::Text>("readyText");
     _roomCaption = FindByName<Engine::Text>("roomCaption");
     _roomDesc = FindByName<Engine::Text>("roomDesc");
+    // The captions sit on dark plates so they read over any spot's scenery.
+    _roomCaptionPlate = FindByName<Engine::Widget>("roomCaptionPlate");
+    _earnedPlate = FindByName<Engine::Widget>("earnedPlate");
+}
+
+// A caption shows with its plate; a layout without the plate still shows the text alone.
+void BattleHudUI::ShowWithPlate(Engine::Widget* text, Engine::Widget* plate, bool shown) {
+    if (plate) plate->SetActive(shown);
+    else if (text) text->SetActive(shown);
 }
 
 std::string BattleHudUI::ObjectiveText(TargetBlockModuleType type) {
@@ -139,8 +148,7 @@ void BattleHudUI::ShowLimits(const BattleController& battle) {
     }
     if (_roomCaption && _roomDesc) {
         const std::string& caption = battle.RoomCaption();
-        _roomCaption->SetActive(!caption.empty());
-        _roomDesc->SetActive(!caption.empty());
+        ShowWithPlate(_roomCaption, _roomCaptionPlate, !caption.empty());
         if (!caption.empty() && _roomCaption->LocalKey() != caption + "_Name") {
             _roomCaption->SetLocalKey(caption + "_Name");
             _roomDesc->SetLocalKey(caption + "_Desc");
@@ -158,7 +166,7 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
         const auto& earned = battle.GetEarnedBlock();
         const auto ore = earned.find(PuzzleBlockType::Pickax), food = earned.find(PuzzleBlockType::Grape);
         const bool any = (ore != earned.end() && ore->second != 0) || (food != earned.end() && food->second != 0);
-        _earnedText->SetActive(any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
+        ShowWithPlate(_earnedText, _earnedPlate, any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
         _earnedText->SetLocalKey("Battle/Earned", {ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second});
     }
     if (_readyText) {

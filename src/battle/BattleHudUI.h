@@ -40,6 +40,7 @@ private:
     void ShowLimits(const BattleController& battle);
     void ShowChest(const BattleController& battle);
     void ShowParty(const BattleController& battle);
+    static void ShowWithPlate(Engine::Widget* text, Engine::Widget* plate, bool shown);
 
     Engine::Text* _enemyName = nullptr;
     Engine::Text* _enemyHpText = nullptr;
@@ -58,6 +59,8 @@ private:
     Engine::Text* _readyText = nullptr;
     Engine::Text* _roomCaption = nullptr;
     Engine::Text* _roomDesc = nullptr;
+    Engine::Widget* _roomCaptionPlate = nullptr;
+    Engine::Widget* _earnedPlate = nullptr;
     Engine::Widget* _topBar = nullptr;
     bool _shown = true;
 };

@@ -2,8 +2,10 @@
 
 #include "battle/BattleController.h"
 #include "battle/KeyHelpUI.h"
+#include "battle/SeedLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/PopupUI.h"
 #include "framework/ui/UIManager.h"
 
@@ -17,6 +19,7 @@ void BattlePauseUI::OnLayoutLoaded() {
 
 void BattlePauseUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart();
+    SeedLabel::Fill(FindByName<Engine::Text>("textSeed"), BattleController::Instance);
     if (BattleController::Instance) BattleController::Instance->Pause(true);
 }
 

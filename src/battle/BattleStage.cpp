@@ -12,6 +12,7 @@
 #include "battle/PlayerManager.h"
 #include "data/DataManager.h"
 #include "data/ExpeditionDescription.h"
+#include "engine/Motion.h"
 #include "engine/Assets.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
@@ -88,9 +89,9 @@ void BattleStage::DrawMember(Engine::IRenderer& r, const FriendAvatar& member) c
     float scale = member.depth > 0.0f ? 0.8f : 1.0f;
     float tilt = 0.0f;
     Color tint{255, 255, 255, 255};
-    if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 3.0f + at.x) * 2.0f;
+    if (state == "Idle") at.y += Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 3.0f + at.x) * 2.0f;
     if (state == "Action") at.x += std::sin(std::min(t / 0.55f, 1.0f) * 3.14159f) * 26.0f;
-    if (state == "Hit") at.x += std::sin(t * 60.0f) * 6.0f, tint = {255, 150, 150, 255};
+    if (state == "Hit") at.x += Engine::Motion::Wobble(t * 60.0f) * 6.0f, tint = {255, 150, 150, 255};
     if (state == "Lock" || member.lockEffect) tint = {150, 150, 170, 255};
     if (state == "Rest") tint = {170, 170, 170, 220};
     if (state == "Death") tilt = 1.0f, tint = {120, 120, 120, 255};
@@ -127,7 +128,7 @@ void BattleStage::DrawNumbers(Engine::IRenderer& r, const EnemyBase& enemy, Vect
         if (hit.type == DamageType::Block_Attack2) color = BlockColor(PuzzleBlockType::Attack2);
         if (hit.type == DamageType::Item_Fire) color = {230, 70, 50, 255};
         if (hit.type == DamageType::Item_Thunder) color = {245, 220, 70, 255};
-        const float rise = hit.age * 60.0f;
+        const float rise = hit.age * 60.0f; // kept with reduced motion: held still, hits would pile up unread
         const float size = hit.critical ? 44.0f : 34.0f;
         const std::string text = Engine::TextFormat::Of(hit.critical ? "{0:N0}!" : "{0:N0}", hit.value);
         r.DrawText(text, {at.x - 90, at.y - 190 - rise, 180, size + 6}, size, color, Engine::TextAlign::Center, true);
@@ -146,18 +147,21 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
     size = std::min(size, 290.0f);
     at.x = std::min(at.x, Engine::CanvasWidth - size * 0.5f - 6.0f); // a large figure stays on screen
     Color tint{255, 255, 255, 255};
-    if (state == "Idle") at.y += std::sin(static_cast<float>(Engine::Time::time) * 2.0f) * 3.0f;
+    if (state == "Idle") at.y += Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 2.0f) * 3.0f;
     if (state == "AttackStart" || state == "DeathAttackStart") size *= 1.0f + 0.15f * std::min(t / 0.5f, 1.0f);
-    if (state == "AttackDuring" || state == "DeathAttackDuring") size *= 1.15f + 0.03f * std::sin(t * 12.0f);
+    if (state == "AttackDuring" || state == "DeathAttackDuring") size *= 1.15f + 0.03f * Engine::Motion::Wobble(t * 12.0f);
     if (state == "AttackEnd" || state == "DeathAttackEnd") at.x -= std::sin(std::min(t / 0.35f, 1.0f) * 3.14159f) * 60.0f;
-    if (state == "AttackCancel") at.x += std::sin(t * 40.0f) * 8.0f, tint = {200, 200, 255, 255};
-    if (enemy.hitFlash > 0.0f) tint = {255, 120, 120, 255};
+    if (state == "AttackCancel") at.x += Engine::Motion::Wobble(t * 40.0f) * 8.0f, tint = {200, 200, 255, 255};
+    if (enemy.hitFlash > 0.0f) { // softened with reduced motion
+        const auto red = static_cast<std::uint8_t>(255.0f - 135.0f * Engine::Motion::FlashStrength());
+        tint = {255, red, red, 255};
+    }
     if (enemy.IsFrozen()) tint = {150, 210, 255, 255};
     float alpha = 1.0f;
     if (state == "Death") alpha = std::max(0.0f, 1.0f - t / 1.2f), size *= 1.0f - 0.3f * (t / 1.2f);
     tint.a = static_cast<std::uint8_t>(255 * alpha);
     if (state == "AttackDuring" || state == "DeathAttackDuring") {
-        const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 10.0f);
+        const float pulse = 0.5f + 0.5f * Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 10.0f);
         r.FillCircle({at.x, at.y - size * 0.45f}, size * 0.62f, Warn.WithAlpha(static_cast<std::uint8_t>(60 + 80 * pulse)));
     }
     std::string art = enemy.IsCombatEnemy() ? Engine::TextFormat::Of("Art/Enemies/Npc_{0}", enemy.npcId) : enemy.figure;

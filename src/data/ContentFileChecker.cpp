@@ -101,8 +101,16 @@ void ContentFileChecker::CheckPath(const std::string& path, const std::string& f
 void ContentFileChecker::CheckJsonPaths(const std::string& file, bool layout) {
     const auto text = Engine::Assets::ReadFile(_root / file);
     JsonText::Json json;
-    Engine::LogCapture quiet; // a file that does not parse is reported where it is read
-    if (!text || !JsonText::Parse(*text, file, json)) return;
+    Engine::LogCapture capture;
+    if (!text || !JsonText::Parse(*text, file, json)) {
+        // A layout's own check says so; a data file may be read only above the tables (the
+        // tutorial pages' boards), so its damage is told here too.
+        if (layout) return;
+        std::string why = "cannot be read";
+        for (const auto& logged : capture.Lines()) why = logged.text;
+        Problem(file, 0, 0, "the data file does not parse: " + why);
+        return;
+    }
     JsonText::VisitMembers(json, *text, [&](std::string_view, const JsonText::Json& value, int line, int column) {
         if (value.is_string() && NamesAnAsset(value.get_ref<const std::string&>()))
             CheckPath(value.get<std::string>(), file, line, column, layout);

@@ -35,7 +35,9 @@ void Random::SetGivenSeed(std::optional<std::uint64_t> seed) { Given() = seed; }
 
 std::optional<std::uint64_t> Random::GivenSeed() { return Given(); }
 
-std::uint64_t Random::ExpeditionSeed() { return Given() ? *Given() : ClockSeed(); }
+// A clock seed is cut to nine digits: the player reads it on the pause and clear screens and may
+// type it back on the world map, and a billion seeds are plenty to tell expeditions apart.
+std::uint64_t Random::ExpeditionSeed() { return Given() ? *Given() : ClockSeed() % ClockExpeditionSeeds; }
 
 void Random::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;

@@ -36,7 +36,8 @@ public:
     // The seed the player or the command line asked for; expeditions use it instead of the clock.
     static void SetGivenSeed(std::optional<std::uint64_t> seed);
     static std::optional<std::uint64_t> GivenSeed();
-    // The seed of a new expedition: the given one, else the clock's.
+    // The seed of a new expedition: the given one, else the clock's, below ClockExpeditionSeeds.
+    static constexpr std::uint64_t ClockExpeditionSeeds = 1'000'000'000;
     static std::uint64_t ExpeditionSeed();
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include "engine/Motion.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
@@ -93,8 +94,10 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+// Tweens are the screens' moves, scales and fades (windows, popups, buttons), never the fight's
+// rules, so they run on the screen clock: fast screens speed them up.
 Routine Tween::Run(std::shared_ptr<State> s) {
-    if (s->delay > 0.0f) co_await Seconds(s->delay);
+    if (s->delay > 0.0f) co_await Seconds(Motion::ScreenSeconds(s->delay));
     s->apply = s->begin();
     for (int play = 0; s->loops < 0 || play < s->loops; ++play) {
         const bool backwards = s->yoyo && play % 2 == 1;
@@ -103,7 +106,7 @@ Routine Tween::Run(std::shared_ptr<State> s) {
         while (elapsed < s->duration) {
             at(EaseCurve::Evaluate(s->ease, elapsed / s->duration));
             co_await NextFrame();
-            elapsed += Time::deltaTime;
+            elapsed += Motion::ScreenDelta();
         }
         at(1.0f);
         // A loop of zero length would never yield: it waits a frame between plays.

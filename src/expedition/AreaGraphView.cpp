@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Motion.h"
 #include "engine/TextFormat.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -117,7 +118,7 @@ void AreaGraphView::RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot
     const auto state = spot.State();
     if (state == AreaSpot::SpotState::Seletable) {
         // A pulsing gold ring: these are the rooms that may be entered.
-        const float wave = 0.5f + 0.5f * std::sin(_pulse * 4.0f);
+        const float wave = 0.5f + 0.5f * Engine::Motion::Wobble(_pulse * 4.0f);
         renderer.FillCircle(c, r + 12.0f + 4.0f * wave, Fade(Gold, alpha * (0.35f + 0.3f * wave)));
         renderer.FillCircle(c, r + 7.0f, Fade(Gold, alpha));
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "engine/Motion.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/TextFormat.h"
 #include "expedition/EndingSequence.h"
@@ -50,7 +50,7 @@ void EndingUI::ShowScenery(int page) {
 Engine::Routine EndingUI::Fade(Engine::Widget* widget, float to, float speed) {
     if (!widget) co_return;
     while (widget->alpha != to) {
-        const float step = speed * Engine::Time::deltaTime;
+        const float step = speed * Engine::Motion::ScreenDelta();
         widget->alpha = widget->alpha < to ? std::min(to, widget->alpha + step) : std::max(to, widget->alpha - step);
         co_await Engine::NextFrame();
     }
@@ -66,9 +66,9 @@ Engine::Routine EndingUI::Sequence() {
         steps[i]->alpha = 0.0f;
         co_await Engine::WaitFor(StartRoutine(Fade(steps[i], 1.0f, EndingSequence::PageFadeSpeed)));
         co_await Engine::WaitFor(StartRoutine(Fade(fadeInOut, 0.0f, EndingSequence::CoverLiftSpeed)));
-        co_await Engine::Seconds(EndingSequence::_waitText);
+        co_await Engine::Seconds(Engine::Motion::ScreenSeconds(EndingSequence::_waitText));
         co_await Engine::WaitFor(StartRoutine(Fade(steps[i], 0.0f, EndingSequence::PageFadeSpeed)));
-        co_await Engine::Seconds(EndingSequence::_waitMove);
+        co_await Engine::Seconds(Engine::Motion::ScreenSeconds(EndingSequence::_waitMove));
         co_await Engine::WaitFor(StartRoutine(Fade(fadeInOut, 1.0f, EndingSequence::CoverDropSpeed)));
     }
     _currentPage = -1;

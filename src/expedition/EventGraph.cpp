@@ -307,8 +307,10 @@ void EventGraph::Next() {
         if (_nextPresses++ == 0) {
             std::string text = _shownText;
             _rewards = _room->GiveRewards(node.rewardID);
-            for (const auto& [itemName, count] : _rewards)
-                text += "\n" + Engine::TextFormat::Of(Text("Event/ItemReward"), itemName, count);
+            for (const auto& [itemName, count] : _rewards) {
+                text += '\n';
+                text += Engine::TextFormat::Of(Text("Event/ItemReward"), itemName, count);
+            }
             ShowText(text, true);
             return;
         }

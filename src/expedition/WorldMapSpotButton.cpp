@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Motion.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "expedition/WorldMap.h"
@@ -56,7 +57,8 @@ void WorldMapSpotButton::OnPointerUp(const Engine::PointerEvent& e) {
 void WorldMapSpotButton::Update() {
     if (!_blinking) return;
     _blinkTime += Engine::Time::deltaTime;
-    _selection = BlinkValue(_blinkTime);
+    // With reduced motion the next target is lit steadily instead of blinking.
+    _selection = Engine::Motion::CyclesTurn() ? BlinkValue(_blinkTime) : 1.0f;
 }
 
 void WorldMapSpotButton::Render(Engine::IRenderer& renderer, const Engine::Rect& rect, float alpha) {

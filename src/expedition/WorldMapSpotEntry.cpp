@@ -39,7 +39,7 @@ std::string WorldMapSpotEntry::CheckSpot(int spotId) {
     return {};
 }
 
-bool WorldMapSpotEntry::Enter(int spotId, std::shared_ptr<BattleSave> resume) {
+bool WorldMapSpotEntry::Enter(int spotId, std::shared_ptr<BattleSave> resume, std::optional<std::uint64_t> seed) {
     auto* battle = BattleController::Instance;
     if (_entering || !battle || battle->NowPlaying()) return false;
     _entering = true;
@@ -57,7 +57,6 @@ bool WorldMapSpotEntry::Enter(int spotId, std::shared_ptr<BattleSave> resume) {
         Refuse("Data/RoomTypeRewardList: no reward list for the spot");
         return false;
     }
-    std::optional<std::uint64_t> seed;
     if (resume) {
         seed = resume->seed;
         // The record keeps the loot's counts; the spot's resource ids come from the spot again.

@@ -2,7 +2,9 @@
 // sound stage graph), then hands a new BattleInfo to the battle controller. A refused spot gets a
 // popup and changes nothing; a second entry while one is under way is ignored.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Korvane {
@@ -17,8 +19,10 @@ public:
     // Empty when the spot can be played; otherwise the logged reason.
     static std::string CheckSpot(int spotId);
     // True when the expedition was entered; with a resume record it goes on from that record
-    // (its spot, its seed, the room or map it was saved at).
-    static bool Enter(int spotId, std::shared_ptr<BattleSave> resume = nullptr);
+    // (its spot, its seed, the room or map it was saved at). A new expedition takes `seed` when
+    // one is given (typed by the player), else a seed of its own.
+    static bool Enter(int spotId, std::shared_ptr<BattleSave> resume = nullptr,
+                      std::optional<std::uint64_t> seed = std::nullopt);
 
 private:
     static inline bool _entering = false;

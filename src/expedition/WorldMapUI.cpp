@@ -9,7 +9,9 @@
 #include "expedition/SpotResourceInfo.h"
 #include "expedition/WorldMap.h"
 #include "expedition/WorldMapProgress.h"
+#include "expedition/SeedEntryUI.h"
 #include "expedition/WorldMapSpotEntry.h"
+#include "framework/ui/UIManager.h"
 #include "framework/audio/SoundManager.h"
 #include "save/GameSave.h"
 
@@ -49,6 +51,7 @@ void WorldMapUI::OnLayoutLoaded() {
         });
     if (auto* village = FindByName<Engine::Button>("VillageButton")) village->onClick.Subscribe([this] { OnClickVillage(); });
     if (auto* close = FindByName<Engine::Button>("CloseButton")) close->onClick.Subscribe([this] { OnClickClose(); });
+    if (auto* seed = FindByName<Engine::Button>("SeedButton")) seed->onClick.Subscribe([this] { OnClickSeed(); });
 }
 
 void WorldMapUI::ShowLabels(bool show) {
@@ -56,6 +59,7 @@ void WorldMapUI::ShowLabels(bool show) {
     if (textSpotResources) textSpotResources->Show(show);
     if (resourceInfo) resourceInfo->Show(show);
     if (auto* hint = FindByName("textHint")) hint->Show(show);
+    if (auto* seed = FindByName("SeedButton")) seed->Show(show);
 }
 
 void WorldMapUI::OnOpenStart() {
@@ -84,8 +88,14 @@ bool WorldMapUI::OnBackButton() {
     return true;
 }
 
+bool WorldMapUI::CanSetOut(const WorldMapSpotButton* button) const {
+    return button && button->spotType != WorldMapButtonType::Linuas &&
+           !WorldMapProgress::IsLocked(button->spotType, SpotProgress());
+}
+
 void WorldMapUI::OnSelect(WorldMapSpotButton* button, bool withSound) {
     ShowLabels(true);
+    _selected = button;
     const int progress = SpotProgress();
     const bool locked = WorldMapProgress::IsLocked(button->spotType, progress);
     if (textSpotName) {
@@ -99,20 +109,41 @@ void WorldMapUI::OnSelect(WorldMapSpotButton* button, bool withSound) {
         if (SpotListData* list = DataManager::Instance->GetSpotListData())
             spot = list->GetSpotData(static_cast<int>(button->spotType));
     if (resourceInfo) resourceInfo->SetSpot(spot);
-    // "Tap again to set out" only where a tap can set out.
-    if (auto* hint = FindByName("textHint")) hint->Show(!locked && button->spotType != WorldMapButtonType::Linuas);
+    // "Tap again to set out", and setting out from a seed, only where a tap can set out.
+    if (auto* hint = FindByName("textHint")) hint->Show(CanSetOut(button));
+    if (auto* seed = FindByName("SeedButton")) seed->Show(CanSetOut(button));
     if (withSound) PlayClick(button->clickSoundClip);
 }
 
-void WorldMapUI::OnDeselect() { ShowLabels(false); }
+void WorldMapUI::OnDeselect() {
+    ShowLabels(false);
+    _selected = nullptr;
+}
 
 void WorldMapUI::OnTap(WorldMapSpotButton* button) {
     PlayClick(button->clickSoundClip);
     if (button->spotType == WorldMapButtonType::Linuas) return;
-    if (!WorldMapSpotEntry::Enter(static_cast<int>(button->spotType))) return;
+    SetOut(button->spotType, std::nullopt);
+}
+
+void WorldMapUI::SetOut(WorldMapButtonType spot, std::optional<std::uint64_t> seed) {
+    if (!WorldMapSpotEntry::Enter(static_cast<int>(spot), nullptr, seed)) return;
     // The expedition takes the screen: the map and the menu bar's choice go.
     Close();
     if (deselectVillageMenu) deselectVillageMenu();
+}
+
+void WorldMapUI::OnClickSeed() {
+    if (!CanSetOut(_selected) || !Nuvio::UIManager::Instance) return;
+    auto* window = Nuvio::UIManager::Instance->ShowUI<SeedEntryUI>();
+    if (!window) return;
+    const WorldMapButtonType spot = _selected->spotType;
+    window->Prepare(Engine::Localization::Get(_selected->spotName),
+                    [spot](std::uint64_t seed) {
+                        // Found again when the seed comes: the map window may have gone meanwhile.
+                        auto* ui = Nuvio::UIManager::Instance;
+                        if (auto* map = ui ? ui->GetUI<WorldMapUI>() : nullptr) map->SetOut(spot, seed);
+                    });
 }
 
 void WorldMapUI::OnClickVillage() {

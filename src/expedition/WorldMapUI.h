@@ -1,10 +1,13 @@
 // The world map window over the village: the map view, the selected spot's name, resource line
 // and item icons, and the controls back to the village.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "expedition/WorldMapButtonType.h"
 #include "save/TutorialType.h"
 
 namespace Korvane {
@@ -40,9 +43,15 @@ public:
     void OnTap(WorldMapSpotButton* button);
     void OnClickVillage();
     void OnClickClose();
+    // The seed window for the selected spot; a valid seed sets out with it.
+    void OnClickSeed();
 
 private:
     void ShowLabels(bool show);
+    // Sets out for the spot (with the typed seed, when there is one); the map and the menu go.
+    void SetOut(WorldMapButtonType spot, std::optional<std::uint64_t> seed);
+    bool CanSetOut(const WorldMapSpotButton* button) const;
+    WorldMapSpotButton* _selected = nullptr;
 };
 
 } // namespace Korvane

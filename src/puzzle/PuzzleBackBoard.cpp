@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleBackBoard.h"
 
+#include "engine/Motion.h"
 #include "engine/Time.h"
 #include "puzzle/PuzzleBlockPainter.h"
 
@@ -140,8 +141,9 @@ void PuzzleBackBoard::PlayFever(bool play) {
 Engine::Routine PuzzleBackBoard::CycleRoutine(const std::vector<Engine::Color>* colors, float each, bool waitFrame) {
     if (waitFrame) co_await Engine::NextFrame();
     if (colors->empty()) co_return;
+    // With reduced motion the cycle holds its first colour (read each step: the option may change mid-fever).
     for (size_t i = 0;; i = (i + 1) % colors->size()) {
-        _look.stateColor = (*colors)[i];
+        _look.stateColor = (*colors)[Engine::Motion::CyclesTurn() ? i : 0];
         co_await Engine::Seconds(each);
     }
 }

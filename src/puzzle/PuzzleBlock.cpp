@@ -168,6 +168,7 @@ PuzzleEffect* PuzzleBlock::SpawnEffect(PuzzleEffect* source) {
     auto* effect = Nuvio::PoolManager::Instance->Spawn<PuzzleEffect>(source);
     if (!effect) return nullptr;
     effect->SetParent(this);
+    effect->renderLayer = renderLayer; // drawn with its block (a help page's board draws over its window)
     effect->localPosition = {};
     effect->size = _board ? _board->BlockSize() : effect->size;
     return effect;
@@ -393,6 +394,7 @@ Engine::Routine PuzzleBlock::BreakRoutine(std::function<void()> trailEnd) {
         _powerBadgeVisible = false;
         _countDownVisible = false;
         if (breakEffect) {
+            if (board->IsMiniBoard()) breakEffect->renderLayer = PuzzleBoard::TopLayer;
             breakEffect->Play();
             co_await Engine::Seconds(breakEffect->Duration());
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Motion.h"
 #include "engine/Time.h"
 #include "puzzle/PuzzleBackBoard.h"
 #include "puzzle/PuzzleBlock.h"
@@ -66,7 +67,7 @@ void Spark(Engine::IRenderer& r, Engine::Vector2 c, float s, Engine::Color color
 // Each status reads by its shape, not only its colour: a padlock, a spark, a spreading stain, a
 // glitch, a fused bomb (its number drawn on it by the block), a bug with a draining arrow.
 void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2 c, float s) {
-    const float pulse = 0.6f + 0.4f * std::sin(e.Progress() * 2.0f * Pi);
+    const float pulse = 0.6f + 0.4f * Engine::Motion::Wobble(e.Progress() * 2.0f * Pi);
     const Engine::Color color = e.color.WithAlpha(Fade(0.85f * pulse + 0.15f));
     const Engine::Color outline{20, 18, 28, 230};
     switch (e.status) {
@@ -103,7 +104,7 @@ void DrawStatusMark(Engine::IRenderer& r, const PuzzleEffect& e, Engine::Vector2
     }
     case PuzzleBlockStatus::Hacking: {
         // Glitch: offset slices in two colours that jump with the cycle, and the binary tag.
-        const int phase = static_cast<int>(e.Progress() * 6.0f);
+        const int phase = Engine::Motion::Step(static_cast<int>(e.Progress() * 6.0f));
         for (int i = 0; i < 4; ++i) {
             const float y = c.y - s * 0.36f + s * 0.2f * static_cast<float>(i);
             const float shift = s * 0.08f * static_cast<float>(((i + phase) % 3) - 1);
@@ -209,15 +210,17 @@ std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::fmax(0
 // is), then the red and blue flashes as a glow round the block area.
 void DrawFeedback(Engine::IRenderer& r, const Engine::Rect& outer, const PuzzleBackBoard::Look& look) {
     if (look.pulseSpeed > 0.0f) {
-        const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 2.0f * Pi * 2.0f * look.pulseSpeed);
+        const float wave =
+            0.5f + 0.5f * Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 2.0f * Pi * 2.0f * look.pulseSpeed);
         const float strength = std::fmin(1.0f, (look.intensity[0] + look.intensity[1] + look.intensity[2]) / 20.0f);
         const Engine::Color glow{Channel(look.baseColor[0]), Channel(look.baseColor[1]), Channel(look.baseColor[2]),
                                  Fade((0.15f + 0.35f * wave) * strength)};
         r.DrawRect(outer, glow, 10.0f);
         r.FillRoundRect(outer, 18.0f, glow.WithAlpha(Fade(0.12f * wave * strength)));
     }
-    if (look.red) r.DrawRect(outer, Engine::Color{255, 40, 40, 230}, 12.0f);
-    if (look.blue) r.DrawRect(outer, Engine::Color{60, 140, 255, 230}, 12.0f);
+    const std::uint8_t flash = Fade(0.9f * Engine::Motion::FlashStrength());
+    if (look.red) r.DrawRect(outer, Engine::Color{255, 40, 40, flash}, 12.0f);
+    if (look.blue) r.DrawRect(outer, Engine::Color{60, 140, 255, flash}, 12.0f);
 }
 
 } // namespace
@@ -278,7 +281,7 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
         r.DrawRect(Square(c, side * 0.94f), FrameColor, 4.0f);
     } else if (block.IsSelected() && block.Board()->IsEventMode()) {
         // Select mode marks what can be picked with breathing corners.
-        const float glow = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 2.0f * Pi);
+        const float glow = 0.5f + 0.5f * Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 2.0f * Pi);
         const Engine::Color mark = FrameColor.WithAlpha(Fade(0.5f + 0.5f * glow));
         const Engine::Rect box = Square(c, side * 0.92f);
         const float arm = side * 0.22f;
@@ -292,7 +295,7 @@ void PuzzleBlockPainter::DrawBlock(Engine::IRenderer& r, const PuzzleBlock& bloc
     if (block.Board()->IsMarkedKind(block.BlockType) && !block.IsBreaking) {
         // A block the telegraph asks for: a beating frame and a crosshair dot in its corner, so
         // it reads by shape as well as by colour.
-        const float beat = 0.5f + 0.5f * std::sin(static_cast<float>(Engine::Time::time) * 3.0f * Pi);
+        const float beat = 0.5f + 0.5f * Engine::Motion::Wobble(static_cast<float>(Engine::Time::time) * 3.0f * Pi);
         const Engine::Color ring = TargetColor.WithAlpha(Fade(0.6f + 0.4f * beat));
         r.DrawRect(Square(c, side * 0.9f), ring, 3.0f + 2.0f * beat);
         const Engine::Vector2 dot{c.x - side * 0.3f, c.y - side * 0.3f};
@@ -339,7 +342,7 @@ void PuzzleBlockPainter::DrawEffect(Engine::IRenderer& r, const PuzzleEffect& e)
     case Kind::StatusEnd: DrawStatusEnd(r, e, c, s); break;
     case Kind::Burst: DrawBurst(r, e, c, s); break;
     case Kind::Hint: {
-        const float glow = 0.5f + 0.5f * std::sin(t * 2.0f * Pi);
+        const float glow = 0.5f + 0.5f * Engine::Motion::Wobble(t * 2.0f * Pi);
         r.DrawRect(Square(c, s * (0.9f + 0.06f * glow)), e.color.WithAlpha(Fade(0.4f + 0.6f * glow)), 5.0f);
         break;
     }
@@ -367,7 +370,7 @@ Engine::Rect WantedComboBox(Engine::IRenderer& r, const PuzzleCombo& label) {
     const Engine::Vector2 size = r.MeasureText(label.Text(), label.textSize, true);
     const Engine::Vector2 c = label.WorldPosition();
     const float w = size.x + 16.0f, h = size.y + 8.0f;
-    return {c.x - w * 0.5f, c.y - h * 0.5f - 40.0f * std::clamp(age, 0.0f, 1.0f), w, h};
+    return {c.x - w * 0.5f, c.y - h * 0.5f - Engine::Motion::Drift(40.0f * std::clamp(age, 0.0f, 1.0f)), w, h};
 }
 
 } // namespace

@@ -62,7 +62,8 @@ PuzzleBoard::~PuzzleBoard() = default;
 void PuzzleBoard::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _backBoard = AddChild<PuzzleBackBoard>(this);
+    // A demonstration board sits on a help page: no backdrop of its own and no battle to follow.
+    if (!IsMiniBoard()) _backBoard = AddChild<PuzzleBackBoard>(this);
     Nuvio::PoolManager* pools = Nuvio::PoolManager::CreateInstance();
     PuzzleBlockData::Get().RegistPools();
     _blockSource = std::make_unique<PuzzleBlock>("PuzzleBlock");
@@ -80,7 +81,7 @@ void PuzzleBoard::Initialize() {
     if (boardShuffle) boardShuffle->SetActive(false);
     _curseManager = std::make_unique<CurseBlockManager>(this);
     if (DataManager::Instance) usePowerBlockSpawn = DataManager::Instance->CommonValue().usePowerBlockSpawn;
-    if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
+    if (PuzzleBoardHost* host = IsMiniBoard() ? nullptr : PuzzleBoardHost::Current()) {
         _host = host;
         _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
             [this](BattleState previous, BattleState next) {
@@ -193,11 +194,13 @@ bool PuzzleBoard::IsGrayScale() const {
 
 PuzzleBlock* PuzzleBoard::_CreateBlockInstance() { return _blockPool ? _blockPool->Spawn<PuzzleBlock>() : nullptr; }
 
+PuzzleBlockType PuzzleBoard::NextSpawnKind() const { return PuzzleBlock::GetRandomSpawnBlock(); }
+
 PuzzleBlock* PuzzleBoard::CreateBlock(int h, int v) {
     PuzzleBlock* block = _CreateBlockInstance();
     if (!block) return nullptr;
     block->InitBlock(this, h, v);
-    block->SetBlockType(PuzzleBlock::GetRandomSpawnBlock());
+    block->SetBlockType(NextSpawnKind());
     return block;
 }
 
@@ -319,7 +322,7 @@ PuzzleBlock* PuzzleBoard::CreateBlockOnPlaying(int h, int v, PuzzleBlock* breake
         block->SetBlockType(PuzzleBlockType::Stone);
         --_reservedStone;
     } else if (itemType == ItemBlockType::None) {
-        block->SetBlockType(PuzzleBlock::GetRandomSpawnBlock());
+        block->SetBlockType(NextSpawnKind());
         if (_reservedStoneBomb > 0) {
             block->SetStoneBomb(_stoneBombTime);
             --_reservedStoneBomb;
@@ -527,7 +530,7 @@ Engine::Routine PuzzleBoard::DespawnRoutine(PuzzleMatch* matchData, bool isChain
     for (size_t i = 0; i < despawn.size(); ++i) {
         PuzzleBlock* block = despawn[i];
         if (block->IsBreaking || !matchData->IsOwnClaim(i)) continue;
-        OnBlockBreak.Raise(block->BlockType, block->Power);
+        if (reportsPlay) OnBlockBreak.Raise(block->BlockType, block->Power);
         const PuzzleBlockType kind = block->BlockType;
         const bool paralysed = IsParalyzedBlock(kind);
         if (i == 0 && !paralysed) {
@@ -579,7 +582,7 @@ PuzzleCombo* PuzzleBoard::GetCombo(bool isChaining) {
         if (comboRoot) label->SetParent(comboRoot);
         label->Show();
     }
-    OnComboCount.Raise(_comboCount);
+    if (reportsPlay) OnComboCount.Raise(_comboCount);
     return label;
 }
 
@@ -786,7 +789,7 @@ Engine::Routine PuzzleBoard::AutoRoutine() {
             block->SetSwapping(true);
             block->PlaySwap(direction, GetNeighbor(block, direction));
         }
-        co_await Engine::Seconds(AutoPlayInterval);
+        co_await Engine::Seconds(autoPlayInterval);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr float TrailFlightTime = 0.3f;
     static constexpr float TrailLingerTime = 0.4f;
     static constexpr float SelectionTime = 1.0f;
+    // The topmost render layer, where a demonstration board draws its break effects.
+    static constexpr const char* TopLayer = "UI Top";
 
     explicit PuzzleBoard(std::string name = "PuzzleBoard");
     ~PuzzleBoard() override;
@@ -80,6 +82,10 @@ public:
     void UseStandardSounds();
     // Starts the party's fever when a combo reaches the threshold.
     std::function<void()> startFever;
+    // Whether what is played here counts: a board that does not report (the demonstration board
+    // of a help page) raises no OnBlockBreak or OnComboCount, so whoever listens (the battle's
+    // recorder, and through it missions and achievements) never counts a demonstration.
+    bool reportsPlay = true;
 
     // Events.
     Engine::Event<PuzzleMatch*> OnMatch;
@@ -152,6 +158,8 @@ public:
 
     // Creating blocks.
     virtual PuzzleBlock* _CreateBlockInstance();
+    // The kind of a new random block: a draw from the rules stream (a replay repeats it).
+    virtual PuzzleBlockType NextSpawnKind() const;
     PuzzleBlock* CreateBlock(int h, int v);
     PuzzleBlock* CreateBlockOnPlaying(int h, int v, PuzzleBlock* breakedBlock, ItemBlockType itemType);
     PuzzleBlock* CreateBlockToHorizontalIndex(PuzzleBlock* breakedBlock, ItemBlockType itemType);
@@ -204,6 +212,8 @@ public:
     virtual void ShowHint();
     const std::vector<PuzzleEffect*>& HintEffects() const { return _hintEffect; }
     void ClearHint();
+    // Seconds between the auto mode's moves (the balance simulator plays slower players with it).
+    float autoPlayInterval = AutoPlayInterval;
     void AutoPlay();
     bool NowAutoPlaying() const;
     // Every cell tried with its right and upper neighbour, no early exit: the number of swaps that match.
@@ -332,6 +342,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The hint effects now shown; the next removal releases them.
+    std::vector<PuzzleEffect*>& HintEffectList() { return _hintEffect; }
 
 private:
     void OnBattleStateChange(int previous, int next);

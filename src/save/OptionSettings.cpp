@@ -5,6 +5,7 @@
 
 #include "engine/FolderCloudStore.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/Preferences.h"
 
 namespace Korvane::Save {
@@ -15,6 +16,35 @@ bool OptionSettings::LoadFontLarge() { return Preferences::GetInt(FontLarge, 0) 
 bool OptionSettings::SaveFontLarge(bool large) { return Preferences::SetInt(FontLarge, large ? 1 : 0); }
 bool OptionSettings::LoadFocusPause() { return Preferences::GetInt(FocusPauseKey, 1) != 0; }
 bool OptionSettings::SaveFocusPause(bool on) { return Preferences::SetInt(FocusPauseKey, on ? 1 : 0); }
+
+namespace {
+// A stored switch written as "1" or "0"; a partly readable entry ("1x") is not trusted either.
+bool LoadSwitch(const char* key) {
+    if (!Preferences::HasKey(key)) return false;
+    const std::string text = Preferences::GetString(key);
+    if (text == "1" || text == "0") return text == "1";
+    Engine::Log::Warning(std::string("The stored option ") + key + " \"" + text + "\" is damaged: it is off");
+    return false;
+}
+} // namespace
+
+bool OptionSettings::LoadReducedMotion() { return LoadSwitch(ReducedMotionKey); }
+bool OptionSettings::LoadFastScreens() { return LoadSwitch(FastScreensKey); }
+
+bool OptionSettings::SaveReducedMotion(bool on) {
+    Engine::Motion::SetReducedMotion(on);
+    return Preferences::SetString(ReducedMotionKey, on ? "1" : "0");
+}
+
+bool OptionSettings::SaveFastScreens(bool on) {
+    Engine::Motion::SetFastScreens(on);
+    return Preferences::SetString(FastScreensKey, on ? "1" : "0");
+}
+
+void OptionSettings::ApplyMotion() {
+    Engine::Motion::SetReducedMotion(LoadReducedMotion());
+    Engine::Motion::SetFastScreens(LoadFastScreens());
+}
 
 std::optional<Engine::WindowPlacement> OptionSettings::LoadWindowPlacement() {
     if (!Preferences::HasKey(WindowPlacementKey)) return std::nullopt;

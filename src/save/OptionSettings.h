@@ -1,5 +1,5 @@
 // The device options in the preference store: large text, the two volumes, the cloud folder, the
-// pause on losing the window's focus, the desktop window's place.
+// pause on losing the window's focus, the desktop window's place, reduced motion and fast screens.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -20,6 +20,8 @@ public:
     static constexpr const char* CloudFolderKey = "cloud_folder";
     static constexpr const char* FocusPauseKey = "focus_pause";
     static constexpr const char* WindowPlacementKey = "window_placement";
+    static constexpr const char* ReducedMotionKey = "reduced_motion";
+    static constexpr const char* FastScreensKey = "fast_screens";
     // Volumes are decibels; at the minimum or below a channel is off.
     static constexpr float MinVolume = -40.0f;
     static constexpr float MaxVolume = 0.0f;
@@ -38,6 +40,16 @@ public:
     // default place, and the next close stores a sound one).
     static std::optional<Engine::WindowPlacement> LoadWindowPlacement();
     static bool SaveWindowPlacement(const Engine::WindowPlacement& placement);
+
+    // Reduced motion and fast screens (Engine::Motion): off unless stored as on. A device from
+    // before the options has neither key; a damaged entry (anything but "0" or "1") is logged and
+    // read as off. Saving applies the switch at once.
+    static bool LoadReducedMotion();
+    static bool SaveReducedMotion(bool on);
+    static bool LoadFastScreens();
+    static bool SaveFastScreens(bool on);
+    // Reads both stored switches into Engine::Motion (start-up).
+    static void ApplyMotion();
 
     // The folder the cloud copies go to: the chosen one, or "cloud" inside the data folder.
     static std::filesystem::path LoadCloudFolder(const std::filesystem::path& dataFolder);

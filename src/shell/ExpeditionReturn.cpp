@@ -30,9 +30,9 @@ ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVi
         else OpenClearWindow();
     };
     // The spot clear's exit leaves; after the first clear of the last spot the ending follows.
-    clearFlow.onSpotClearClosed = [this](bool showEnding) {
-        _battle.LeaveBattle();
-        if (showEnding && Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<EndingUI>();
+    clearFlow.onSpotClearClosed = [this](bool) { _battle.LeaveBattle(); };
+    clearFlow.openEnding = [] {
+        if (Nuvio::UIManager::Instance) Nuvio::UIManager::Instance->ShowUI<EndingUI>();
     };
     battle.onLeave = [this] { OnLeave(); };
     _stateSub = battle.OnBattleStateChange.SubscribeScoped([this](BattleState previous, BattleState next) {

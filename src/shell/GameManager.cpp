@@ -10,6 +10,7 @@
 #include "expedition/BattleShopUI.h"
 #include "data/DataManager.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/KeyHelpHotkey.h"
 #include "shell/tutorial/TutorialHooks.h"
 #include "battle/BattleReports.h"
 #include "progression/AchievementsManager.h"
@@ -48,6 +49,7 @@ void GameManager::StartUp() {
     CreateSingletons();
     RestoreLanguage();
     Engine::Localization::SetLargeText(Save::OptionSettings::LoadFontLarge());
+    Save::OptionSettings::ApplyMotion();
     Load();
     _profilesLoaded = true;
 }
@@ -121,6 +123,7 @@ void GameManager::CreateSingletons() {
     BattleEventUI::Follow(eventRoom);
     BattleShopUI::Install(eventRoom);
     Tutorial::TutorialHooks::Install();
+    KeyHelpHotkey::Install();
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
     if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());

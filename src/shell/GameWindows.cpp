@@ -4,6 +4,7 @@
 #include "battle/KeyHelpUI.h"
 #include "expedition/AreaUI.h"
 #include "expedition/EndingUI.h"
+#include "expedition/SeedEntryUI.h"
 #include "expedition/WorldMapUI.h"
 #include "framework/ui/PopupUI.h"
 #include "framework/ui/UIManager.h"
@@ -40,6 +41,7 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<ItemInfoUI>();
     Nuvio::UIManager::RegisterWindow<ItemSellUI>();
     Nuvio::UIManager::RegisterWindow<WorldMapUI>();
+    Nuvio::UIManager::RegisterWindow<SeedEntryUI>();
     Nuvio::UIManager::RegisterWindow<AreaUI>();
     Nuvio::UIManager::RegisterWindow<EndingUI>();
     Nuvio::UIManager::RegisterWindow<BattleClearUI>();

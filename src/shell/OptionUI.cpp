@@ -39,6 +39,8 @@ void OptionUI::OnLayoutLoaded() {
     _bgmValue = FindByName<Engine::Text>("bgmValue");
     _cloudFolderField = FindByName<Engine::InputField>("cloudFolderField");
     _focusPauseLabel = FindByName<Engine::Text>("focusPauseLabel");
+    _reducedMotionLabel = FindByName<Engine::Text>("reducedMotionLabel");
+    _fastScreensLabel = FindByName<Engine::Text>("fastScreensLabel");
     if (_cloudFolderField)
         _cloudFolderField->onEndEdit.Subscribe([this](const std::string& typed) { ApplyCloudFolder(typed); });
     if (!sfxSlider || !bgmSlider || !objectLanguageSelect || !languageContent || !currentLanguage || !fontSize)
@@ -57,6 +59,8 @@ void OptionUI::OnLayoutLoaded() {
     HookButton("LanguageCloseButton", &OptionUI::OnLanguageClose);
     HookButton("CloseButton", &OptionUI::Close);
     HookButton("FocusPauseButton", &OptionUI::ToggleFocusPause);
+    HookButton("ReducedMotionButton", &OptionUI::ToggleReducedMotion);
+    HookButton("FastScreensButton", &OptionUI::ToggleFastScreens);
     if (auto* help = FindByName<Engine::Button>("HelpButton")) help->onClick.Subscribe(KeyHelpUI::Open);
     HookButton("CloudSaveButton", &OptionUI::CloudSave);
     HookButton("CloudLoadButton", &OptionUI::CloudLoad);
@@ -86,6 +90,7 @@ void OptionUI::OnOpenStart() {
     }
     RefreshVolumeLabels();
     RefreshFocusPauseLabel();
+    RefreshMotionLabels();
     if (_cloudFolderField) {
         _cloudFolderField->SetText(CloudFolderText());
         _cloudFolderField->interactable = dynamic_cast<Engine::FolderCloudStore*>(CloudStore()) != nullptr;
@@ -122,6 +127,26 @@ void OptionUI::ToggleFocusPause() {
 void OptionUI::RefreshFocusPauseLabel() {
     if (_focusPauseLabel)
         _focusPauseLabel->SetLocalKey(Save::OptionSettings::LoadFocusPause() ? "Option/FocusPauseOn" : "Option/FocusPauseOff");
+}
+
+// Both switches are stored, and applied, at once: the screens behind the window show the change.
+void OptionUI::ToggleReducedMotion() {
+    Save::OptionSettings::SaveReducedMotion(!Save::OptionSettings::LoadReducedMotion());
+    RefreshMotionLabels();
+}
+
+void OptionUI::ToggleFastScreens() {
+    Save::OptionSettings::SaveFastScreens(!Save::OptionSettings::LoadFastScreens());
+    RefreshMotionLabels();
+}
+
+void OptionUI::RefreshMotionLabels() {
+    if (_reducedMotionLabel)
+        _reducedMotionLabel->SetLocalKey(Save::OptionSettings::LoadReducedMotion() ? "Option/ReducedMotionOn"
+                                                                                   : "Option/ReducedMotionOff");
+    if (_fastScreensLabel)
+        _fastScreensLabel->SetLocalKey(Save::OptionSettings::LoadFastScreens() ? "Option/FastScreensOn"
+                                                                               : "Option/FastScreensOff");
 }
 
 void OptionUI::RefreshVolumeLabels() {

@@ -1,5 +1,5 @@
 // The option window: effect and music volumes, text size, language, the cloud save and load, and
-// whether leaving the window pauses a fight, and the key list.
+// whether leaving the window pauses a fight, reduced motion, fast screens, and the key list.
 #pragma once
 #include <string_view>
 #include <memory>
@@ -26,7 +26,8 @@ public:
         "sfxSlider", "bgmSlider", "objectLanguageSelect", "languageContent", "currentLanguage", "qaRoot", "fontSize",
         "objectCloud", "sfxValue", "bgmValue", "cloudFolderField", "LanguageSelectButton", "LanguageCloseButton",
         "CloseButton", "CloudSaveButton", "CloudLoadButton", "AchievementsButton", "LeaderboardsButton",
-        "LanguageButton", "Label", "FocusPauseButton", "focusPauseLabel", "HelpButton"};
+        "LanguageButton", "Label", "FocusPauseButton", "focusPauseLabel", "HelpButton",
+        "ReducedMotionButton", "reducedMotionLabel", "FastScreensButton", "fastScreensLabel"};
     static constexpr const char* FontLarge = "FontLarge";
 
     OptionUI() : Nuvio::BaseUI("OptionUI"), _actions(_volumes, _languages) {}
@@ -54,6 +55,8 @@ public:
     void OnLanguageClose();
     void OnLanguageChanged();
     void ToggleFocusPause();
+    void ToggleReducedMotion();
+    void ToggleFastScreens();
     // The achievement and leaderboard views come with achievements; their buttons stay hidden.
     void ShowAchievements();
     void ShowLeaderBoards();
@@ -69,6 +72,7 @@ private:
     void CloudLoad();
     void RefreshVolumeLabels();
     void RefreshFocusPauseLabel();
+    void RefreshMotionLabels();
     // The folder the cloud copies go to, typed by the player (shared through any file-sync tool).
     void ApplyCloudFolder(const std::string& typed);
     std::string CloudFolderText() const;
@@ -84,6 +88,8 @@ private:
     Engine::Text* _bgmValue = nullptr;
     Engine::InputField* _cloudFolderField = nullptr;
     Engine::Text* _focusPauseLabel = nullptr;
+    Engine::Text* _reducedMotionLabel = nullptr;
+    Engine::Text* _fastScreensLabel = nullptr;
 };
 
 } // namespace Korvane

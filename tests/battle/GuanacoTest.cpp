@@ -78,7 +78,9 @@ TEST_F(GuanacoTest, TheMasteryShareIsTheWholePartOfTheProduct) {
         const int n = static_cast<int>(std::floor(14.0f / 2.0f * u));
         const int expect = std::max(1, n - static_cast<int>(0.3f * static_cast<float>(n)));
         EXPECT_EQ(TargetBlockModule::GetTargetBlockCount(1, 14, 0.3f, random), expect);
-        if (n == 7) EXPECT_EQ(expect, 5);
+        if (n == 7) {
+            EXPECT_EQ(expect, 5);
+        }
     }
 }
 

@@ -67,7 +67,8 @@ protected:
 
 TEST_F(BattleShopTest, APurchasePaysWithTheTappedBlockAndGivesTheGood) {
     for (int i = 0; i < 3; ++i) {
-        const BattleShopItem offer = shop->Items()[static_cast<size_t>(i)];
+        const BattleShopItem& offer = shop->Items()[static_cast<size_t>(i)];
+        ASSERT_TRUE(offer.ItemInfo);
         const IngameShopItem item = *offer.ItemInfo;
         SetPriceBlocks(item.priceBlock, 1);
         PuzzleBlock* payer = SetPriceBlocks(item.priceBlock, 1);
@@ -91,7 +92,8 @@ TEST_F(BattleShopTest, APurchasePaysWithTheTappedBlockAndGivesTheGood) {
 }
 
 TEST_F(BattleShopTest, PayingTheWholePowerLeavesOne) {
-    const BattleShopItem offer = shop->Items()[0];
+    const BattleShopItem& offer = shop->Items()[0];
+    ASSERT_TRUE(offer.ItemInfo);
     PuzzleBlock* payer = SetPriceBlocks(offer.ItemInfo->priceBlock, offer._curPrice);
     ASSERT_TRUE(shop->OnClickItem(0)) << shop->message;
     shop->OnSelectPrice(payer);
@@ -99,7 +101,8 @@ TEST_F(BattleShopTest, PayingTheWholePowerLeavesOne) {
 }
 
 TEST_F(BattleShopTest, ARefusedPurchaseChangesNothing) {
-    const BattleShopItem offer = shop->Items()[0];
+    const BattleShopItem& offer = shop->Items()[0];
+    ASSERT_TRUE(offer.ItemInfo);
     SetPriceBlocks(offer.ItemInfo->priceBlock, offer._curPrice - 1);
     const std::vector<int> before = Powers();
     const auto slotsBefore = slots->slots;
@@ -132,7 +135,9 @@ TEST_F(BattleShopTest, FullOrOpenSlotsRefuseWithTheirMessageAndKeepAWaitingPayme
     slots->Discard(4);
     ASSERT_TRUE(shop->OnClickItem(0)) << shop->message;
     SetPriceBlocks(shop->Items()[1].ItemInfo->priceBlock, 1);
-    if (!shop->OnClickItem(1)) EXPECT_EQ(shop->WaitingIndex(), 0);
+    if (!shop->OnClickItem(1)) {
+        EXPECT_EQ(shop->WaitingIndex(), 0);
+    }
     shop->Close();
     EXPECT_EQ(shop->WaitingIndex(), -1);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "RecordingRenderer.h"
+#include "engine/Motion.h"
 #include "puzzle/PuzzleBackBoard.h"
 
 namespace {
@@ -81,6 +83,42 @@ TEST_F(BackBoardTest, CyclesShowTheirColoursInTurnAndRestoreTheOwnColour) {
     EXPECT_EQ(Look().stateColor, back->feverColors[1]);
     back->PlayFever(false);
     EXPECT_FALSE(back->FeverRunning());
+}
+
+// Reduced motion: a cycle holds its first colour (and turns again once the option is off); a
+// flash keeps its timing (the battle may read it) but is drawn soft.
+TEST_F(BackBoardTest, ReducedMotionHoldsTheCyclesAndSoftensTheFlashes) {
+    struct Off {
+        ~Off() { Engine::Motion::Reset(); }
+    } off;
+    Engine::Motion::SetReducedMotion(true);
+    back->PlayFever(true);
+    Frame();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Look().stateColor, back->feverColors[0]);
+        Run(0.16f);
+    }
+    Engine::Motion::SetReducedMotion(false);
+    Run(0.16f);
+    EXPECT_NE(Look().stateColor, back->feverColors[0]) << "turns again with the option off";
+    back->PlayFever(false);
+
+    auto redAlpha = [this] {
+        RecordingRenderer r;
+        back->Draw(r);
+        for (const auto& call : r.calls)
+            if (call.op == "DrawRect" && call.color.r == 255 && call.color.g == 40) return static_cast<int>(call.color.a);
+        return -1;
+    };
+    back->ShowHit();
+    const int full = redAlpha();
+    Engine::Motion::SetReducedMotion(true);
+    const int soft = redAlpha();
+    EXPECT_GT(full, 0);
+    EXPECT_GT(soft, 0) << "still shown: the hit is news";
+    EXPECT_LT(soft, full / 2);
+    Run(0.32f);
+    EXPECT_FALSE(Look().red) << "the same length as without the option";
 }
 
 TEST_F(BackBoardTest, FittingShrinksUntilTheOuterCornersAreInside) {

@@ -41,6 +41,7 @@ TEST_F(BoardCursorTest, TheFirstKeyShowsTheCursorAndArrowsMoveItOnScreenDirectio
     Press({Key::Right});
     EXPECT_TRUE(cursor->Shown());
     EXPECT_EQ(cursor->h, h) << "the first key only shows where it is";
+    EXPECT_EQ(cursor->v, v);
     const Engine::Rect before = cursor->CellRect();
     Press({Key::Right, Key::Up});
     EXPECT_EQ(cursor->h, h + 1);

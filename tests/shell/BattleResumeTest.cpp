@@ -62,7 +62,9 @@ TEST_F(BattleResumeTest, ASaveTakenAtARoomStartResumesIntoThatRoomWithTheSameEne
     int met = 0;
     Battle()->onEnemyMet = [&met](int) { ++met; };
     Click("YesButton");
-    if (saved->lastSelectedEnemy != -1) EXPECT_EQ(met, 0) << "the enemy was met before the game stopped";
+    if (saved->lastSelectedEnemy != -1) {
+        EXPECT_EQ(met, 0) << "the enemy was met before the game stopped";
+    }
     ASSERT_TRUE(Battle()->NowPlaying());
     EXPECT_TRUE(Battle()->IsLoadedBattle);
     EXPECT_EQ(Battle()->CurrentRoomNumber, 1) << "the same room number starts anew";

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/Motion.h"
+#include "engine/TextFormat.h"
 #include "battle/BattleClearUI.h"
 #include "battle/BattleController.h"
 #include "battle/BattleInventory.h"
+#include "battle/BattleReports.h"
 #include "battle/RoomClearRewards.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
@@ -18,6 +21,8 @@
 #include "save/UserPlayData.h"
 #include "shell/DoubleRewardUI.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/tutorial/TutorialLine.h"
+#include "shell/tutorial/TutorialUI.h"
 
 using namespace Korvane;
 
@@ -92,10 +97,16 @@ TEST_F(ExpeditionLootTest, ASpotIsPlayedFromTheVillageToItsClearScreenAndTheLoot
             // Through the window, as a player: skip the pick, tap away the reveal, then the exit.
             ASSERT_NE(Window<BattleClearUI>(), nullptr);
             EXPECT_FALSE(Visible("RoomExitButton"));
-            if (clear.Rewards().blockPick) ASSERT_TRUE(Click("PickSkipButton"));
-            if (Visible("RevealCatcher")) ASSERT_TRUE(Click("RevealCatcher"));
+            if (clear.Rewards().blockPick) {
+                ASSERT_TRUE(Click("PickSkipButton"));
+            }
+            if (Visible("RevealCatcher")) {
+                ASSERT_TRUE(Click("RevealCatcher"));
+            }
             ASSERT_TRUE(Click("RoomExitButton"));
-            if (!clear.ShowingSpotClear()) EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            if (!clear.ShowingSpotClear()) {
+                EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+            }
         }
         if (battle->CurBattleState != BattleState::Map && !clear.IsOpen()) Frames(30);
     }
@@ -170,20 +181,75 @@ TEST_F(ExpeditionLootTest, APickedBlockIsNamedWithItsPowerAndTheCardsRevealBefor
     EXPECT_EQ(battle->CurBattleState, BattleState::Map);
 }
 
-// The first clear of the last spot: its exit leaves the expedition and the ending opens over the
-// village; clearing an earlier spot again leads home without it.
+// The spot clear's burst (1 s) runs on the screen clock: three times as fast with fast screens,
+// while the expedition's seed shows at the foot of the window either way.
+struct ScreenClockCase {
+    bool fastScreens;
+    int effectFrames;
+};
+class SpotClearClockTest : public ExpeditionLootTest, public testing::WithParamInterface<ScreenClockCase> {};
+
+TEST_P(SpotClearClockTest, TheSpotClearEffectRunsOnTheScreenClockAndTheSeedIsShown) {
+    ASSERT_NE(EnterSpotOne(), nullptr);
+    Engine::Motion::SetFastScreens(GetParam().fastScreens);
+    auto* battle = BattleController::Instance;
+    ASSERT_TRUE(battle && battle->battleSave);
+    battle->SetGameState(BattleState::SpotClear);
+    Frames(3);
+    ASSERT_NE(Window<BattleClearUI>(), nullptr);
+    EXPECT_EQ(TextOf("textSeed"), Engine::TextFormat::Of(L("Seed/Shown"), std::to_string(battle->battleSave->seed)));
+    Frames(GetParam().effectFrames - 8);
+    EXPECT_FALSE(Visible("SpotExitButton")) << "the burst still plays";
+    Frames(8);
+    EXPECT_TRUE(Visible("SpotExitButton"));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SpotClearClockTest,
+                         testing::Values(ScreenClockCase{false, 60}, ScreenClockCase{true, 20}));
+
+// In a room the battle screen's pointer page aims at the live HUD: the enemy's and the party's HP.
+TEST_F(ExpeditionLootTest, TheBattleScreensPointersAimAtTheLiveHud) {
+    AreaUI* area = EnterSpotOne();
+    ASSERT_NE(area, nullptr);
+    auto* battle = BattleController::Instance;
+    const auto choices = area->Map().SelectableSpots();
+    ASSERT_FALSE(choices.empty());
+    TapAreaSpot(area, choices.front());
+    for (int i = 0; i < 600 && !battle->enemyInfo.EnemyAvatar; ++i) Frames(1);
+    ASSERT_NE(battle->enemyInfo.EnemyAvatar, nullptr);
+    Frames(5);
+    auto* page = Tutorial::TutorialUI::Show(Tutorial::TutorialType::BattleHudInfo, true);
+    Frames(2);
+    ASSERT_EQ(page->Pointers().Lines().size(), 2u);
+    EXPECT_EQ(page->Pointers().Lines()[0]->start, Find("enemyHpText")->ScreenRect().Center());
+    EXPECT_EQ(page->Pointers().Lines()[1]->start, Find("partyHpText")->ScreenRect().Center());
+    // Both sit on the upper half, so the panel keeps to the lower one, below the party's bar.
+    EXPECT_GT(page->contentsRoot->ScreenRect().y, Find("partyHpText")->ScreenRect().y);
+}
+
+// The first clear of the last spot: its exit leaves the expedition and the ending's story opens
+// over the village, whose close opens the ending; clearing an earlier spot again leads home
+// without it. Every clear reports its spot and day count to the game services once.
 struct SpotClearCase {
     int spotProgress, clearedSpot;
     bool ending;
 };
-class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {};
+class SpotClearExitTest : public ExpeditionLootTest, public testing::WithParamInterface<SpotClearCase> {
+protected:
+    void TearDown() override {
+        BattleReports::spotClear = nullptr;
+        ExpeditionLootTest::TearDown();
+    }
+};
 
-TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
+TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEndingAndEveryClearIsReportedOnce) {
     const SpotClearCase c = GetParam();
     ASSERT_NE(EnterSpotOne(), nullptr);
     auto* battle = BattleController::Instance;
     ASSERT_TRUE(battle && battle->battleSave);
+    std::vector<std::pair<int, unsigned>> reports;
+    BattleReports::spotClear = [&](int spot, unsigned days) { reports.emplace_back(spot, days); };
     GameSave::CurrentPlayData->spotProgress = c.spotProgress;
+    GameSave::CurrentPlayData->playDate = 9;
     battle->battleSave->spotID = c.clearedSpot;
     battle->SetGameState(BattleState::SpotClear);
     Frames(3);
@@ -192,8 +258,16 @@ TEST_P(SpotClearExitTest, OnlyTheFirstClearOfTheLastSpotOpensTheEnding) {
     ASSERT_TRUE(Click("RevealCatcher"));
     ASSERT_TRUE(Click("SpotExitButton"));
     Frames(3);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, unsigned>>{{c.clearedSpot, 9u}}));
     EXPECT_FALSE(battle->NowPlaying());
     EXPECT_EQ(Window<BattleClearUI>(), nullptr);
+    auto* story = Window<Tutorial::TutorialUI>();
+    EXPECT_EQ(story && story->CurrentTutorial() == Tutorial::TutorialType::Ending, c.ending);
+    EXPECT_EQ(Window<EndingUI>(), nullptr) << "the story comes before the ending";
+    if (c.ending) {
+        ReadTutorials();
+        Frames(3);
+    }
     EXPECT_EQ(Window<EndingUI>() != nullptr, c.ending);
     EXPECT_EQ(GameSave::CurrentPlayData->spotProgress, c.ending ? 6 : c.spotProgress);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/audio/SoundManager.h"
 #include "save/OptionSettings.h"
+#include "engine/Motion.h"
 #include "battle/KeyHelpUI.h"
 #include "framework/ui/MenuFocus.h"
 #include "framework/ui/UIManager.h"
@@ -93,6 +94,47 @@ TEST_F(OptionTest, FocusPauseStartsOnAndItsButtonTurnsItOffAcrossARestart) {
     EXPECT_EQ(TextOf("focusPauseLabel"), L("Option/FocusPauseOff"));
     Click("FocusPauseButton");
     EXPECT_TRUE(Korvane::Save::OptionSettings::LoadFocusPause());
+}
+
+// Reduced motion and fast screens: off on a fresh device, on a device from before the options
+// and when the stored entry is damaged; each button stores and applies its switch at once.
+TEST_F(OptionTest, MotionSwitchesStartOffSurviveARestartAndADamagedEntryReadsAsOff) {
+    using Korvane::Save::OptionSettings;
+    struct Stored {
+        const char* text; // nullptr: never stored
+        bool on;
+    };
+    for (const Stored stored : {Stored{nullptr, false}, Stored{"1", true}, Stored{"0", false}, Stored{"", false},
+                                Stored{"yes", false}, Stored{"1x", false}, Stored{"2", false}}) {
+        SCOPED_TRACE(stored.text ? stored.text : "(none)");
+        for (const char* key : {OptionSettings::ReducedMotionKey, OptionSettings::FastScreensKey}) {
+            if (stored.text) Engine::Preferences::SetString(key, stored.text);
+            else Engine::Preferences::DeleteKey(key);
+        }
+        Restart();
+        EXPECT_EQ(Engine::Motion::ReducedMotion(), stored.on);
+        EXPECT_EQ(Engine::Motion::FastScreens(), stored.on);
+    }
+    for (const char* key : {OptionSettings::ReducedMotionKey, OptionSettings::FastScreensKey})
+        Engine::Preferences::DeleteKey(key);
+    Restart();
+    Click("OptionButton");
+    EXPECT_EQ(TextOf("reducedMotionLabel"), L("Option/ReducedMotionOff"));
+    EXPECT_EQ(TextOf("fastScreensLabel"), L("Option/FastScreensOff"));
+    Click("ReducedMotionButton");
+    EXPECT_TRUE(Engine::Motion::ReducedMotion()) << "applied at once";
+    EXPECT_FALSE(Engine::Motion::FastScreens()) << "each button its own switch";
+    EXPECT_EQ(TextOf("reducedMotionLabel"), L("Option/ReducedMotionOn"));
+    Click("FastScreensButton");
+    EXPECT_TRUE(Engine::Motion::FastScreens());
+    Engine::Motion::Reset();
+    Restart();
+    EXPECT_TRUE(Engine::Motion::ReducedMotion()) << "stored, and read at start-up";
+    EXPECT_TRUE(Engine::Motion::FastScreens());
+    Click("OptionButton");
+    EXPECT_EQ(TextOf("fastScreensLabel"), L("Option/FastScreensOn"));
+    Click("ReducedMotionButton");
+    EXPECT_FALSE(Korvane::Save::OptionSettings::LoadReducedMotion());
 }
 
 TEST_F(OptionTest, TheKeyListOpensFromTheOptionsAndTheBackKeyClosesIt) {

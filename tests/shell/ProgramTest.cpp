@@ -134,6 +134,12 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
+        // The balance report's options.
+        {"--runs 5", "--runs, --jobs, --out and --pace go with --simulate"},
+        {"--simulate --jobs 0", "--jobs takes a number from 1"},
+        {"--simulate --pace 0.01", "--pace takes the seconds between moves"},
+        {"--simulate --spot 2 --autoplay", "--simulate plays every spot itself"},
+        {"--simulate --walk --spot 1", "each run on their own"},
     };
     std::filesystem::create_directories(saves);
     const auto before = std::distance(std::filesystem::directory_iterator(saves), {});
@@ -229,4 +235,27 @@ TEST_F(ProgramTest, ACursedBoardRunSumsUpItsStatusesTheSameForASeed) {
         EXPECT_NE(refused.status, 0) << wrong;
         EXPECT_NE(refused.out.find("--curse"), std::string::npos) << wrong << ": " << refused.out;
     }
+}
+
+TEST_F(ProgramTest, TheBalanceReportWritesItsFolderAndRefusesOneItCannotMakeBeforeAnyRun) {
+    std::filesystem::create_directories(saves);
+    const auto report = saves / "report";
+    const ProgramRun run = KorvaneWith(saves, "--simulate --runs 1 --jobs 3 --out '" + report.string() + "'");
+    ASSERT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("spot 5:"), std::string::npos) << run.out;
+    std::ifstream csv(report / "runs.csv");
+    int lines = 0;
+    for (std::string line; std::getline(csv, line);) ++lines;
+    EXPECT_EQ(lines, 1 + 5 * 6) << "the header, then a run for each spot and rung";
+    std::ifstream page(report / "index.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+
+    // A file where the folder should be: told at once, before any run.
+    const auto blocked = saves / "blocked";
+    std::ofstream(blocked) << "x";
+    const ProgramRun refused = KorvaneWith(saves, "--simulate --runs 50 --out '" + blocked.string() + "'");
+    EXPECT_EQ(ExitStatus(refused), 1);
+    EXPECT_NE(refused.out.find("cannot make the report folder"), std::string::npos) << refused.out;
+    EXPECT_EQ(refused.out.find("win rates"), std::string::npos) << "nothing was played";
 }

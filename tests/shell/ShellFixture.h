@@ -11,6 +11,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/services/Analytics.h"
@@ -43,6 +44,7 @@ protected:
         Engine::Analytics::Instance().Reset();
         Engine::Localization::SetLanguage("Korean");
         Engine::Localization::SetLargeText(false);
+        Engine::Motion::Reset();
         Engine::Application::Reset();
         Korvane::Save::SaveStatus::Reset();
         Korvane::Save::FileTime::SetClock([this] { return _now += 10000000; });
@@ -54,6 +56,7 @@ protected:
         Engine::Localization::SetLargeText(false);
         Korvane::Save::FileTime::SetClock(nullptr);
         Korvane::Save::SaveStatus::Reset();
+        Engine::Motion::Reset();
         Engine::Application::Reset();
         std::filesystem::remove_all(_folder);
     }

@@ -11,6 +11,11 @@
 #include "shell/VillageUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
 #include "shell/tutorial/TutorialBook.h"
+#include "shell/tutorial/TutorialHooks.h"
+#include "shell/tutorial/TutorialMiniBoard.h"
+#include "shell/tutorial/TutorialLine.h"
+#include "shell/tutorial/TutorialPointers.h"
+#include "puzzle/PuzzleBlock.h"
 #include "shell/tutorial/TutorialPosition_BlockArea.h"
 #include "shell/tutorial/TutorialUI.h"
 
@@ -145,6 +150,109 @@ TEST_F(TutorialTest, TheEncyclopediasBookShowsEachBattleTutorialAgainAndItStaysS
     EXPECT_EQ(book->TutorialCount(), 8) << "built once";
 }
 
+// Every demonstration board of the data belongs to a real page, lies inside its frame, plays its
+// swap within its first seconds and is back to its layout after; turning the page takes it away.
+TEST_F(TutorialTest, EachPagesDemonstrationBoardPlaysItsSwapInsideItsFrameAndGoesWithThePage) {
+    Boot();
+    const auto& pages = Tutorial::TutorialMiniBoard::Pages();
+    ASSERT_GE(pages.size(), 5u);
+    for (const auto& data : pages) {
+        SCOPED_TRACE(data.page);
+        std::optional<TutorialType> type;
+        int page = -1;
+        for (const auto& [name, member] : Engine::EnumNames<TutorialType>::List())
+            for (int p = 0; p < TutorialUI::PageCount(member); ++p)
+                if (Tutorial::TutorialMiniBoard::PageName(member, p) == data.page) type = member, page = p;
+        ASSERT_TRUE(type) << "no such tutorial page";
+        auto* window = TutorialUI::Show(*type, false);
+        ASSERT_NE(window, nullptr);
+        for (int p = 0; p < page; ++p) window->OnClickClose();
+        Frames(2);
+        PuzzleMiniBoard* board = window->MiniBoard();
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(Visible("Picture"));
+        const Engine::Rect frame = Find("PictureFrame")->ScreenRect();
+        for (const PuzzleBlock* block : board->Grid()) {
+            ASSERT_NE(block, nullptr);
+            EXPECT_TRUE(frame.Contains(block->WorldPosition())) << block->IndexH << "," << block->IndexV;
+        }
+        const std::vector<PuzzleMiniBoard::BoardPreset> layout = board->SerializablePreset();
+        EXPECT_EQ(board->HintList().empty(), false);
+        Frames(60 * 4);
+        EXPECT_GE(board->DemonstrationCount(), 1);
+        EXPECT_EQ(board->SerializablePreset(), layout);
+        if (page + 1 < TutorialUI::PageCount(*type)) {
+            window->OnClickClose();
+            Frames(1);
+            EXPECT_TRUE(window->MiniBoard() == nullptr || window->MiniBoard() != board);
+        }
+        Nuvio::UIManager::Instance->CloseUI(window);
+        Frames(3);
+    }
+}
+
+TEST(TutorialPointerTest, EveryPointerOfTheDataHasATargetAndOnlyPointsOnScreenCount) {
+    for (const auto& page : Tutorial::TutorialPointers::Pages())
+        for (const auto& pointer : page.pointers) {
+            EXPECT_NE(Tutorial::TutorialPointers::MakeTarget(pointer.target), nullptr) << page.page << ": " << pointer.target;
+            EXPECT_EQ(pointer.start.size(), 2u) << page.page;
+        }
+    EXPECT_GE(Tutorial::TutorialPointers::Pages().size(), 8u);
+    EXPECT_EQ(Tutorial::TutorialPointers::MakeTarget("TutorialPosition_Nowhere"), nullptr);
+    // Every pointer target a page may name exists, and none points anywhere without its screen.
+    for (const char* name : {"AreaLine", "AreaNextSpot", "AreaQuestionButton", "BlockArea", "ChestBlock",
+                             "EnemyAttackCancelBlock", "EnemyAttackCancelMark", "EnemyAttackDamage", "EnemyAttackIcon",
+                             "EnemyHP", "EnemyShield", "ExpeditionHP", "ExpeditionShield", "ItemSlot", "ItemSlotFirstSlot",
+                             "UsableSlotItem", "TimeLimit", "TurnLimit"}) {
+        auto target = Tutorial::TutorialPointers::MakeTarget(std::string("TutorialPosition_") + name);
+        ASSERT_NE(target, nullptr) << name;
+        EXPECT_EQ(target->CalcPosition(), std::nullopt) << name;
+    }
+    using V = Engine::Vector2;
+    struct Case {
+        std::optional<V> point;
+        bool kept;
+    };
+    const Engine::Rect screen{0, 0, 720, 1280};
+    const Case cases[] = {{V{360, 640}, true}, {V{0, 0}, true}, {V{719, 1279}, true}, {V{720, 10}, false},
+                          {V{10, -1}, false},  {V{-5, 1300}, false}, {std::nullopt, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Tutorial::TutorialPointers::OnScreen(c.point, screen).has_value(), c.kept)
+            << (c.point ? std::to_string(c.point->x) + "," + std::to_string(c.point->y) : "none");
+}
+
+// A page's line starts on the live element it names and ends on the short panel, which keeps to
+// the other half of the screen; with the element gone (the battle over) it keeps the page's start.
+TEST_F(TutorialTest, APointerLineRunsFromTheLiveElementToThePanelAwayFromIt) {
+    Boot();
+    CreateProfile("Aria");
+    ASSERT_NE(Window<VillageUI>(), nullptr);
+    auto* village = TutorialUI::Show(TutorialType::FirstVillage, false);
+    village->OnClickClose(); // page 1 names the world map button
+    Frames(2);
+    ASSERT_EQ(village->Pointers().Lines().size(), 1u);
+    const auto* line = village->Pointers().Lines().front();
+    const Engine::Rect button = Find("WorldMapButton")->ScreenRect();
+    const Engine::Rect panel = village->contentsRoot->ScreenRect();
+    EXPECT_EQ(line->start, button.Center());
+    EXPECT_LT(panel.y + panel.h, button.y) << "the panel keeps clear of the menu bar";
+    EXPECT_FLOAT_EQ(line->end.y, panel.y + panel.h);
+    EXPECT_FALSE(Visible("PictureFrame"));
+    village->OnClickClose();
+    Frames(3);
+
+    // Outside a battle the HUD's parts are not there: the lines keep the page's starts.
+    auto* hud = TutorialUI::Show(TutorialType::BattleHudInfo, false);
+    Frames(2);
+    ASSERT_EQ(hud->Pointers().Lines().size(), 2u);
+    EXPECT_EQ(hud->Pointers().Lines()[0]->start, (Engine::Vector2{466, 68}));
+    EXPECT_EQ(hud->Pointers().Lines()[1]->start, (Engine::Vector2{600, 625}));
+    hud->OnClickClose();
+    Frames(1);
+    EXPECT_EQ(hud->Pointers().Lines().size(), 1u) << "the second page has its own line";
+    EXPECT_TRUE(Visible("textDesc"));
+}
+
 TEST(TutorialPointerTest, AnAskedBoardCellIsBroughtOntoTheBoard) {
     using Cell = std::optional<std::pair<int, int>>;
     struct Case {
@@ -185,6 +293,20 @@ TEST_F(TutorialTest, TheWorldMapAndTheAreaMapExplainThemselvesOnTheirFirstShowin
     Frames(65); // the expedition runs: the first second's taps are ignored
     ReadTutorials();
     EXPECT_TRUE(Seen(TutorialType::AreaMap));
+}
+
+} // namespace
+
+namespace {
+
+// The ending's story is the way to the ending: with no window to show it in, the ending opens at once.
+TEST(TutorialHooksTest, TheEndingOpensEvenWhenItsStoryCannotBeShown) {
+    ASSERT_EQ(Nuvio::UIManager::Instance, nullptr);
+    Tutorial::TutorialHooks::Install();
+    bool opened = false;
+    BattleTutorials::OnEndingDue([&] { opened = true; });
+    Tutorial::TutorialHooks::Uninstall();
+    EXPECT_TRUE(opened);
 }
 
 } // namespace

@@ -19,6 +19,12 @@
 #include "expedition/WorldMap.h"
 #include "expedition/WorldMapSpotEntry.h"
 #include "expedition/WorldMapUI.h"
+#include "expedition/SeedEntryUI.h"
+#include "battle/KeyHelpUI.h"
+#include "battle/EnemyBase.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
+#include "engine/TextFormat.h"
 
 using namespace Korvane;
 
@@ -201,6 +207,126 @@ TEST_F(WorldMapTest, ARestartRightAfterSettingOutFindsTheSameMap) {
     ASSERT_EQ(GameSave::CurrentPlayData->spotArea.roomKinds.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i)
         EXPECT_EQ(GameSave::CurrentPlayData->spotArea.roomKinds[i].roomType, kinds[i].roomType);
+}
+
+// F1 outside a fight: the key list in the village, on the world map and on the area map, closed
+// by F1 again; in a room being played the fight's own F1 pauses first (BattleScreenTest).
+TEST_F(WorldMapTest, F1OpensTheKeyListInTheVillageAndOnBothMapsAndF1AgainClosesIt) {
+    auto f1 = [this] {
+        Engine::Input::Instance().PushKey(Engine::Key::Help);
+        Frames(3);
+    };
+    Boot();
+    CreateProfile("Aria");
+    for (const char* where : {"village", "world map", "area map"}) {
+        SCOPED_TRACE(where);
+        if (std::string(where) == "world map") Click("WorldMapButton");
+        if (std::string(where) == "area map") Click("SpotNameButton");
+        f1();
+        ASSERT_NE(Window<KeyHelpUI>(), nullptr);
+        f1();
+        EXPECT_EQ(Window<KeyHelpUI>(), nullptr);
+    }
+    EXPECT_NE(Window<AreaUI>(), nullptr);
+    TapAreaSpot(Window<AreaUI>(), Window<AreaUI>()->Map().SelectableSpots().front());
+    Frames(120);
+    ASSERT_EQ(BattleController::Instance->CurBattleState, BattleState::PlayRoom);
+    f1();
+    EXPECT_NE(Window<KeyHelpUI>(), nullptr);
+    EXPECT_TRUE(BattleController::Instance->NowPause) << "the fight's F1 pauses and shows the list";
+    f1();
+    EXPECT_NE(Window<KeyHelpUI>(), nullptr) << "in a fight F1 does not toggle the list away";
+}
+
+// What a typed seed fixes: the area drawn for the spot, its room kinds, and the first room's
+// enemy and board. Each run sets out from the world map as a player does and leaves again.
+class TypedSeedTest : public WorldMapTest {
+protected:
+    struct Run {
+        int areaIndex = -1;
+        std::vector<int> roomKinds; // each spot's node and the kind it shows
+        int enemy = 0;
+        std::vector<int> board;
+        std::uint64_t savedSeed = 0;
+        bool operator==(const Run&) const = default;
+    };
+    Run SetOutWith(const std::string& typed) {
+        Run run;
+        if (!Window<WorldMapUI>()) Click("WorldMapButton");
+        EXPECT_TRUE(Click("SeedButton"));
+        auto* field = Find<Engine::InputField>("seedField");
+        if (!field) {
+            ADD_FAILURE() << "no seed field";
+            return run;
+        }
+        field->SetText(typed);
+        Click("SeedGoButton");
+        auto* area = Window<AreaUI>();
+        if (!area) {
+            ADD_FAILURE() << "no area map after the seed " << typed;
+            return run;
+        }
+        auto* battle = BattleController::Instance;
+        run.savedSeed = battle->battleSave->seed;
+        run.areaIndex = GameSave::CurrentPlayData->spotArea.GetAreaIndex(1);
+        for (const auto& spot : area->Map().Spots()) run.roomKinds.push_back(spot->NodeId() * 100 + spot->Icon());
+        TapAreaSpot(area, area->Map().SelectableSpots().front());
+        Frames(30);
+        if (const EnemyBase* enemy = battle->enemyInfo.EnemyAvatar) run.enemy = enemy->npcId;
+        if (PuzzleBoard* board = battle->board)
+            for (int h = 0; h < board->horizonCount; ++h)
+                for (int v = 0; v < board->verticalCount; ++v)
+                    if (const PuzzleBlock* block = board->GetBlock(h, v)) run.board.push_back(static_cast<int>(block->BlockType));
+        battle->LeaveBattle();
+        Frames(30);
+        ReadTutorials();
+        return run;
+    }
+};
+
+TEST_F(TypedSeedTest, TheSameTypedSeedGivesTheSameAreaAndFirstRoomAndAnotherSeedDoesNot) {
+    OpenWorldMap();
+    const Run first = SetOutWith("424242");
+    EXPECT_EQ(first.savedSeed, 424242u) << "the resume record keeps the typed seed";
+    EXPECT_FALSE(first.roomKinds.empty());
+    EXPECT_NE(first.enemy, 0);
+    EXPECT_EQ(first.board.size(), 35u);
+    const Run again = SetOutWith(" 424242 ");
+    EXPECT_TRUE(again == first) << "same seed, same map and draws";
+    const Run other = SetOutWith("7");
+    EXPECT_EQ(other.savedSeed, 7u);
+    EXPECT_NE(other.board, first.board) << "another seed draws another board";
+}
+
+// A text that is not a seed keeps the window open with its reason; nothing sets out.
+TEST_F(TypedSeedTest, ATextThatIsNotASeedIsExplainedAndNothingSetsOut) {
+    OpenWorldMap();
+    CountEntries();
+    const struct {
+        const char* typed;
+        const char* key;
+    } cases[] = {{"", "Seed/Empty"}, {"12a", "Seed/NotDigits"}, {"-1", "Seed/NotDigits"},
+                 {"18446744073709551616", "Seed/TooLarge"},
+                 // 21 digits: refused whole, never cut to a 20-digit seed nobody typed
+                 {"123456789012345678901", "Seed/TooLarge"}};
+    Click("SeedButton");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Find<Engine::InputField>("seedField")->SetText(c.typed);
+        Click("SeedGoButton");
+        ASSERT_NE(Window<SeedEntryUI>(), nullptr);
+        EXPECT_TRUE(Visible("textSeedProblem"));
+        EXPECT_EQ(TextOf("textSeedProblem"), Engine::TextFormat::Of(L(c.key), "18446744073709551615"));
+    }
+    EXPECT_EQ(expeditionsEntered, 0);
+    Click("SeedCancelButton");
+    EXPECT_EQ(Window<SeedEntryUI>(), nullptr);
+    EXPECT_NE(Window<WorldMapUI>(), nullptr);
+    // Only a spot one can set out for offers a seed.
+    TouchButton(WorldMapButtonType::Spot4);
+    EXPECT_FALSE(Visible("SeedButton"));
+    TouchButton(WorldMapButtonType::Linuas);
+    EXPECT_FALSE(Visible("SeedButton"));
 }
 
 class BrokenSpotTest : public WorldMapTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Motion.h"
+#include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/ui/Widget.h"
@@ -122,4 +124,26 @@ TEST_F(TweenTest, LoopsYoyoAndTint) {
     Tween::Tint(w, {255, 255, 255, 255}, 1.0f);
     Frame(0.5f);
     EXPECT_EQ(w->tint, (Engine::Color{128, 128, 128, 255}));
+}
+
+// Fast screens: tweens (the screens' moves and fades) run on the screen clock, delay included;
+// the game clock itself is untouched.
+TEST_F(TweenTest, FastScreensRunTweensAndTheirDelaysFasterWithoutTouchingTheGameClock) {
+    struct Off {
+        ~Off() { Engine::Motion::Reset(); }
+    } off;
+    Engine::Motion::SetFastScreens(true);
+    auto* w = Engine::World::Instance().Create<Engine::Widget>();
+    int done = 0;
+    Tween t = Tween::Move(w, {90, 0}, 0.9f, Ease::Linear);
+    t.SetDelay(0.3f).OnComplete([&] { ++done; });
+    t.Restart();
+    const double start = Engine::Time::time;
+    Frame(0.1f); // the delay, at three times the speed
+    Frame(0.1f);
+    EXPECT_NEAR(w->localPosition.x, 30.0f, 1e-3f);
+    for (int i = 0; i < 3; ++i) Frame(0.1f);
+    EXPECT_FLOAT_EQ(w->localPosition.x, 90.0f);
+    EXPECT_EQ(done, 1) << "0.9 s of tween and 0.3 s of delay in 0.4 s";
+    EXPECT_NEAR(Engine::Time::time - start, 0.5, 1e-6) << "the game clock runs as ever";
 }

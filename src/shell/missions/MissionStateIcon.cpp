@@ -1,5 +1,6 @@
 #include "shell/missions/MissionStateIcon.h"
 
+#include "engine/Motion.h"
 #include "engine/Time.h"
 #include "save/GameSave.h"
 
@@ -11,6 +12,11 @@ void MissionStateIcon::Update() {
     if (!complete) {
         _blinking = false;
         _complete->Show(false);
+        return;
+    }
+    if (!Engine::Motion::CyclesTurn()) { // reduced motion: the badge shows steadily
+        _blinking = false;
+        _complete->Show(true);
         return;
     }
     if (!_blinking) {

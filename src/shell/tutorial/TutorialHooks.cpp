@@ -27,7 +27,8 @@ void EnemyAttackShown(bool cancelable) {
 void EndingDue(std::function<void()> openEnding) {
     // The ending's story is shown every time the last spot falls, seen or not, and without
     // pausing: the battle is over by then.
-    auto* window = TutorialUI::Show(TutorialType::Ending, false, std::move(openEnding));
+    // Kept here too: without a window to show the story the ending still opens.
+    auto* window = TutorialUI::Show(TutorialType::Ending, false, openEnding);
     if (!window && openEnding) openEnding();
 }
 

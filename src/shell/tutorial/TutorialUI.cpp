@@ -1,6 +1,9 @@
 #include "shell/tutorial/TutorialUI.h"
 
+#include <algorithm>
+
 #include "battle/BattleController.h"
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -56,6 +59,8 @@ void TutorialUI::OnLayoutLoaded() {
     _desc = FindByName<Engine::Text>("textDesc");
     _pageMark = FindByName<Engine::Text>("textPage");
     _picture = FindByName<Engine::Image>("Picture");
+    _pictureFrame = FindByName("PictureFrame");
+    if (contentsRoot) _panelSize = contentsRoot->sizeDelta;
     auto* button = FindByName<Engine::Button>("TutorialButton");
     _closeButton = button;
     if (button) {
@@ -81,12 +86,33 @@ void TutorialUI::ShowPage(int page) {
     const std::string name = NameOf(_currentTutorial);
     if (_desc) _desc->SetText(Engine::Localization::Get(Engine::TextFormat::Of("Tutorial/{0}/Page{1}", name, page)));
     if (_picture) _picture->image = PicturePath(_currentTutorial, page);
+    const bool pointing = _pointers.Show(*this, _currentTutorial, page);
+    LayOutPanel(pointing);
+    const bool live = !pointing && _miniBoard.Show(*this, _pictureFrame, _currentTutorial, page);
+    if (!live) _miniBoard.Hide();
+    if (_picture) _picture->Show(!live);
     if (_pageMark) {
         _pageMark->Show(_pageCount > 1);
         _pageMark->SetText(Engine::TextFormat::Of("{0} / {1}", page + 1, _pageCount));
     }
     const bool last = page + 1 >= _pageCount;
     if (_buttonLabel) _buttonLabel->SetText(Engine::Localization::Get(last ? "Tutorial/Close" : "Tutorial/Next"));
+}
+
+void TutorialUI::LayOutPanel(bool pointing) {
+    if (!contentsRoot) return;
+    if (_pictureFrame) _pictureFrame->Show(!pointing);
+    if (_desc) _desc->Stretch(44.0f, pointing ? 126.0f : 570.0f, 44.0f, 190.0f);
+    contentsRoot->sizeDelta = pointing ? Engine::Vector2{_panelSize.x, PointingPanelHeight} : _panelSize;
+    contentsRoot->localPosition = {};
+    if (!pointing) return;
+    const Engine::Rect screen = ScreenRect();
+    float meanY = 0.0f;
+    const std::vector<Engine::Vector2> starts = _pointers.Starts();
+    for (Engine::Vector2 start : starts) meanY += start.y / static_cast<float>(starts.size());
+    const float offset = std::max(0.0f, (screen.h - PointingPanelHeight) * 0.5f - PanelMargin);
+    contentsRoot->localPosition.y = meanY < screen.y + screen.h * 0.5f ? offset : -offset;
+    _pointers.Follow(contentsRoot->ScreenRect());
 }
 
 void TutorialUI::DisableButton() {
@@ -108,8 +134,16 @@ bool TutorialUI::OnBackButton() {
     return true;
 }
 
+void TutorialUI::Update() {
+    Nuvio::BaseUI::Update();
+    _miniBoard.Follow();
+    if (contentsRoot) _pointers.Follow(contentsRoot->ScreenRect());
+}
+
 void TutorialUI::OnCloseStart() {
     Nuvio::BaseUI::OnCloseStart();
+    _miniBoard.Hide();
+    _pointers.Hide();
     if (GameSave::CurrentPlayData && _currentTutorial != TutorialType::None) {
         GameSave::CurrentPlayData->tutorial.TutorialDone(_currentTutorial);
         if (!GameSave::SaveCurrentUserPlayData()) Engine::Log::Error("The seen tutorial could not be saved");

@@ -1,4 +1,5 @@
-// The tutorial window: one page set at a time, each page a title, a picture and a text, advanced
+// The tutorial window: one page set at a time, each page a title, a picture (or, on the pages that
+// teach a match, a live demonstration board in the picture's frame) and a text, advanced
 // by its button (or the back key) until the last page closes the window. A tutorial counts as seen
 // when its window starts closing, which saves the play data at once. One that pauses the battle
 // holds it paused from opening to closing and ignores close requests in its first second of a
@@ -13,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "save/TutorialType.h"
+#include "shell/tutorial/TutorialMiniBoard.h"
+#include "shell/tutorial/TutorialPointers.h"
 
 namespace Korvane::Tutorial {
 
@@ -44,11 +47,22 @@ public:
 
     void OnLayoutLoaded() override;
     void OnCloseStart() override;
+    void Update() override;
+    // The demonstration board of the page shown, or null when the page shows its picture.
+    PuzzleMiniBoard* MiniBoard() const { return _miniBoard.Board(); }
+    // The pointer lines of the page shown (none on most pages).
+    const TutorialPointers& Pointers() const { return _pointers; }
+
+    // A page with pointer lines shows its text alone in a short panel, in the half of the screen
+    // away from what it points at, so the elements stay in sight.
+    static constexpr float PointingPanelHeight = 600.0f;
+    static constexpr float PanelMargin = 24.0f;
 
     Engine::Widget* contentsRoot = nullptr;
 
 private:
     void ShowPage(int page);
+    void LayOutPanel(bool pointing);
 
     TutorialType _currentTutorial = TutorialType::None;
     double _openTime = -1.0;
@@ -60,6 +74,10 @@ private:
     Engine::Text* _pageMark = nullptr;
     Engine::Text* _buttonLabel = nullptr;
     Engine::Image* _picture = nullptr;
+    Engine::Widget* _pictureFrame = nullptr;
+    TutorialMiniBoard _miniBoard;
+    TutorialPointers _pointers;
+    Engine::Vector2 _panelSize{};
     Engine::Widget* _closeButton = nullptr;
 };
 
