@@ -6,6 +6,7 @@
 #include "ScreenScript.h"
 #include "battle/BattleScreen.h"
 #include "expedition/AreaWalk.h"
+#include "expedition/AutoPlayer.h"
 #include "expedition/BattleEventRoom.h"
 #include "expedition/BattleEventUI.h"
 #include "expedition/BattleShopUI.h"
@@ -49,6 +50,16 @@ std::vector<std::string> BattleFight::RunHeadless(const CommandLine& cl) {
     }
     Korvane::BattleAutoRun run;
     if (!run.Enter(cl.spot.value_or(1), cl.seed.value_or(1))) return {"spot " + std::to_string(cl.spot.value_or(1)) + ": cannot be played"};
+    // Event, bonfire and shop rooms run their scripts in their windows (kept headless), and the
+    // auto player answers them, as in the campaign.
+    Nuvio::KorvaneLocalization::CreateInstance();
+    Nuvio::UIManager::Load();
+    Korvane::BattleEventRoom& eventRoom = Korvane::BattleEventRoom::Install(*run.Battle());
+    Korvane::BattleEventUI::Follow(eventRoom);
+    Korvane::BattleShopUI::Install(eventRoom);
+    auto* autoPlayer = Korvane::AutoPlayer::CreateInstance();
+    autoPlayer->Seed(cl.seed.value_or(1));
+    autoPlayer->StartAutoPlay();
     std::vector<std::string> lines;
     if (cl.fight) {
         lines.push_back(run.PlayRoom(KindOf(cl, run), cl.room.value_or(1)).Line());

@@ -83,6 +83,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (ParseNumber(*v, n)) cl.seed = n;
                 else cl.errors.push_back("--seed takes a non-negative whole number, not '" + std::string(*v) + "'");
             }
+        } else if (arg == "--campaign") {
+            cl.campaign = true;
+        } else if (arg == "--expeditions") {
+            if (auto v = value(arg)) {
+                int n = 0;
+                if (ParseNumber(*v, n) && n >= 1) cl.expeditions = n;
+                else cl.errors.push_back("--expeditions takes a number from 1, not '" + std::string(*v) + "'");
+            }
         } else if (arg == "--curse") {
             if (auto v = value(arg)) {
                 cl.curse = std::string(*v);
@@ -126,11 +134,16 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     refuse(screenshot && headless, "--screenshot draws the window: leave out --headless");
     refuse(screenshot && frames == 0, "--screenshot needs at least one frame (--frames 1 or more)");
     refuse(frameClock && headless, "--frame-clock is a window scene: leave out --headless");
-    refuse(autoplay && !board && !fight && !spot, "--autoplay works with --board, --fight or --spot");
+    refuse(autoplay && !board && !fight && !spot && !campaign, "--autoplay works with --board, --fight, --spot or --campaign");
     refuse(!script.empty() && scriptFile, "--script and --script-file: give the steps one way");
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
     refuse(screenshot && checkData, "--check-data opens no window: it takes no --screenshot");
+    // The campaign: the whole game by itself, headless only.
+    refuse(campaign && (!headless || !autoplay), "--campaign runs as --headless --autoplay --campaign");
+    refuse(campaign && (modes > 0 || spot), "--campaign plays the whole game: leave out the other modes and --spot");
+    refuse(campaign && HasScript(), "--campaign presses the windows itself: it runs no script");
+    refuse(expeditions.has_value() && !campaign, "--expeditions goes with --campaign");
 }
 
 std::string CommandLine::Usage() {
@@ -171,6 +184,9 @@ std::string CommandLine::Usage() {
            "  --fight          one room: --spot N --room R [--kind Battle|Elite|Boss|Chest|Ore|Food|...];\n"
            "                   headless with --autoplay it prints one line about the room\n"
            "  --spot N         headless with --autoplay (no --fight): the whole spot, a line per room\n"
+           "  --campaign       headless with --autoplay: the whole game from a new profile (in a temporary\n"
+           "                   store), a line per expedition, a summary and the speed\n"
+           "  --expeditions N  with --campaign: stop after N expeditions (default 60)\n"
            "  --simulate       the balance report: every spot played by the auto mode for each profile of\n"
            "                   the upgrade ladder; --runs N runs of each (default 50), --jobs J worker\n"
            "                   processes (default: the cores), --out DIR (default balance-report) gets\n"

@@ -31,6 +31,9 @@ struct CommandLine {
     bool frameClock = false;               // the window's stand-in scene instead of the game
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
+    // The whole game played by itself (headless --autoplay --campaign), up to a number of expeditions.
+    bool campaign = false;
+    std::optional<int> expeditions;
     // The balance report: --simulate --runs N --jobs J [--out DIR].
     bool simulate = false;
     std::optional<int> runs;               // seeded expeditions per spot and rung

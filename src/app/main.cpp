@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "BattleFight.h"
+#include "CampaignRun.h"
 #include "BoardSandbox.h"
 #include "AreaWalkRun.h"
 #include "BalanceReport.h"
@@ -89,8 +90,10 @@ int main(int argc, char** argv) {
     // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
     // leave the player's store alone.
     const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
-    SaveSetup::Result saves =
-        (cl.board || cl.popupDemo || cl.soundTest || battleRun) ? SaveSetup::Result{} : SaveSetup::Install(cl);
+    // The campaign keeps its own temporary store: never the player's.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || cl.campaign)
+                                  ? SaveSetup::Result{}
+                                  : SaveSetup::Install(cl);
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
@@ -130,7 +133,9 @@ int main(int argc, char** argv) {
         if (!shown) Engine::Log::Info("No window could open: running headless");
     }
 #endif
-    if (!shown && cl.soundTest) {
+    if (cl.campaign) {
+        code = CampaignRun::Run(cl);
+    } else if (!shown && cl.soundTest) {
         std::fputs(SoundTestPlayer::List().c_str(), stdout);
         code = 0;
     } else if (!shown && battleRun) {

@@ -255,7 +255,9 @@ void BattleController::RunEnterAction(BattleState previous, BattleState next) {
             GameSave::CurrentPlayData ? static_cast<std::int64_t>(static_cast<unsigned>(GameSave::CurrentPlayData->playDate)) : std::int64_t{0});
         break;
     case BattleState::Rebirth:
-        if (openFailWindow) openFailWindow(false);
+        // The party rises: the fail window goes (opening it again without its rebirth button left
+        // "back to the village" over a fight in progress).
+        if (closeFailWindow) closeFailWindow();
         Engine::Log::Info(Engine::TextFormat::Of("{0}번째 방에서 부활", CurrentRoomNumber));
         Engine::Analytics::Instance().LogEvent("stage_rebirth", "stage_id", static_cast<std::int64_t>(GetCurrentStageID()));
         break;

@@ -61,6 +61,7 @@ public:
     std::function<bool()> isPuzzleBusy;               // null: the board's own IsBusy
     std::function<IBattleAreaMap*()> openAreaMap;     // null: rooms follow the room table
     std::function<void(bool canRebirth)> openFailWindow; // null: nothing opens
+    std::function<void()> closeFailWindow;               // a rebirth takes the fail window down
     // The room-clear screen; null: back to the map, or SpotClear after the last room.
     std::function<void(RoomType roomType, bool hasNext)> openClearWindow;
     // The event, shop and bonfire windows; null: the room passes through its own skip.

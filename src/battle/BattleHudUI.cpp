@@ -1,5 +1,7 @@
 #include "battle/BattleHudUI.h"
 
+#include <array>
+
 #include <cmath>
 
 #include "battle/BattleController.h"
@@ -22,6 +24,9 @@ namespace Korvane {
 
 namespace {
 std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", value < 1.0f ? 0.0f : std::floor(value)); }
+// The whole number Whole() shows: a text is formatted again only when one of its numbers changes
+// (every frame of a fight would otherwise format the same figures).
+long long Shown(float value) { return value < 1.0f ? 0 : static_cast<long long>(std::floor(value)); }
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
@@ -83,7 +88,11 @@ void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
     if (_enemyName && row && _enemyName->LocalKey() != row->name.Key()) _enemyName->SetLocalKey(row->name.Key());
     if (_enemyHp) _enemyHp->SetValue(enemy->maxHP > 0 ? enemy->curHP / enemy->maxHP : 0.0f);
     if (_enemyShield) _enemyShield->SetValue(enemy->maxShield > 0 ? enemy->curShield / enemy->maxShield : 0.0f);
-    if (_enemyHpText) _enemyHpText->SetText(Whole(enemy->curHP) + (enemy->curShield >= 1 ? " +" + Whole(enemy->curShield) : ""));
+    const std::array<long long, 2> enemyShown{Shown(enemy->curHP), Shown(enemy->curShield)};
+    if (_enemyHpText && enemyShown != _enemyShown) {
+        _enemyShown = enemyShown;
+        _enemyHpText->SetText(Whole(enemy->curHP) + (enemy->curShield >= 1 ? " +" + Whole(enemy->curShield) : ""));
+    }
 }
 
 void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase* enemy) {
@@ -161,13 +170,21 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
     if (!party) return;
     if (_partyHp) _partyHp->SetValue(party->maxHp > 0 ? party->CurHp / party->maxHp : 0.0f);
     if (_partyShield) _partyShield->SetValue(party->MaxShield > 0 ? party->CurShield / party->MaxShield : 0.0f);
-    if (_partyHpText) _partyHpText->SetLocalKey("Battle/PartyHp", {Whole(party->CurHp), Whole(party->maxHp), Whole(party->CurShield)});
+    const std::array<long long, 3> partyShown{Shown(party->CurHp), Shown(party->maxHp), Shown(party->CurShield)};
+    if (_partyHpText && partyShown != _partyShown) {
+        _partyShown = partyShown;
+        _partyHpText->SetLocalKey("Battle/PartyHp", {Whole(party->CurHp), Whole(party->maxHp), Whole(party->CurShield)});
+    }
     if (_earnedText) {
         const auto& earned = battle.GetEarnedBlock();
         const auto ore = earned.find(PuzzleBlockType::Pickax), food = earned.find(PuzzleBlockType::Grape);
         const bool any = (ore != earned.end() && ore->second != 0) || (food != earned.end() && food->second != 0);
         ShowWithPlate(_earnedText, _earnedPlate, any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
-        _earnedText->SetLocalKey("Battle/Earned", {ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second});
+        const std::array<int, 2> earnedShown{ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second};
+        if (earnedShown != _earnedShown) {
+            _earnedShown = earnedShown;
+            _earnedText->SetLocalKey("Battle/Earned", {earnedShown[0], earnedShown[1]});
+        }
     }
     if (_readyText) {
         const float left = battle.ReadyLeft();

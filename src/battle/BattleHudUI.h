@@ -3,6 +3,7 @@
 // blocks that cancel it), the party's HP and shield, the five item slots, the resources earned
 // in the room and the ready overlay. It reads the battle every frame and decides nothing.
 #pragma once
+#include <array>
 #include <string>
 
 #include "battle/TargetBlockModuleType.h"
@@ -56,6 +57,10 @@ private:
     Engine::ProgressBar* _partyShield = nullptr;
     Engine::Text* _partyHpText = nullptr;
     Engine::Text* _earnedText = nullptr;
+    // The numbers the texts show now (-1: none yet).
+    std::array<long long, 3> _partyShown{-1, -1, -1};
+    std::array<long long, 2> _enemyShown{-1, -1};
+    std::array<int, 2> _earnedShown{-1, -1};
     Engine::Text* _readyText = nullptr;
     Engine::Text* _roomCaption = nullptr;
     Engine::Text* _roomDesc = nullptr;

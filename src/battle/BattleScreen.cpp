@@ -135,6 +135,9 @@ PuzzleBoard* BattleScreen::Open(BattleController& battle, PuzzleBoard* board) {
         if (!UIManager::Instance) return;
         if (auto* fail = UIManager::Instance->ShowUI<BattleFailUI>()) fail->SetCanRebirth(canRebirth);
     };
+    battle.closeFailWindow = [] {
+        if (UIManager::Instance) UIManager::Instance->CloseUI<BattleFailUI>();
+    };
     return board;
 }
 

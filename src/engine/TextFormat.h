@@ -27,6 +27,7 @@ public:
 
     // Writes the value with a format specifier ("", "F2", "N0", "D3"); unknown specifiers print plainly.
     void AppendTo(std::string& out, std::string_view spec) const;
+    bool operator==(const FormatArg& other) const = default;
 
 private:
     Value _value;

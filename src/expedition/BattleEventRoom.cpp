@@ -18,6 +18,14 @@ BattleEventRoom& BattleEventRoom::Install(BattleController& battle) {
     // Event items go to the HUD's slots, rewards through the same draw as a room clear.
     room.addSlotItem = [&battle](ItemBlockType itemType) { return battle.items.itemSlot.AddItem(itemType); };
     room.giveRewards = [&battle](int rewardID) { return battle.items.GiveRewards(rewardID); };
+    // A party that falls while a script runs (the stamina drains as it is read) and goes home
+    // takes the script with it: its window must not stay open over the village.
+    room._leaveSub = battle.OnBattleStateChange.SubscribeScoped([](BattleState, BattleState next) {
+        if (next == BattleState::Initialized && _current && _current->_graph) {
+            _current->_graph.reset();
+            _current->Changed();
+        }
+    });
     return room;
 }
 
@@ -64,11 +72,15 @@ void BattleEventRoom::Changed() {
 
 void BattleEventRoom::SetTitle(const std::string& t) { title = t; }
 
+// The script also moves on by itself (a block picked on the board goes on to its result), so
+// every change of what the window shows is passed on at once: a window that waited for the next
+// button press to redraw kept its Next button hidden after a pick, and the room never ended.
 void BattleEventRoom::SetTextScript(const std::string& script, bool showNextButton) {
     text = script;
     showNext = showNextButton;
     question.clear();
     choices.clear();
+    Changed();
 }
 
 void BattleEventRoom::SetSelections(const std::string& q, const std::vector<std::pair<std::string, std::string>>& c) {
@@ -76,9 +88,13 @@ void BattleEventRoom::SetSelections(const std::string& q, const std::vector<std:
     choices = c;
     text.clear();
     showNext = false;
+    Changed();
 }
 
-void BattleEventRoom::ShowBoardCover(bool show) { boardCover = show; }
+void BattleEventRoom::ShowBoardCover(bool show) {
+    boardCover = show;
+    Changed();
+}
 
 void BattleEventRoom::ClearRoom() {
     if (_battle && _battle->CurBattleState == BattleState::PlayRoom) _battle->SetGameState(BattleState::ClearRoom);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/RoomType.h"
+#include "engine/Event.h"
 #include "expedition/EventGraph.h"
 #include "expedition/IEventRoom.h"
 
@@ -68,6 +69,7 @@ private:
 
     BattleController* _battle = nullptr;
     std::unique_ptr<EventGraph> _graph;
+    Engine::Subscription _leaveSub;
     static inline BattleEventRoom* _current = nullptr;
 };
 

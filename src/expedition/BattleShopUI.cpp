@@ -46,7 +46,7 @@ void BattleShopUI::OnLayoutLoaded() {
             button->onClick.Subscribe([this, i] {
                 if (_shop) _shop->OnClickItem(i);
             });
-    if (auto* exit = FindByName<Engine::Button>("ExitButton"))
+    if (auto* exit = FindByName<Engine::Button>("ButtonExit"))
         exit->onClick.Subscribe([this] {
             if (auto* ui = Nuvio::UIManager::Instance) ui->CloseUI(this);
         });

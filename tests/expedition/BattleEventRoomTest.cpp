@@ -94,3 +94,17 @@ TEST_F(BattleEventRoomTest, StepCloserInTheMistStartsAFightWithTheRoomsEnemy) {
 }
 
 } // namespace
+
+// A block pick moves the script on from the board, with no press on the window: what it shows next
+// (the result and its Next button) must reach the window then, or the room waits for ever.
+TEST_F(BattleEventRoomTest, WhatTheScriptShowsReachesTheWindowAtOnceEvenWithoutAPress) {
+    IEventRoom& script = *room; // what the script's nodes call
+    for (const auto& show : std::vector<std::function<void()>>{
+             [&] { script.SetTextScript("The block's power rose.", true); },
+             [&] { script.SetSelections("Choose one.", {{"a", "A"}}); },
+             [&] { script.ShowBoardCover(true); }}) {
+        const int before = redraws;
+        show();
+        EXPECT_EQ(redraws, before + 1);
+    }
+}

@@ -18,10 +18,7 @@ namespace {
 class BattleResumeTest : public ShellFixture {
 protected:
     void SetOut() {
-        Boot();
-        CreateProfile("Aria");
-        ASSERT_TRUE(Click("WorldMapButton"));
-        ASSERT_TRUE(Click("SpotNameButton"));
+        ASSERT_TRUE(SetOutForSpotOne());
         ASSERT_NE(Area(), nullptr);
     }
     AreaUI* Area() { return Window<AreaUI>(); }

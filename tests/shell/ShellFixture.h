@@ -118,6 +118,13 @@ protected:
                 data->tutorial.TutorialDone(type);
         ReadTutorials();
     }
+    // From a fresh start to spot 1's area map (a new profile, its tutorials seen); false when a
+    // step on the way failed.
+    bool SetOutForSpotOne(const std::string& profileName = "Aria") {
+        Boot();
+        CreateProfile(profileName);
+        return Click("WorldMapButton") && Click("SpotNameButton");
+    }
     // Presses through every page of the open tutorial windows.
     void ReadTutorials() {
         for (int i = 0; i < 20 && Window<Korvane::Tutorial::TutorialUI>(); ++i) Click("TutorialButton");

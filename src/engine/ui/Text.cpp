@@ -52,6 +52,9 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetLocalKey(std::string key, std::vector<FormatArg> args) {
+    // The same key with the same values in the same language shows the same text: HUDs set theirs
+    // every frame, and formatting it again each time was a good part of a fight's frame.
+    if (key == _localKey && args == _localArgs && _revision == Localization::Revision()) return;
     _localKey = std::move(key);
     _localArgs = std::move(args);
     _revision = -1;

@@ -47,6 +47,19 @@ std::string UIProbe::TopWindowName() {
     return name;
 }
 
+Engine::Widget* UIProbe::Pressable(Engine::Widget* widget) {
+    if (!widget || !widget->IsVisible()) return nullptr;
+    if (auto* button = dynamic_cast<Engine::Button*>(widget); button && !button->IsInteractable()) return nullptr;
+    return widget;
+}
+
+bool UIProbe::Press(Engine::Widget* widget) {
+    if (!Pressable(widget)) return false;
+    Engine::Log::Info("press: " + widget->Name());
+    widget->SimulateClick();
+    return true;
+}
+
 bool UIProbe::Click(std::string_view widgetName) {
     Engine::Widget* w = Find(widgetName);
     std::string problem;

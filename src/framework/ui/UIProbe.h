@@ -20,6 +20,11 @@ public:
     // Presses a visible widget as a tap at its centre would; false, with an error naming it, when
     // it is missing, hidden or not interactable.
     static bool Click(std::string_view widgetName);
+    // The widget when a finger could press it now (visible, and interactable if a button), else null.
+    static Engine::Widget* Pressable(Engine::Widget* widget);
+    // Presses the widget as a tap would when it is pressable (logged at information level, for the
+    // self-playing runs); false, quietly, when it is not.
+    static bool Press(Engine::Widget* widget);
     // The class name of the topmost open window; "" when none is open.
     static std::string TopWindowName();
 };
