@@ -102,6 +102,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (auto v = value(arg)) cl.script = std::string(*v);
         } else if (arg == "--script-file") {
             if (auto v = value(arg)) cl.scriptFile = std::string(*v);
+        } else if (arg == "--replay") {
+            if (auto v = value(arg)) cl.replay = std::string(*v);
         } else if (arg == "--screenshot") {
             if (auto v = value(arg)) cl.screenshot = std::string(*v);
         } else {
@@ -139,6 +141,8 @@ void CommandLine::RefuseWhatDoesNotCombine() {
     refuse(HasScript() && frameClock, "--script presses widgets of windows, and --frame-clock shows none");
     refuse(HasScript() && checkData, "--check-data reads the assets and exits: it runs no script");
     refuse(screenshot && checkData, "--check-data opens no window: it takes no --screenshot");
+    refuse(replay && (modes > 0 || campaign || autoplay || spot || HasScript() || seed),
+           "--replay plays its recording on its own: it takes no other mode, --autoplay, --spot, --script or --seed");
     // The campaign: the whole game by itself, headless only.
     refuse(campaign && (!headless || !autoplay), "--campaign runs as --headless --autoplay --campaign");
     refuse(campaign && (modes > 0 || spot), "--campaign plays the whole game: leave out the other modes and --spot");
@@ -174,6 +178,9 @@ std::string CommandLine::Usage() {
            "                   expect enabled|disabled W, expect log TEXT, expect window NAME.\n"
            "                   A step that fails ends the run with exit status 1 (tests/scripts/README.md)\n"
            "  --script-file F  the same steps read from a file, one a line ('#' starts a comment)\n"
+           "  --replay F       play the recorded expedition F (a replay of the run history) in the window,\n"
+           "                   or with --headless as fast as possible; prints how it ended; exit status 1\n"
+           "                   when the file is damaged or the end is not the recorded one\n"
            "  --frame-clock    the window's stand-in scene: a backdrop and the frame clock\n"
            "  --board          the match-3 board alone, in play, with hints, combos and shuffles\n"
            "  --autoplay       the game plays itself (with --board: the board's auto mode)\n"

@@ -31,6 +31,7 @@ struct CommandLine {
     bool frameClock = false;               // the window's stand-in scene instead of the game
     std::string script;                    // scripted steps over the windows (ScreenScript)
     std::optional<std::string> scriptFile; // the same, read from a file
+    std::optional<std::string> replay;     // a recorded expedition to play back (ReplayRun)
     // The whole game played by itself (headless --autoplay --campaign), up to a number of expeditions.
     bool campaign = false;
     std::optional<int> expeditions;

@@ -15,5 +15,7 @@ void GameRun::Prepare(const SaveSetup::Result& saves) {
 void GameRun::Start(const std::string& script) {
     // The script first: its log checks see the start-up.
     if (!script.empty()) ScreenScript::Start(script);
+    // A replay from the run history may hold a script's choices.
+    ScreenScript::ListenForChoices();
     Korvane::MainScene::Boot();
 }

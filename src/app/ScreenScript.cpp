@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -62,6 +63,7 @@ ScreenScript* ScreenScript::Start(const std::string& script) {
     auto* runner = Engine::World::Instance().Create<ScreenScript>(Split(script));
     Engine::World::Instance().MarkPersistent(runner);
     Current() = Outcome{true, false, false, runner->_steps.size()};
+    ListenForChoices();
     runner->StartRoutine(runner->Run());
     return runner;
 }
@@ -110,7 +112,10 @@ int ScreenScript::ExitStatus() {
 Engine::Routine ScreenScript::Run() {
     for (size_t i = 0; i < _steps.size(); ++i) {
         for (int f = 0; f < StepFrames; ++f) co_await Engine::NextFrame();
+        _choicePending = false;
+        if (Current().failed) co_return; // a choice of the step before failed in its input step
         const std::string& step = _steps[i];
+        Current().step = i + 1;
         Engine::Log::Info("script: " + step);
         if (std::string problem = RunStep(step); !problem.empty()) {
             Engine::Log::Error("script: step " + std::to_string(i + 1) + " '" + step + "' failed: " + problem);
@@ -122,32 +127,30 @@ Engine::Routine ScreenScript::Run() {
         for (; _waitFrames > 0; --_waitFrames) co_await Engine::NextFrame();
         Current().stepsLeft = _steps.size() - i - 1;
     }
+    // The last step's choice is made in the next frame's input step: the script ends after it.
+    if (_choicePending) co_await Engine::NextFrame();
+    if (Current().failed) co_return;
     Current().finished = true;
     Engine::Log::Info("script: finished");
 }
 
+bool ScreenScript::IsChoice(const std::string& verb) {
+    static const std::set<std::string> acting = {"click",     "type",      "lang",      "large",    "endroom",
+                                                 "clearroom", "spotclear", "enterroom", "startroom", "slotitem",
+                                                 "addloot",   "leavebattle", "unlockslot", "ending"};
+    return acting.contains(verb) || sceneSteps.contains(verb);
+}
+
 std::string ScreenScript::RunStep(const std::string& step) {
     const auto [verb, arg] = FirstWord(step);
-    if (auto scene = sceneSteps.find(verb); scene != sceneSteps.end()) {
-        scene->second(arg);
-    } else if (verb == "click") {
-        return Nuvio::UIProbe::Click(arg) ? std::string() : "cannot click " + arg;
-    } else if (verb == "type") {
-        // The text is the rest of the step as written, its own leading spaces kept.
-        const size_t space = arg.find(' ');
-        const std::string name = arg.substr(0, space);
-        auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(name));
-        if (!field) return "no input field " + name;
-        field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
+    if (IsChoice(verb)) {
+        // What changes the game goes through the input step, as the player's own input does, so
+        // a recording of the run keeps it in its frame; a failure there fails the script.
+        Engine::Input::Instance().PushChoice(step);
+        _choicePending = true;
     } else if (verb == "text") {
         // Typed as the keyboard types: through the text input, to whichever field has the focus.
         Engine::Input::Instance().PushTextInput(arg);
-    } else if (verb == "lang") {
-        if (!Engine::Localization::SetLanguage(arg)) return "no language '" + arg + "' in the text tables";
-    } else if (verb == "large") {
-        if (arg != "on" && arg != "off") return "large takes on or off";
-        Engine::Localization::SetLargeText(arg == "on");
-        Engine::Localization::LocalizeAll();
     } else if (verb == "back") {
         Engine::Input::Instance().PushBackKey();
     } else if (verb == "key") {
@@ -161,6 +164,49 @@ std::string ScreenScript::RunStep(const std::string& step) {
         else _dragDelta = *number;
     } else if (verb == "quit") {
         Engine::Application::Quit();
+    } else if (verb == "expect") {
+        return Expect(arg);
+    } else {
+        return "unknown step";
+    }
+    return {};
+}
+
+void ScreenScript::ListenForChoices() {
+    // Subscribed afresh each time: a loop reset in between drops the listeners of the input step.
+    static Engine::Subscription subscription;
+    subscription = Engine::Input::Instance().onChoice.SubscribeScoped([](const std::string& choice) {
+        const std::string problem = Act(choice);
+        if (problem.empty()) return;
+        if (!Current().started || Current().failed || Current().finished) {
+            Engine::Log::Error("'" + choice + "' failed: " + problem);
+            return;
+        }
+        Engine::Log::Error("script: step " + std::to_string(Current().step) + " '" + choice + "' failed: " + problem);
+        Current().failed = true;
+        Engine::Application::Quit();
+    });
+}
+
+std::string ScreenScript::Act(const std::string& step) {
+    const auto [verb, arg] = FirstWord(step);
+    if (auto scene = sceneSteps.find(verb); scene != sceneSteps.end()) {
+        scene->second(arg);
+    } else if (verb == "click") {
+        return Nuvio::UIProbe::Click(arg) ? std::string() : "cannot click " + arg;
+    } else if (verb == "type") {
+        // The text is the rest of the step as written, its own leading spaces kept.
+        const size_t space = arg.find(' ');
+        const std::string name = arg.substr(0, space);
+        auto* field = dynamic_cast<Engine::InputField*>(Nuvio::UIProbe::Find(name));
+        if (!field) return "no input field " + name;
+        field->SetText(space == std::string::npos ? std::string() : arg.substr(space + 1));
+    } else if (verb == "lang") {
+        if (!Engine::Localization::SetLanguage(arg)) return "no language '" + arg + "' in the text tables";
+    } else if (verb == "large") {
+        if (arg != "on" && arg != "off") return "large takes on or off";
+        Engine::Localization::SetLargeText(arg == "on");
+        Engine::Localization::LocalizeAll();
     } else if (verb == "endroom") {
         // Until rooms are played for real: the room the area map started ends at once.
         auto* area = Nuvio::UIManager::Instance ? Nuvio::UIManager::Instance->GetUI<Korvane::AreaUI>() : nullptr;
@@ -209,8 +255,6 @@ std::string ScreenScript::RunStep(const std::string& step) {
         Korvane::BattleController::Instance->items.itemSlot.SlotUnlock();
     } else if (verb == "ending") {
         if (!Nuvio::UIManager::Instance || !Nuvio::UIManager::Instance->ShowUI<Korvane::EndingUI>()) return "the ending did not open";
-    } else if (verb == "expect") {
-        return Expect(arg);
     } else {
         return "unknown step";
     }

@@ -26,6 +26,7 @@ public:
     struct Outcome {
         bool started = false, finished = false, failed = false;
         size_t stepsLeft = 0;
+        size_t step = 0; // the step running (from 1), named when its choice fails
     };
 
     explicit ScreenScript(std::vector<std::string> steps);
@@ -46,6 +47,11 @@ public:
     // Runs one step now: an empty string when it held, otherwise why it failed. `expect` checks
     // and instant steps are complete on return; `drag` and `wait` set what Run() waits for.
     std::string RunStep(const std::string& step);
+    // Performs a step that acts on the game (click, type, lang, endroom...): what a script's
+    // choice does when the input step hands it out. Empty when it held, otherwise why not.
+    static std::string Act(const std::string& step);
+    // Makes the input step's choices act (a replay needs it as much as a script does).
+    static void ListenForChoices();
     // Steps a scene adds for its own screenshots (the fight's "defeat"), by verb.
     static inline std::map<std::string, std::function<void(const std::string&)>> sceneSteps;
 
@@ -53,10 +59,12 @@ private:
     Engine::Routine Run();
     Engine::Routine Drag(float deltaX);
     std::string Expect(const std::string& what);
+    static bool IsChoice(const std::string& verb);
 
     std::vector<std::string> _steps;
     int _waitFrames = 0;
     std::optional<float> _dragDelta;
+    bool _choicePending = false;
     // Everything logged since the script started, for `expect log`.
     std::unique_ptr<Engine::LogCapture> _log;
     static Outcome& Current();

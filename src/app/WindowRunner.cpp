@@ -78,12 +78,15 @@ int WindowRunner::Run(const WindowRunOptions& options) {
             AudioDevice::Output()->Play(ClockMusicVoice, music, 0.5f, true);
     }
     auto& loop = GameLoop::Instance();
-    loop.render = [&renderer] { RenderPass::DrawWorld(renderer); };
 
     const std::int64_t lastFrame = options.frames.value_or(screenshot ? 1 : -1);
     int exitCode = 0;
     bool captured = false;
     Uint64 previous = SDL_GetPerformanceCounter();
+    // The game runs at the fixed step here too, as many steps as the real time since the last
+    // picture holds (capped), so a run in the window and a headless run of the same inputs play
+    // the same: a recorded expedition replays to the same end. A screenshot takes one step a frame.
+    double unstepped = 0.0;
     for (std::int64_t frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
         const Widget* field = UIEventSystem::Instance().Focused();
         const Rect fieldRect = field ? field->ScreenRect() : Rect{};
@@ -91,13 +94,14 @@ int WindowRunner::Run(const WindowRunOptions& options) {
         input.Poll();
         if (input.QuitRequested() || (options.stop ? options.stop() : Engine::Application::QuitRequested())) break;
         const Uint64 now = SDL_GetPerformanceCounter();
-        // Screenshots step the clock evenly so the same frame always shows the same time.
-        const float dt = screenshot ? Time::fixedStep
-                                    : std::min(static_cast<float>(ElapsedSeconds(previous, now)), Time::maxDeltaTime);
+        unstepped += std::min(ElapsedSeconds(previous, now), static_cast<double>(Time::maxDeltaTime));
         previous = now;
+        int steps = screenshot ? 1 : static_cast<int>(unstepped / Time::fixedStep);
+        if (!screenshot) unstepped -= steps * static_cast<double>(Time::fixedStep);
         const bool capture = screenshot && frame == lastFrame;
         renderer.BeginFrame(window->BeginFrame(capture), capture);
-        loop.Step(dt);
+        for (int i = 0; i < steps; ++i) loop.Step(Time::fixedStep);
+        RenderPass::DrawWorld(renderer);
         AudioDevice::Output()->Update();
         renderer.EndFrame();
         if (capture) {

@@ -16,6 +16,8 @@
 #include "HeadlessRunner.h"
 #include "SaveSetup.h"
 #include "PopupDemo.h"
+#include "ReplayRun.h"
+#include "shell/ReplaySession.h"
 #include "ScreenScript.h"
 #include "SoundTestPlayer.h"
 #if KORVANE_WINDOW
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;
+    // A replay is read before anything starts: a damaged one plays nothing.
+    std::optional<Korvane::Save::ExpeditionReplay> replay;
+    if (cl.replay && !(replay = ReplayRun::Read(*cl.replay))) return 1;
     // A given seed replays a run exactly; without one every run draws its own.
     Engine::Random::SetGivenSeed(cl.seed);
     Engine::Random::SeedStreams(cl.seed ? *cl.seed : Engine::Random::ClockSeed());
@@ -90,10 +95,14 @@ int main(int argc, char** argv) {
     // The board sandbox, the popup demo, the sound test and the battle runs keep no progress: they
     // leave the player's store alone.
     const bool battleRun = cl.fight || (cl.spot && cl.autoplay);
-    // The campaign keeps its own temporary store: never the player's.
-    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || cl.campaign)
+    // A replay and the campaign keep stores of their own: never the player's.
+    SaveSetup::Result saves = (cl.board || cl.popupDemo || cl.soundTest || battleRun || cl.campaign || replay)
                                   ? SaveSetup::Result{}
                                   : SaveSetup::Install(cl);
+    if (replay) {
+        if (!cl.frames) cl.frames = ReplayRun::FramesNeeded(*replay);
+        ReplayRun::Arm(std::move(*replay));
+    }
 
 #if KORVANE_WINDOW
     const bool window = !cl.headless && (HasDisplay() || cl.screenshot || cl.frameClock);
@@ -167,6 +176,12 @@ int main(int argc, char** argv) {
         code = 0;
     }
     if (code == 0) code = ScreenScript::ExitStatus();
+    if (cl.replay) {
+        std::puts(ReplayRun::Summary().c_str());
+        if (code == 0) code = ReplayRun::ExitStatus();
+    }
+    // A replay still playing (the window closed over it) gives the player's store back first.
+    Korvane::ReplaySession::Drop();
     Nuvio::StaticInstanceRegistry::DestroyAll();
     // What is left in the world goes now, while the routines and events it unhooks from still exist.
     Engine::GameLoop::Instance().Reset();

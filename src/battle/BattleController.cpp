@@ -53,6 +53,7 @@ void BattleController::EnterBattle(std::shared_ptr<BattleInfo> battle, std::shar
     Engine::Random::Rules().Seed(expeditionSeed);
     CurrentRoomNumber = 0;
     _replayedRoom = -1;
+    _leftForBrokenData = false;
     battleInfo = std::move(battle);
     IsLoadedBattle = save != nullptr;
     battleSave = save ? std::move(save) : std::make_shared<BattleSave>();
@@ -463,6 +464,7 @@ void BattleController::Pause(bool pause) {
 
 void BattleController::LeaveBattle() {
     if (!NowPlaying() && CurBattleState == BattleState::Initialized) return;
+    OnLeaving.Raise();
     Pause(false);
     NowPause = false;
     ReleaseRoomTimer();
@@ -499,6 +501,7 @@ void BattleController::LeaveBattle() {
 
 void BattleController::EndExpeditionWithPopup(const std::string& reason) {
     Engine::Log::Error("원정을 계속할 수 없어 마을로 돌아갑니다: " + reason);
+    _leftForBrokenData = true;
     if (showPopup) showPopup(BrokenDataPopup);
     LeaveBattle();
 }

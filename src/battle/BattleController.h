@@ -68,6 +68,11 @@ public:
     std::function<bool(RoomType roomType)> openRoomWindow;
     std::function<void(const std::string& textKey)> showPopup; // a popup by text key
     std::function<void()> onLeave;                  // the way back to the village
+    // Raised as the expedition is being left, while its party, enemy and loot are still there
+    // (the run history reads how it ended).
+    Engine::Event<> OnLeaving;
+    // The expedition could not go on: its data was broken (set until the next one is entered).
+    bool LeftForBrokenData() const { return _leftForBrokenData; }
     // The monster book and missions above: an enemy met (its room started) and an enemy killed
     // (perfect when no attack went off uncancelled and no hit reached HP).
     std::function<void(int npcId)> onEnemyMet;
@@ -142,6 +147,7 @@ private:
     IBattleAreaMap* _areaMap = nullptr;
     int _replayedRoom = -1; // the room number a resume record re-enters
     bool _nowPlaying = false;
+    bool _leftForBrokenData = false;
     Nuvio::TimerBase* _timer = nullptr;
     int _remainTurn = -1;
     Engine::Subscription _turnSubscription;

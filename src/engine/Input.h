@@ -1,6 +1,8 @@
 // Pointer, key and back-key input, and the window's focus. Back ends (SDL, tests) push events; the
 // loop hands them out at the start of each frame, in the order they arrived.
 #pragma once
+#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,18 @@ struct PointerEvent {
     Vector2 position;     // screen units of the logical 9:16 canvas, origin top-left
 };
 
+// One input as the frame's input step handed it out; what a recording keeps of play.
+struct InputRecord {
+    enum class Kind { Pointer, Text, Composition, Scroll, Key, FocusLost, Back, Choice };
+    std::int64_t frame = 0; // the frame it was handed out in (a recording counts from its start)
+    Kind kind = Kind::Pointer;
+    PointerEvent pointer;   // Pointer
+    Vector2 position;       // Scroll
+    float notches = 0.0f;   // Scroll
+    Key key = Key::Confirm; // Key
+    std::string text;       // Text, Composition, Choice
+};
+
 class Input {
 public:
     static Input& Instance();
@@ -37,6 +51,13 @@ public:
     void PushKey(Key key) { _pendingKeys.push_back(key); }
     // The window lost the player's attention: focus went elsewhere or it was minimised.
     void PushFocusLost() { _pendingFocusLost = true; }
+    // A named action that is not a pointer or a key (a script's "click Widget", a tool's command):
+    // it is handed out with the frame's other input, so recordings keep it in its place.
+    void PushChoice(std::string choice) { _pendingChoices.push_back(std::move(choice)); }
+    // Puts a recorded input back in the queue, to be handed out in this frame's input step.
+    void Push(const InputRecord& record);
+    // Forgets every input not handed out yet (a replay keeps the live mouse and keys away).
+    void DropPending();
 
     // Raised during the frame's input step.
     Event<const PointerEvent&> onPointer;
@@ -45,8 +66,16 @@ public:
     Event<Vector2, float> onScroll;
     Event<Key> onKey;
     Event<> onFocusLost;
+    Event<const std::string&> onChoice;
+    // Before the frame's input is handed out: a replay puts in the frame's recorded input here.
+    std::function<void()> beforeDispatch;
+    // Each input as it is handed out, before its own listeners hear of it (so an input that starts
+    // a recording is not part of it).
+    Event<const InputRecord&> onRecord;
     // True during the frame in which the back key was released.
     bool BackKeyReleased() const { return _backThisFrame; }
+    // The back key was pressed and is not handed out yet.
+    bool BackPending() const { return _pendingBack; }
     bool IsPointerDown(int pointerId = 0) const;
     Vector2 PointerPosition(int pointerId = 0) const;
 
@@ -69,6 +98,7 @@ private:
     std::vector<Scroll> _pendingScroll, _scrollDispatching;
     std::optional<std::string> _pendingComposition; // only the latest matters
     std::vector<Key> _pendingKeys, _keysDispatching;
+    std::vector<std::string> _pendingChoices, _choicesDispatching;
     bool _pendingFocusLost = false;
     bool _pendingBack = false;
     bool _backThisFrame = false;

@@ -49,6 +49,12 @@ void Preferences::SetBackend(std::unique_ptr<IPreferenceBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_unique<MemoryPreferenceBackend>();
 }
 
+std::unique_ptr<IPreferenceBackend> Preferences::ExchangeBackend(std::unique_ptr<IPreferenceBackend> backend) {
+    std::unique_ptr<IPreferenceBackend> previous = std::move(Current());
+    SetBackend(std::move(backend));
+    return previous;
+}
+
 bool Preferences::HasKey(std::string_view key) { return Backend().Get(key).has_value(); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

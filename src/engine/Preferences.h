@@ -61,6 +61,9 @@ public:
     static IPreferenceBackend& Backend();
     // Takes ownership; nullptr returns to a fresh in-memory store.
     static void SetBackend(std::unique_ptr<IPreferenceBackend> backend);
+    // Puts `backend` in place and hands back the one that was (a replay plays on a store of its
+    // own and gives the player's back afterwards).
+    static std::unique_ptr<IPreferenceBackend> ExchangeBackend(std::unique_ptr<IPreferenceBackend> backend);
 
     static bool HasKey(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view fallback = "");

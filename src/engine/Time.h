@@ -1,4 +1,4 @@
-// The one game clock. The loop advances it; nothing else writes it. The game never scales time.
+// The one game clock. The loop advances it; only a replay sets it, to its recording's start. The game never scales time.
 #pragma once
 #include <cstdint>
 

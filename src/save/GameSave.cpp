@@ -176,7 +176,9 @@ bool GameSave::DeletePendingKeys() {
 // Profiles of the older naming can share keys; a key some profile still names is never deleted.
 bool GameSave::IsNamedByAProfile(const std::string& key) {
     for (const auto& [name, info] : UserProfile.profiles)
-        if (info.GetPlayDataFileName() == key || info.GetBattleDataFileName() == key) return true;
+        if (info.GetPlayDataFileName() == key || info.GetBattleDataFileName() == key ||
+            key.starts_with(info.GetRunHistoryFileName()) || key.starts_with(info.GetReplayFilePrefix()))
+            return true;
     return false;
 }
 
@@ -281,6 +283,11 @@ bool GameSave::DeleteProfile(const std::string& name) {
     // The list goes first: a crash in between leaves unread records, never a profile without data.
     _pendingDeletes.push_back(removed.GetPlayDataFileName());
     _pendingDeletes.push_back(removed.GetBattleDataFileName());
+    // Its run history and replays go with it (a damaged history's copy too).
+    _pendingDeletes.push_back(removed.GetRunHistoryFileName());
+    _pendingDeletes.push_back(removed.GetRunHistoryFileName() + "_Damaged");
+    for (const std::string& key : Engine::Preferences::Backend().Keys())
+        if (key.starts_with(removed.GetReplayFilePrefix())) _pendingDeletes.push_back(key);
     return SaveProfile();
 }
 

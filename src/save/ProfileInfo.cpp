@@ -11,6 +11,8 @@ std::string ProfileInfo::FileNumber() const {
 
 std::string ProfileInfo::GetPlayDataFileName() const { return "GamePlay_" + FileNumber(); }
 std::string ProfileInfo::GetBattleDataFileName() const { return "BattleSave_" + FileNumber(); }
+std::string ProfileInfo::GetRunHistoryFileName() const { return "RunHistory_" + FileNumber(); }
+std::string ProfileInfo::GetReplayFilePrefix() const { return "Replay_" + FileNumber() + "_"; }
 
 std::optional<ProfileInfo> ProfileInfo::FromPlayDataFileName(std::string_view key) {
     constexpr std::string_view prefix = "GamePlay_";

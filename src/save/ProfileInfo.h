@@ -22,6 +22,9 @@ public:
     // "GamePlay_{0}" and "BattleSave_{0}" with createdOrder, or createdDate when createdOrder is 0.
     std::string GetPlayDataFileName() const;
     std::string GetBattleDataFileName() const;
+    // "RunHistory_{0}", and the start of its replays' keys "Replay_{0}_".
+    std::string GetRunHistoryFileName() const;
+    std::string GetReplayFilePrefix() const;
 
     // The summary whose play data key is `key` (the other fields 0), or none for any other key.
     static std::optional<ProfileInfo> FromPlayDataFileName(std::string_view key);

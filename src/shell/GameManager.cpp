@@ -10,6 +10,7 @@
 #include "expedition/BattleShopUI.h"
 #include "data/DataManager.h"
 #include "shell/ExpeditionReturn.h"
+#include "shell/ExpeditionRecording.h"
 #include "shell/KeyHelpHotkey.h"
 #include "shell/tutorial/TutorialHooks.h"
 #include "battle/BattleReports.h"
@@ -127,6 +128,8 @@ void GameManager::CreateSingletons() {
     Nuvio::TimerManager::CreateInstance(this);
     // The rewarded videos: the game's own sponsor screen.
     if (BattleController::Instance) ExpeditionReturn::Install(*BattleController::Instance, &SponsorScreen());
+    // Every expedition is recorded and kept in the run history with its replay.
+    if (BattleController::Instance) ExpeditionRecording::Install(*BattleController::Instance);
 }
 
 Engine::SponsorScreen& GameManager::SponsorScreen() {

@@ -18,6 +18,7 @@
 #include "shell/mastery/MasteryInfoUI.h"
 #include "shell/mastery/MasteryUI.h"
 #include "shell/missions/MissionUI.h"
+#include "shell/history/RunHistoryUI.h"
 #include "shell/services/AchievementsUI.h"
 #include "shell/services/LeaderboardUI.h"
 #include "shell/shop/VillageShopUI.h"
@@ -47,6 +48,7 @@ void GameWindows::Register() {
     Nuvio::UIManager::RegisterWindow<BattleClearUI>();
     Nuvio::UIManager::RegisterWindow<EncyclopediaUI>();
     Nuvio::UIManager::RegisterWindow<Mission::MissionUI>();
+    Nuvio::UIManager::RegisterWindow<RunHistoryUI>();
     Nuvio::UIManager::RegisterWindow<VillageShopUI>();
     Nuvio::UIManager::RegisterWindow<Tutorial::TutorialUI>();
     Nuvio::UIManager::RegisterWindow<AchievementsUI>();

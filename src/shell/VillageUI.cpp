@@ -22,6 +22,7 @@
 #include "shell/missions/MissionStateIcon.h"
 #include "shell/missions/MissionUI.h"
 #include "shell/encyclopedia/EncyclopediaUI.h"
+#include "shell/history/RunHistoryUI.h"
 #include "shell/shop/VillageShopUI.h"
 #include "progression/MissionRules.h"
 #include "shell/views/PlayDateInfo.h"
@@ -57,6 +58,8 @@ void VillageUI::OnLayoutLoaded() {
         mission->onClick.Subscribe([this] { OnClickMissionUI(); });
     if (auto* mission = FindByName("MissionButton")) mission->AddChild<Mission::MissionStateIcon>(FindByName("missionComplete"));
     if (auto* bag = FindByName<Engine::Button>("InventoryButton")) bag->onClick.Subscribe([this] { OnClickInventory(); });
+    if (auto* runs = FindByName<Engine::Button>("RunHistoryButton"))
+        runs->onClick.Subscribe([] { Nuvio::UIManager::Instance->ShowUI<RunHistoryUI>(); });
     // The header's counters open the information window of what the player holds; any item count
     // of the village's windows opens it through the views' hook.
     for (auto [chip, id] : {std::pair{"CoinChip", Inventory::Item_Coin}, std::pair{"OreChip", Inventory::Item_Stone},

@@ -33,7 +33,7 @@ public:
 
     // Windows that cover the bottom menu bar while they are open (it drops under them).
     static constexpr const char* CoveringWindows[] = {"PopupUI", "OptionUI", "InventoryUI", "ItemInfoUI", "ItemSellUI", "AreaUI",
-                                                      "EndingUI", "MissionUI", "TutorialUI"};
+                                                      "EndingUI", "MissionUI", "TutorialUI", "RunHistoryUI"};
 
     void OnLayoutLoaded() override;
     void OnOpenStart() override;

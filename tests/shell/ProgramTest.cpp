@@ -116,6 +116,61 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeUsedIsToldOnceAndLeftAsItIs) {
     EXPECT_EQ(content, "not a folder");
 }
 
+TEST_F(ProgramTest, AReplayPlaysToItsEndAndLeavesThePlayersSavesAlone) {
+    const ProgramRun run = Korvane(saves, "--replay '" KORVANE_REPLAYS_DIR "/defeat.replay'");
+    EXPECT_EQ(ExitStatus(run), 0) << run.out;
+    EXPECT_NE(run.out.find("replay: Failed, spot 1, seed 7"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the recorded end\n"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(saves)) << "a replay opened the player's store";
+}
+
+TEST_F(ProgramTest, QuittingDuringAReplayOfTheHistoryKeepsThePlayersStoreAsItWas) {
+    // A run to replay: the recording script of the stored replay, into this store.
+    const ProgramRun played = Korvane(saves, "--seed 7 --frames 8000 --script-file '" KORVANE_REPLAYS_DIR "/clear-by-keys.kscript'");
+    ASSERT_EQ(ExitStatus(played), 0) << played.out;
+    auto stored = [this](const std::string& prefix) {
+        for (const auto& entry : std::filesystem::directory_iterator(saves))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+                std::ifstream in(entry.path());
+                return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            }
+        return std::string("<absent>");
+    };
+    const std::string history = stored("RunHistory_");
+    ASSERT_NE(history.find("\"result\":0"), std::string::npos) << history;
+    // Mid-fight of the replay the game is left; the player's store is given back before it ends.
+    const ProgramRun quit = Korvane(saves, "--frames 900 --script 'click StartButton; wait 10; click TutorialButton; wait 10; "
+                                           "click RunHistoryButton; wait 10; click ReplayButton1; wait 400; quit'");
+    EXPECT_EQ(ExitStatus(quit), 0) << quit.out;
+    EXPECT_NE(quit.out.find("리플레이 시작"), std::string::npos) << quit.out;
+    EXPECT_EQ(stored("RunHistory_"), history);
+    EXPECT_EQ(stored("BattleSave_"), "<absent>") << "the replay's resume record reached the player's store";
+    const ProgramRun again = Korvane(saves, "--frames 60 --script 'click StartButton; wait 10; expect text textCoin x20.24K'");
+    EXPECT_EQ(ExitStatus(again), 0) << again.out;
+}
+
+TEST_F(ProgramTest, AReplayThatCannotBeReadPlaysNothingAndSaysWhy) {
+    std::filesystem::create_directories(saves);
+    struct Case {
+        const char* name;
+        const char* content; // null: no such file
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.replay", nullptr, "cannot read the file"},
+        {"garbage.replay", "\x01\x02 not a replay", "is not a whole replay, so it is not played: not valid JSON"},
+        {"empty.replay", "", "is not a whole replay, so it is not played: the replay is empty"},
+    };
+    for (const Case& c : cases) {
+        const auto path = saves / c.name;
+        if (c.content) std::ofstream(path) << c.content;
+        const ProgramRun run = Korvane(saves / "store", "--replay '" + path.string() + "'");
+        EXPECT_EQ(ExitStatus(run), 1) << c.name << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find("리플레이 시작"), std::string::npos) << c.name << " was played";
+    }
+}
+
 TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
     struct Case {
         const char* arguments;
@@ -140,6 +195,8 @@ TEST_F(ProgramTest, ACommandLineItCannotFollowIsRefusedWithStatus2) {
         {"--script 'wait 1' --script-file x", "give the steps one way"},
         {"--frames ten", "--frames takes a whole number"},
         {"--fullscreen", "unknown option '--fullscreen'"},
+        {"--replay x.replay --seed 3", "--replay plays its recording on its own"},
+        {"--replay x.replay --board", "--replay plays its recording on its own"},
         // The balance report's options.
         {"--runs 5", "--runs, --jobs, --out and --pace go with --simulate"},
         {"--simulate --jobs 0", "--jobs takes a number from 1"},
