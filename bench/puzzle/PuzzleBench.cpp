@@ -1,5 +1,6 @@
 // The board's scans and loops: the deadlock test, a hint scan, a fresh fill, a swap with its
-// whole cascade, a full move count on 8x8 boards, and one turn under every curse at once.
+// whole cascade (beside a pure-logic evaluator on the same boards), a full move count on 8x8
+// boards (one live board, and a fresh board each call), and one turn under every curse at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "puzzle/CurseBlockManager.h"
 #include "puzzle/PuzzleBoardPicture.h"
 #include "puzzle/PuzzleSimpleHost.h"
+#include "PureCascade.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void BM_SwapWithWholeCascade(benchmark::State& state) {
         Korvane::PuzzleBoardPicture::Fill(*board, Cascade);
         state.ResumeTiming();
         Korvane::PuzzleBlock* origin = board->GetBlock(3, 1);
-        origin->IsSwapping = true;
+        origin->SetSwapping(true);
         board->SwapBlock(origin, board->GetBlock(2, 1), Korvane::BlockSwapDirection::Left);
         // Headless time: fixed steps until every removal, fall and cascade has finished.
         do {
@@ -116,6 +118,108 @@ void BM_CountAllMoves_8x8(benchmark::State& state) {
     state.counters["moves"] = moves;
 }
 BENCHMARK(BM_CountAllMoves_8x8);
+
+// A thousand boards from a fixed seed, one after another, so each count meets a board it has not
+// just read (as a caller with many boards, or a board that changed since the last scan, would).
+void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
+    Scene scene;
+    constexpr int Boards = 1000;
+    std::vector<PuzzleBoard*> boards;
+    for (int i = 0; i < Boards; ++i) boards.push_back(scene.Fresh(8, 8));
+    size_t next = 0;
+    std::int64_t moves = 0, counts = 0;
+    for (auto _ : state) {
+        moves += boards[next]->CountAllMoves();
+        ++counts;
+        next = next + 1 == boards.size() ? 0 : next + 1;
+    }
+    state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(counts > 0 ? counts : 1);
+}
+BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall);
+
+// The same thousand 7x5 boards and swaps for both cascade cases: drawn from the evaluator's
+// stream with no ready match, each with its first matching swap.
+struct CascadeCase {
+    PureCascade::Grid kinds;
+    int h, v;
+    bool up;
+};
+const std::vector<CascadeCase>& CascadeCases() {
+    static const std::vector<CascadeCase> cases = [] {
+        std::vector<CascadeCase> made;
+        PureCascade source(20261225);
+        while (made.size() < 1000) {
+            CascadeCase c{source.FreshBoard(), 0, 0, false};
+            if (source.FirstSwap(c.h, c.v, c.up)) made.push_back(c);
+        }
+        return made;
+    }();
+    return cases;
+}
+
+// The yardstick: the swap and its whole cascade on kinds alone.
+void BM_SwapCascade_PureLogic_7x5(benchmark::State& state) {
+    const std::vector<CascadeCase>& cases = CascadeCases();
+    PureCascade board(7);
+    size_t next = 0;
+    std::int64_t removed = 0, swaps = 0;
+    for (auto _ : state) {
+        const CascadeCase& c = cases[next];
+        board.Set(c.kinds);
+        removed += board.SwapAndCascade(c.h, c.v, c.up);
+        ++swaps;
+        next = next + 1 == cases.size() ? 0 : next + 1;
+    }
+    state.counters["removed"] = static_cast<double>(removed) / static_cast<double>(swaps);
+}
+BENCHMARK(BM_SwapCascade_PureLogic_7x5);
+
+// The board on the same boards and swaps, at the 1/60 s step until every removal, fall and
+// cascade has finished. Besides the whole time, the time less what the same number of idle frames
+// costs on this board at rest (the frame overhead), measured in the same run.
+void BM_SwapCascade_Board_7x5(benchmark::State& state) {
+    Scene scene;
+    const std::vector<CascadeCase>& cases = CascadeCases();
+    PuzzleBoard* board = scene.Fresh(7, 5);
+    auto load = [&](const CascadeCase& c) {
+        for (int h = 0; h < 7; ++h)
+            for (int v = 0; v < 5; ++v)
+                board->GetBlock(h, v)->SetBlockType(static_cast<Korvane::PuzzleBlockType>(c.kinds[static_cast<size_t>(h * 5 + v)]));
+    };
+    auto step = [] { Engine::GameLoop::Instance().Step(Engine::Time::fixedStep); };
+    load(cases[0]);
+    for (int i = 0; i < 600; ++i) step();
+    constexpr int IdleFrames = 20000;
+    const auto idleStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < IdleFrames; ++i) step();
+    const double idleFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / IdleFrames;
+    size_t next = 0;
+    std::int64_t frames = 0, swaps = 0;
+    double busy = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CascadeCase& c = cases[next];
+        next = next + 1 == cases.size() ? 0 : next + 1;
+        load(c);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        Korvane::PuzzleBlock* origin = board->GetBlock(c.h, c.v);
+        origin->SetSwapping(true);
+        board->SwapBlock(origin, board->GetBlock(c.up ? c.h : c.h + 1, c.up ? c.v + 1 : c.v),
+                         c.up ? Korvane::BlockSwapDirection::Up : Korvane::BlockSwapDirection::Right);
+        do {
+            step();
+            ++frames;
+        } while (board->OwnedRoutineCount() > 0);
+        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++swaps;
+    }
+    const double n = static_cast<double>(swaps > 0 ? swaps : 1);
+    state.counters["frames"] = static_cast<double>(frames) / n;
+    state.counters["idle_frame_ns"] = idleFrame * 1e9;
+    state.counters["less_frame_overhead_us"] = (busy - idleFrame * static_cast<double>(frames)) / n * 1e6;
+}
+BENCHMARK(BM_SwapCascade_Board_7x5)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // A full 7x5 board under every curse: two kinds paralysed and hacked (their blocks marked), the
 // board blackened, three polluted blocks that spread this turn, two stone bombs that burst this

@@ -515,10 +515,12 @@ void BattleController::FollowBoard() {
     }
     PlayerManager* party = PlayerManager::Instance;
     if (!party) return;
+    const unsigned cursedNow = board->ParalysedOrHackedKinds();
+    if ((cursedNow & 0x1Fu) == (_cursedKinds & 0x1Fu)) return;
     for (int kind = 0; kind < 5; ++kind) {
         const auto type = static_cast<PuzzleBlockType>(kind);
-        const bool cursed = board->IsParalyzedBlock(type) || board->IsHackedBlock(type);
         const unsigned bit = 1u << kind;
+        const bool cursed = (cursedNow & bit) != 0;
         if (cursed == ((_cursedKinds & bit) != 0)) continue;
         _cursedKinds ^= bit;
         if (FriendAvatar* member = party->Member(type)) cursed ? member->PlayLock() : member->EndLock();

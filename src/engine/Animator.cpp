@@ -12,7 +12,31 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetCo
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    IndexTransitions();
     Rebind();
+}
+
+void Animator::IndexTransitions() {
+    for (Leaving* index : {&_leaving, &_leavingByFlag}) {
+        index->start.clear();
+        index->list.clear();
+    }
+    if (!_controller) return;
+    const int states = static_cast<int>(_controller->states.size());
+    const auto& transitions = _controller->transitions;
+    for (int state = 0; state < states; ++state) {
+        _leaving.start.push_back(static_cast<int>(_leaving.list.size()));
+        _leavingByFlag.start.push_back(static_cast<int>(_leavingByFlag.list.size()));
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorController::Transition& t = transitions[i];
+            if (t.from >= 0 && t.from != state) continue;
+            if (t.from < 0 && t.to == state && !t.allowSelf) continue;
+            _leaving.list.push_back(static_cast<int>(i));
+            if (t.trigger < 0) _leavingByFlag.list.push_back(static_cast<int>(i));
+        }
+    }
+    _leaving.start.push_back(static_cast<int>(_leaving.list.size()));
+    _leavingByFlag.start.push_back(static_cast<int>(_leavingByFlag.list.size()));
 }
 
 void Animator::Rebind() {
@@ -21,6 +45,7 @@ void Animator::Rebind() {
         return;
     }
     _triggers.assign(_controller->triggers.size(), 0);
+    _triggersSet = 0;
     _flags.assign(_controller->flags.size(), 0);
     _state = _controller->entry;
     _stateTime = 0.0f;
@@ -28,12 +53,18 @@ void Animator::Rebind() {
 
 void Animator::SetTrigger(std::string_view name) {
     if (!_controller) return;
-    if (const int id = _controller->TriggerId(name); id >= 0) _triggers[id] = 1;
+    if (const int id = _controller->TriggerId(name); id >= 0 && !_triggers[id]) {
+        _triggers[id] = 1;
+        ++_triggersSet;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (!_controller) return;
-    if (const int id = _controller->TriggerId(name); id >= 0) _triggers[id] = 0;
+    if (const int id = _controller->TriggerId(name); id >= 0 && _triggers[id]) {
+        _triggers[id] = 0;
+        --_triggersSet;
+    }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -42,7 +73,10 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return id >= 0 && _triggers[id] != 0;
 }
 
-void Animator::ResetAllTriggers() { std::fill(_triggers.begin(), _triggers.end(), 0); }
+void Animator::ResetAllTriggers() {
+    std::fill(_triggers.begin(), _triggers.end(), 0);
+    _triggersSet = 0;
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (!_controller) return;
@@ -94,12 +128,19 @@ void Animator::FireEvents(float from, float to) {
 }
 
 bool Animator::TryTransitions() {
-    for (const auto& transition : _controller->transitions) {
-        if (transition.from >= 0 && transition.from != _state) continue;
-        if (transition.from < 0 && transition.to == _state && !transition.allowSelf) continue;
+    const Leaving& index = _triggersSet > 0 ? _leaving : _leavingByFlag;
+    if (static_cast<size_t>(_state) + 1 >= index.start.size()) return false;
+    const auto& transitions = _controller->transitions;
+    const size_t first = static_cast<size_t>(index.start[static_cast<size_t>(_state)]);
+    const size_t end = static_cast<size_t>(index.start[static_cast<size_t>(_state) + 1]);
+    for (size_t i = first; i < end; ++i) {
+        const AnimatorController::Transition& transition = transitions[static_cast<size_t>(index.list[i])];
         if (transition.trigger >= 0 && !_triggers[transition.trigger]) continue;
         if (transition.flag >= 0 && (_flags[transition.flag] != 0) != transition.flagValue) continue;
-        if (transition.trigger >= 0) _triggers[transition.trigger] = 0;
+        if (transition.trigger >= 0) {
+            _triggers[transition.trigger] = 0;
+            --_triggersSet;
+        }
         Enter(transition.to);
         return true;
     }

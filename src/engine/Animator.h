@@ -54,8 +54,19 @@ private:
     bool TryTransitions();
     void Enter(int state);
     void FireEvents(float from, float to);
+    // For each state, the transitions that may leave it, in the graph's order.
+    void IndexTransitions();
 
+    // The transitions each state may take (indices into the graph's list): state s owns
+    // list[start[s] .. start[s + 1]). Every frame tries these few, not the whole graph's list.
+    struct Leaving {
+        std::vector<int> start;
+        std::vector<int> list;
+    };
     std::shared_ptr<const AnimatorController> _controller;
+    Leaving _leaving;          // all of them
+    Leaving _leavingByFlag;    // those that need no trigger: all that can fire while none is set
+    int _triggersSet = 0;      // how many of _triggers are set
     std::vector<unsigned char> _triggers;
     std::vector<unsigned char> _flags;
     int _state = -1;

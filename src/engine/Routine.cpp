@@ -1,5 +1,8 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -97,6 +100,7 @@ std::uint32_t RoutineScheduler::Allocate(std::coroutine_handle<Promise> h) {
     Slot& s = _slots[index];
     s.coroutine = h;
     s.owner = nullptr;
+    s.prevOwned = s.nextOwned = NoSlot;
     s.kind = Detail::WaitKind::None;
     s.live = true;
     s.executing = true; // the eager start runs now, in the caller
@@ -113,9 +117,29 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) const {
 void RoutineScheduler::Adopt(RoutineHandle h, RoutineOwner* owner) {
     if (!IsRunning(h) || owner == nullptr) return;
     Slot& s = _slots[h.index];
-    if (s.owner) --s.owner->_ownedRoutines;
+    if (s.owner) {
+        --s.owner->_ownedRoutines;
+        UnlinkOwned(h.index);
+    }
     s.owner = owner;
     ++owner->_ownedRoutines;
+    LinkOwned(h.index, owner);
+}
+
+void RoutineScheduler::LinkOwned(std::uint32_t slot, RoutineOwner* owner) {
+    Slot& s = _slots[slot];
+    s.prevOwned = NoSlot;
+    s.nextOwned = owner->_firstOwned;
+    if (s.nextOwned != NoSlot) _slots[s.nextOwned].prevOwned = slot;
+    owner->_firstOwned = slot;
+}
+
+void RoutineScheduler::UnlinkOwned(std::uint32_t slot) {
+    Slot& s = _slots[slot];
+    if (s.prevOwned != NoSlot) _slots[s.prevOwned].nextOwned = s.nextOwned;
+    else s.owner->_firstOwned = s.nextOwned;
+    if (s.nextOwned != NoSlot) _slots[s.nextOwned].prevOwned = s.prevOwned;
+    s.prevOwned = s.nextOwned = NoSlot;
 }
 
 void RoutineScheduler::Park(std::uint32_t slot, Detail::WaitKind kind, double wakeTime,
@@ -151,7 +175,21 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(RoutineOwner* owner) {
-    for (std::uint32_t i = 0; i < _slots.size() && owner->_ownedRoutines > 0; ++i) {
+    // In slot order, as a scan of every slot would stop them: a routine's destructors may run
+    // and re-enter here. Owners hold a handful at most; a long list takes the full scan.
+    std::array<std::uint32_t, 32> owned;
+    size_t count = 0;
+    for (std::uint32_t i = owner->_firstOwned; i != NoSlot && count <= owned.size(); i = _slots[i].nextOwned)
+        if (count < owned.size()) owned[count++] = i;
+        else ++count;
+    if (count > owned.size()) {
+        for (std::uint32_t i = 0; i < _slots.size() && owner->_ownedRoutines > 0; ++i)
+            if (_slots[i].live && _slots[i].owner == owner) Stop({i, _slots[i].generation});
+        return;
+    }
+    std::sort(owned.begin(), owned.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t k = 0; k < count && owner->_ownedRoutines > 0; ++k) {
+        const std::uint32_t i = owned[k];
         if (_slots[i].live && _slots[i].owner == owner) Stop({i, _slots[i].generation});
     }
 }
@@ -164,6 +202,7 @@ void RoutineScheduler::Release(std::uint32_t slot) {
     --_running;
     if (s.owner) {
         --s.owner->_ownedRoutines;
+        UnlinkOwned(slot);
         s.owner = nullptr;
     }
     auto coroutine = s.coroutine;

@@ -129,6 +129,9 @@ public:
 private:
     friend class RoutineScheduler;
     int _ownedRoutines = 0;
+    // The first of this owner's routine slots, linked through the scheduler's slots, so stopping
+    // them all visits only these and not every slot there is.
+    std::uint32_t _firstOwned = 0xFFFFFFFFu;
 };
 
 class RoutineScheduler {
@@ -160,6 +163,8 @@ private:
     struct Slot {
         std::coroutine_handle<Routine::promise_type> coroutine;
         RoutineOwner* owner = nullptr;
+        std::uint32_t prevOwned = NoSlot; // the owner's other slots
+        std::uint32_t nextOwned = NoSlot;
         double wakeTime = 0.0;
         Detail::Predicate predicate = nullptr;
         void* context = nullptr;
@@ -171,6 +176,9 @@ private:
         bool finished = false;
     };
 
+    static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
+    void LinkOwned(std::uint32_t slot, RoutineOwner* owner);
+    void UnlinkOwned(std::uint32_t slot);
     bool Ready(const Slot& slot) const;
     void Resume(std::uint32_t slot);
     void Release(std::uint32_t slot);

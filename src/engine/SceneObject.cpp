@@ -63,6 +63,12 @@ void SceneObject::SetActive(bool active) {
     PropagateActive(was);
 }
 
+void SceneObject::SetHolder(bool holder) {
+    if (_holder == holder) return;
+    _holder = holder;
+    if (_parent) _parent->Relist(this);
+}
+
 void SceneObject::Relist(SceneObject* child) {
     const bool walked = child->Walked();
     if (walked == child->_listed) return;

@@ -73,8 +73,10 @@ public:
 protected:
     // For objects that only hold others and do nothing per frame themselves (pools and their idle
     // copies): the walk passes them by entirely while none of their children is switched on.
-    // A class that overrides Update must not call this.
-    void MarkAsHolder() { _holder = true; }
+    // An object may be a holder only while its Update would do nothing; one whose Update matters
+    // now and then (a board block that blinks only as a bomb item) switches with SetHolder.
+    void MarkAsHolder() { SetHolder(true); }
+    void SetHolder(bool holder);
 
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -55,6 +55,15 @@ bool CurseBlock::IsCursedBlock(PuzzleBlockType blockType) const {
     return counter && counter->IsCursed();
 }
 
+unsigned CurseBlock::CursedKindBits() const {
+    unsigned bits = 0;
+    for (const auto& [type, counter] : _blockCounter) {
+        const int kind = static_cast<int>(type);
+        if (kind >= 0 && kind < 32 && counter->IsCursed()) bits |= 1u << kind;
+    }
+    return bits;
+}
+
 bool CurseBlock::HasCursedBlock() const {
     return std::any_of(_blockCounter.begin(), _blockCounter.end(), [](const auto& c) { return c.second->IsCursed(); });
 }

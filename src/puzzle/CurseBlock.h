@@ -32,6 +32,8 @@ public:
     virtual void OnCurseTurnUpdate(PuzzleBlockType blockType, int remainCount);
     virtual void OnCurseTimeUpdate(float remainTime);
     virtual bool IsCursedBlock(PuzzleBlockType blockType) const;
+    // Bit k set: kind k is cursed now (IsCursedBlock for every kind at once).
+    virtual unsigned CursedKindBits() const;
     virtual bool HasCursedBlock() const;
     virtual int GetCureseRemainTurn(PuzzleBlockType blockType) const;
     virtual void ReleaseCurse(PuzzleBlockType blockType);

@@ -6,16 +6,18 @@
 namespace Korvane {
 
 CurseBlockManager::CurseBlockManager(PuzzleBoard* board) {
-    _curses[PuzzleBoardCurseType::Paralysis] = std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Paralysis);
-    _curses[PuzzleBoardCurseType::Hacking] = std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Hacking);
-    _curses[PuzzleBoardCurseType::Blackening] = std::make_unique<CurseBlock_Blackening>(board);
+    _curses[static_cast<size_t>(PuzzleBoardCurseType::Paralysis)] =
+        std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Paralysis);
+    _curses[static_cast<size_t>(PuzzleBoardCurseType::Hacking)] =
+        std::make_unique<CurseBlock>(board, PuzzleBoardCurseType::Hacking);
+    _curses[static_cast<size_t>(PuzzleBoardCurseType::Blackening)] = std::make_unique<CurseBlock_Blackening>(board);
     if (PuzzleBoardHost* host = PuzzleBoardHost::Current()) {
         _stateSubscription = host->OnBattleStateChange.SubscribeScoped(
             [this](BattleState previous, BattleState next) {
                 // Curses without end last only while the room is played.
                 if (previous != BattleState::PlayRoom || next == BattleState::PlayRoom)
                     return;
-                for (auto& [type, curse] : _curses) curse->OnBattleEnd();
+                for (auto& curse : _curses) curse->OnBattleEnd();
             });
     }
 }
@@ -23,8 +25,8 @@ CurseBlockManager::CurseBlockManager(PuzzleBoard* board) {
 CurseBlockManager::~CurseBlockManager() = default;
 
 CurseBlock* CurseBlockManager::Item(PuzzleBoardCurseType type) const {
-    auto it = _curses.find(type);
-    return it == _curses.end() ? nullptr : it->second.get();
+    const auto index = static_cast<size_t>(type);
+    return index < _curses.size() ? _curses[index].get() : nullptr;
 }
 
 void CurseBlockManager::CurseKind(PuzzleBoardCurseType curse, PuzzleBoardCurseType other, int duration) {

@@ -1,7 +1,7 @@
 // The board's three curses by type, following the battle's state so that curses without end are
 // lifted when a room stops being played.
 #pragma once
-#include <map>
+#include <array>
 #include <memory>
 
 #include "data/BlockTypes.h"
@@ -36,7 +36,8 @@ private:
     // Picks a kind for `curse`, lifting the other curse from it first.
     void CurseKind(PuzzleBoardCurseType curse, PuzzleBoardCurseType other, int duration);
 
-    std::map<PuzzleBoardCurseType, std::unique_ptr<CurseBlock>> _curses;
+    // By type (Paralysis, Hacking, Blackening): the battle asks every frame, so no map lookup.
+    std::array<std::unique_ptr<CurseBlock>, 3> _curses;
     Engine::Subscription _stateSubscription;
 };
 

@@ -42,10 +42,14 @@ Engine::Vector2 DirectionVector(BlockSwapDirection direction) {
 
 } // namespace
 
-PuzzleBlock::PuzzleBlock(std::string name) : Nuvio::Poolable<PuzzleBlock>(std::move(name)) {}
+// Only a bomb item does anything in Update (its icon cycles), so any other block is a holder: the
+// frame's walk passes it by unless an effect under it is live.
+PuzzleBlock::PuzzleBlock(std::string name) : Nuvio::Poolable<PuzzleBlock>(std::move(name)) { MarkAsHolder(); }
 
 // A copy starts as a fresh block: nothing of the source's state or effects comes along.
-PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Nuvio::Poolable<PuzzleBlock>(other), Engine::Drawable() {}
+PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Nuvio::Poolable<PuzzleBlock>(other), Engine::Drawable() {
+    MarkAsHolder();
+}
 
 PuzzleBlock::~PuzzleBlock() { UnsubscribeTurn(); }
 
@@ -98,6 +102,7 @@ void PuzzleBlock::InitBlock(PuzzleBoard* board, int indexH, int indexV) {
     _alpha = false;
     SetGrayScale(board->IsGrayScale());
     IsSwapping = IsMoving = IsBreaking = IsMatching = false;
+    RefreshKindCell();
 }
 
 void PuzzleBlock::SetIndex(int indexH, int indexV) {
@@ -115,6 +120,8 @@ void PuzzleBlock::SetIndexAndPosition(int indexH, int indexV) {
 void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
     BlockType = typeValue;
     ItemType = ItemBlockType::None;
+    SetHolder(true);
+    RefreshKindCell();
     _puzzleImage = PuzzleBlockData::Get().FindImage(typeValue);
     if (typeValue == PuzzleBlockType::Stone) SetPower(1, false);
     RefreshImage();
@@ -123,6 +130,8 @@ void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
 void PuzzleBlock::SetItemType(ItemBlockType itemType) {
     ItemType = itemType;
     BlockType = PuzzleBlockType::Item;
+    SetHolder(!IsBombItem(itemType));
+    RefreshKindCell();
     _puzzleImage = nullptr;
     _imagePath = "Art/Items/" + Engine::EnumToString(itemType);
     _itemBombChangedTime = Engine::Time::time;
@@ -213,6 +222,7 @@ void PuzzleBlock::SetBlockStatus(PuzzleBlockStatus status, int turn) {
         _countDownVisible = false;
     }
     BlockStatus = status;
+    RefreshKindCell();
     if (status != PuzzleBlockStatus::Normal && _board) _board->OnBlockStatusApplied.Raise(this);
 }
 
@@ -292,6 +302,40 @@ void PuzzleBlock::OnEnable() {
                                                                            : -1.0f);
 }
 
+void PuzzleBlock::SetSwapping(bool swapping) {
+    IsSwapping = swapping;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetMoving(bool moving) {
+    IsMoving = moving;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetBreaking(bool breaking) {
+    IsBreaking = breaking;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::SetMatching(bool matching) {
+    IsMatching = matching;
+    RefreshKindCell();
+}
+
+void PuzzleBlock::RefreshKindCell() const {
+    if (_board) _board->RefreshKindCell(this);
+}
+
+void PuzzleBlock::OnSpawn(Nuvio::BasePool& pool) {
+    Nuvio::Poolable<PuzzleBlock>::OnSpawn(pool);
+    RefreshKindCell();
+}
+
+void PuzzleBlock::OnDespawn(Nuvio::BasePool& pool) {
+    Nuvio::Poolable<PuzzleBlock>::OnDespawn(pool);
+    RefreshKindCell();
+}
+
 void PuzzleBlock::Despawn() {
     // Effects travel with the block into its pool; release them first so none comes back with it.
     _statusParticle = _statusEndParticle = _powerUpParticle = nullptr;
@@ -303,7 +347,7 @@ void PuzzleBlock::Despawn() {
     UnsubscribeTurn();
     if (_board) _board->ForgetCursedBlock(this);
     Nuvio::BaseObject::Despawn();
-    IsBreaking = false;
+    SetBreaking(false);
     if (_board && _board->SelectedBlock() == this) _board->SetSelectedBlock(nullptr);
 }
 
@@ -313,7 +357,7 @@ void PuzzleBlock::MoveToPosition() {
     if (!IsSpawned || !_board) return;
     _dragStart = false;
     if (_moveRoutine.IsRunning()) _moveRoutine.Stop();
-    IsMoving = true;
+    SetMoving(true);
     const Engine::Vector2 target = _board->GetBlockPosition(IndexH, IndexV);
     _board->SetCell(IndexH, IndexV, this);
     _moveRoutine = StartRoutine(MoveRoutine(localPosition, target));
@@ -331,12 +375,12 @@ Engine::Routine PuzzleBlock::MoveRoutine(Engine::Vector2 start, Engine::Vector2 
     }
     localPosition = target;
     co_await Engine::NextFrame();
-    IsMoving = false;
+    SetMoving(false);
     _moveRoutine = {};
 }
 
 void PuzzleBlock::BlockBreak(std::function<void()> trailEnd) {
-    IsBreaking = true;
+    SetBreaking(true);
     StartRoutine(BreakRoutine(std::move(trailEnd)));
 }
 
@@ -379,7 +423,7 @@ Engine::Routine PuzzleBlock::BreakRoutine(std::function<void()> trailEnd) {
 }
 
 void PuzzleBlock::PlaySwap(BlockSwapDirection swapDirection, PuzzleBlock* swapTarget) {
-    swapTarget->IsSwapping = true;
+    swapTarget->SetSwapping(true);
     sortingOrder = 1;
     StartRoutine(SwapRoutine(swapDirection, swapTarget));
 }
@@ -414,8 +458,8 @@ Engine::Routine PuzzleBlock::SwapRoutine(BlockSwapDirection swapDirection, Puzzl
     }
     localPosition = mine;
     swapTarget->localPosition = theirs;
-    IsSwapping = false;
-    swapTarget->IsSwapping = false;
+    SetSwapping(false);
+    swapTarget->SetSwapping(false);
     sortingOrder = 0;
     co_await Engine::NextFrame();
     board->CheckSwapBackMatch(this, swapTarget);
@@ -442,7 +486,7 @@ Engine::Routine PuzzleBlock::SwapBlockedRoutine(BlockSwapDirection swapDirection
             if (f >= 1.0f) break;
         }
     }
-    IsSwapping = false;
+    SetSwapping(false);
     sortingOrder = 0;
     co_await Engine::NextFrame();
     board->CheckBlockMoveInSpecificHorizon(IndexH);
@@ -514,7 +558,7 @@ void PuzzleBlock::OnDrag(Engine::Vector2 pointerPosition) {
 
 bool PuzzleBlock::SwapToward(BlockSwapDirection direction) {
     if (direction == BlockSwapDirection::None || !CanStartDrag()) return false;
-    IsSwapping = true;
+    SetSwapping(true);
     PuzzleBlock* target = _board->GetNeighbor(this, direction);
     if (IsSwapable(target)) PlaySwap(direction, target);
     else PlaySwapBlocked(direction);
@@ -558,6 +602,7 @@ void PuzzleBlock::OnStoneBombTurnUpdate() {
     ReleaseEffect(_statusParticle);
     _countDownVisible = false;
     BlockStatus = PuzzleBlockStatus::Normal;
+    RefreshKindCell();
     _board->LaunchStoneBombBlock(this);
 }
 

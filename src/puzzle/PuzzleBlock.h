@@ -37,6 +37,8 @@ public:
     int IndexV = 0;
     int PrevIndexH = 0;
     int PrevIndexV = 0;
+    // Kind, status and the busy flags below (with IsSpawned) are what the board's kind map shows:
+    // read them freely, write them only through their setters, which keep that map current.
     PuzzleBlockType BlockType = PuzzleBlockType::None;
     PuzzleBlockStatus BlockStatus = PuzzleBlockStatus::Normal;
     ItemBlockType ItemType = ItemBlockType::None;
@@ -80,7 +82,10 @@ public:
     void SetStoneBomb(int bombTime);
     void SetCurse(PuzzleBoardCurseType curseType, int turn);
     void OnCountdownUpdate(int remainTurn);
-    void SetMoving() { IsMoving = true; }
+    void SetSwapping(bool swapping);
+    void SetMoving(bool moving);
+    void SetBreaking(bool breaking);
+    void SetMatching(bool matching);
     void SetSelect(bool enable, bool withObject);
     void SetGrayScale(bool enable);
     void SetAlphaMaterial(bool enable);
@@ -130,8 +135,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnSpawn(Nuvio::BasePool& pool) override;
+    void OnDespawn(Nuvio::BasePool& pool) override;
 
 private:
+    // Tells the board this block's kind, status or busy flags changed.
+    void RefreshKindCell() const;
     bool CanStartDrag() const;
     void RefreshImage();
     void ShowPowerBadge(bool visible);

@@ -107,6 +107,7 @@ void PuzzleBoard::OnDestroy() {
     if (Nuvio::PoolManager::Instance && _blockSource) Nuvio::PoolManager::Instance->RemovePool(_blockSource.get());
     if (Nuvio::PoolManager::Instance && _damageSource) Nuvio::PoolManager::Instance->RemovePool(_damageSource.get());
     _boardGrid.clear();
+    _kindMap.Resize(0, 0);
     _blockSpawnQueue.clear();
 }
 
@@ -141,6 +142,17 @@ PuzzleBlock* PuzzleBoard::GetBlock(int h, int v) const {
 void PuzzleBoard::SetCell(int h, int v, PuzzleBlock* block) {
     if (!IsInside(h, v) || _boardGrid.empty()) return;
     _boardGrid[static_cast<size_t>(h * verticalCount + v)] = block;
+    _kindMap.Write(h, v, block);
+}
+
+void PuzzleBoard::RefreshKindCell(const PuzzleBlock* block) {
+    if (GetBlock(block->IndexH, block->IndexV) == block) _kindMap.Write(block->IndexH, block->IndexV, block);
+}
+
+const PuzzleKindMap& PuzzleBoard::KindMap() {
+    // Counts changed without a new grid (a test reshaping the board): take the picture afresh.
+    if (_kindMap.Columns() != horizonCount || _kindMap.Rows() != verticalCount) _kindMap.Read(*this);
+    return _kindMap;
 }
 
 void PuzzleBoard::ClearCell(const PuzzleBlock* block) {
@@ -213,12 +225,14 @@ void PuzzleBoard::ClearBoard() {
         if (block) block->Despawn();
         block = nullptr;
     }
+    _kindMap.Resize(horizonCount, verticalCount);
 }
 
 void PuzzleBoard::PrepareGrid() {
     CalcBlockSize();
     ClearBoard();
     _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+    _kindMap.Resize(horizonCount, verticalCount);
 }
 
 bool PuzzleBoard::InitBoardFromSave() {
@@ -270,6 +284,7 @@ void PuzzleBoard::_InitBoard() {
 
 void PuzzleBoard::FillFresh() {
     _boardGrid.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
+    _kindMap.Resize(horizonCount, verticalCount);
     for (int h = 0; h < horizonCount; ++h)
         for (int v = 0; v < verticalCount; ++v) {
             PuzzleBlock* block = CreateBlock(h, v);
@@ -363,7 +378,7 @@ void PuzzleBoard::SetBlockMove(int blockH, PuzzleBlockMove* movingData) {
         }
         SetCell(blockH, v, block);
         block->SetIndex(blockH, v);
-        block->SetMoving();
+        block->SetMoving(true);
         movingData->movingBlocks.push_back(block);
     }
 }
@@ -434,8 +449,8 @@ bool PuzzleBoard::SwapBlock(PuzzleBlock* origin, PuzzleBlock* swapTarget, BlockS
         ReturnMatch(record);
         return false;
     }
-    origin->IsSwapping = false;
-    swapTarget->IsSwapping = false;
+    origin->SetSwapping(false);
+    swapTarget->SetSwapping(false);
     const int oh = origin->IndexH, ov = origin->IndexV;
     const int th = swapTarget->IndexH, tv = swapTarget->IndexV;
     SetCell(th, tv, origin);
@@ -476,7 +491,7 @@ void PuzzleBoard::MergeGroupPower(PuzzleMatch* matchData, PuzzleMatchGroup* grou
     if (!usePowerBlockSpawn) {
         first->SetPower(merged, false);
         matchData->RemoveDespawn(first);
-        first->IsMatching = false;
+        first->SetMatching(false);
         return;
     }
     const int start = Engine::Random::Rules().Range(0, count);
@@ -635,8 +650,7 @@ bool PuzzleBoard::TryMove(PuzzleMatch* scratch, PuzzleBlock* block, int h, int v
 
 bool PuzzleBoard::CheckDeadlock() {
     if (!IsStableBoard()) return false;
-    _kindMap.Read(*this);
-    return !_kindMap.HasDeadlockMove();
+    return !KindMap().HasDeadlockMove();
 }
 
 void PuzzleBoard::DeadlockCheckAndResolve() {
@@ -712,9 +726,8 @@ void PuzzleBoard::_ShuffleBoard() {
 }
 
 bool PuzzleBoard::FindHintMove(PuzzleMatch* scratch, PuzzleBlock** found, BlockSwapDirection* direction) {
-    _kindMap.Read(*this);
     int h = 0, v = 0;
-    if (!_kindMap.FirstSwapMove(h, v, *direction)) {
+    if (!KindMap().FirstSwapMove(h, v, *direction)) {
         scratch->Reset();
         return false;
     }
@@ -728,8 +741,7 @@ bool PuzzleBoard::FindHintMove(PuzzleMatch* scratch, PuzzleBlock** found, BlockS
 }
 
 int PuzzleBoard::CountAllMoves() {
-    _kindMap.Read(*this);
-    return _kindMap.CountSwapMoves();
+    return KindMap().CountSwapMoves();
 }
 
 void PuzzleBoard::ShowHint() {
@@ -774,7 +786,7 @@ Engine::Routine PuzzleBoard::AutoRoutine() {
         BlockSwapDirection direction = BlockSwapDirection::None;
         if (!IsBusy() && !IsEventRoom() && InPlayRoom() && FindHintMove(_autoMatchPool, &block, &direction)) {
             // As a drag does: the moving block is swapping before its swap starts.
-            block->IsSwapping = true;
+            block->SetSwapping(true);
             block->PlaySwap(direction, GetNeighbor(block, direction));
         }
         co_await Engine::Seconds(autoPlayInterval);
@@ -1324,6 +1336,14 @@ bool PuzzleBoard::IsParalyzedBlock(PuzzleBlockType blockType) const {
 
 bool PuzzleBoard::IsHackedBlock(PuzzleBlockType blockType) const {
     return _curseManager && _curseManager->IsCursed(PuzzleBoardCurseType::Hacking, blockType);
+}
+
+unsigned PuzzleBoard::ParalysedOrHackedKinds() const {
+    if (!_curseManager) return 0;
+    unsigned bits = 0;
+    for (PuzzleBoardCurseType curse : {PuzzleBoardCurseType::Paralysis, PuzzleBoardCurseType::Hacking})
+        if (const CurseBlock* item = _curseManager->Item(curse)) bits |= item->CursedKindBits();
+    return bits;
 }
 
 bool PuzzleBoard::CheckCursed(PuzzleBoardCurseType curseType) const {

@@ -129,6 +129,11 @@ public:
     void SetCell(int h, int v, PuzzleBlock* block);
     // Empties the block's cell if it still holds that block.
     void ClearCell(const PuzzleBlock* block);
+    // The block's kind, status or busy flags changed: its cell of the kind map follows, if the
+    // block is in the cell of its index.
+    void RefreshKindCell(const PuzzleBlock* block);
+    // The kind map the move scans read, current without visiting the blocks.
+    const PuzzleKindMap& KindMap();
     bool HasGrid() const { return !_boardGrid.empty(); }
     PuzzleBlock* GetNeighbor(const PuzzleBlock* block, BlockSwapDirection direction) const;
     int TurnCount = 0;
@@ -305,6 +310,8 @@ public:
     void ForgetCursedBlock(PuzzleBlock* block);
     bool IsParalyzedBlock(PuzzleBlockType blockType) const;
     bool IsHackedBlock(PuzzleBlockType blockType) const;
+    // Bit k set: kind k is paralysed or hacked now (what the battle follows every frame).
+    unsigned ParalysedOrHackedKinds() const;
     bool CheckCursed(PuzzleBoardCurseType curseType) const;
     void ReleaseCurseAny(PuzzleBoardCurseType curseType);
     void ReleaseAllCurse();
@@ -411,7 +418,7 @@ private:
     std::unique_ptr<PuzzleBlockMove> _moveSource;
     std::unique_ptr<PuzzleSimpleDamage> _damageSource;
     Nuvio::BasePool* _blockPool = nullptr;
-    PuzzleKindMap _kindMap; // read at the start of each move scan
+    PuzzleKindMap _kindMap; // kept current by SetCell and RefreshKindCell; what the move scans read
     bool _shuffling = false;
     int _shuffleCount = 0;
     bool _initialized = false;

@@ -1,36 +1,48 @@
 #include "puzzle/PuzzleKindMap.h"
 
+#include <algorithm>
+
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
 
 void PuzzleKindMap::Read(const PuzzleBoard& board) {
-    _columns = board.horizonCount;
-    _rows = board.verticalCount;
+    Resize(board.horizonCount, board.verticalCount);
+    const std::vector<PuzzleBlock*>& grid = board.Grid();
+    if (grid.size() < static_cast<size_t>(_columns * _rows)) return;
+    for (int h = 0; h < _columns; ++h)
+        for (int v = 0; v < _rows; ++v) Write(h, v, grid[static_cast<size_t>(h * _rows + v)]);
+}
+
+void PuzzleKindMap::Resize(int columns, int rows) {
+    _columns = std::max(columns, 0);
+    _rows = std::max(rows, 0);
     _stride = _rows + 2;
     const size_t size = static_cast<size_t>((_columns + 2) * _stride);
     _join.assign(size, -1);
     _own.assign(size, -1);
     _flags.assign(size, 0);
-    const std::vector<PuzzleBlock*>& grid = board.Grid();
-    if (grid.size() < static_cast<size_t>(_columns * _rows)) return;
-    for (int h = 0; h < _columns; ++h)
-        for (int v = 0; v < _rows; ++v) {
-            const PuzzleBlock* block = grid[static_cast<size_t>(h * _rows + v)];
-            if (!block) continue;
-            const size_t i = Index(h, v);
-            const int kind = static_cast<int>(block->BlockType);
-            _own[i] = static_cast<std::int8_t>(kind);
-            // Exactly the neighbours CheckBlockMatch would accept for their own kind.
-            const bool idle = block->IsSpawned && !block->IsMoving && !block->IsBreaking && !block->IsSwapping &&
-                              !block->IsMatching;
-            if (idle && IsBaseBlockType(block->BlockType)) _join[i] = static_cast<std::int8_t>(kind);
-            std::uint8_t flags = Present;
-            if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
-            if (idle) flags |= Idle;
-            _flags[i] = flags;
-        }
+}
+
+void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
+    if (h < 0 || v < 0 || h >= _columns || v >= _rows) return;
+    const size_t i = Index(h, v);
+    if (!block) {
+        _join[i] = _own[i] = -1;
+        _flags[i] = 0;
+        return;
+    }
+    const int kind = static_cast<int>(block->BlockType);
+    _own[i] = static_cast<std::int8_t>(kind);
+    // Exactly the neighbours CheckBlockMatch would accept for their own kind.
+    const bool idle =
+        block->IsSpawned && !block->IsMoving && !block->IsBreaking && !block->IsSwapping && !block->IsMatching;
+    _join[i] = idle && IsBaseBlockType(block->BlockType) ? static_cast<std::int8_t>(kind) : std::int8_t{-1};
+    std::uint8_t flags = Present;
+    if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
+    if (idle) flags |= Idle;
+    _flags[i] = flags;
 }
 
 bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {

@@ -1,7 +1,9 @@
 // A compact picture of the board for move scans, framed by a border of empty cells so scans need no
 // bounds checks: per cell the kind a neighbour would join with (-1: empty, busy, claimed, stone,
 // item), the block's own kind, and whether it is locked or idle. The deadlock test, the hint and
-// auto play scans and the move count read it instead of the blocks themselves.
+// auto play scans and the move count read it instead of the blocks themselves. The board keeps it
+// current cell by cell (every grid write and every change of a block's kind, status or busy
+// flags), so a scan reads a few hundred bytes instead of visiting every block.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,12 +12,20 @@
 
 namespace Korvane {
 
+class PuzzleBlock;
 class PuzzleBoard;
 
 class PuzzleKindMap {
 public:
-    // Takes the board as it stands now.
+    // Takes the board as it stands now, every cell.
     void Read(const PuzzleBoard& board);
+    // An empty map of the given size.
+    void Resize(int columns, int rows);
+    // Cell (h, v) now holds `block` (nullptr: empty), as it stands now. Outside the map: ignored.
+    void Write(int h, int v, const PuzzleBlock* block);
+    int Columns() const { return _columns; }
+    int Rows() const { return _rows; }
+    bool operator==(const PuzzleKindMap& other) const = default;
 
     // The same answer as examining a block of `kind` arriving at (h, v) from the side opposite `d`
     // in test mode: a line of three or more, or a square. With no direction only the lines and

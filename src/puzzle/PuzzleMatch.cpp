@@ -171,7 +171,7 @@ void PuzzleMatch::Claim(PuzzleBlock* block, bool isMatchTest) {
         despawnList.push_back(block);
         _claims.push_back({block->SpawnSerial(), !isMatchTest});
     }
-    if (!isMatchTest) block->IsMatching = true;
+    if (!isMatchTest) block->SetMatching(true);
 }
 
 void PuzzleMatch::AddMatchGroup(MatchType matchType, const std::vector<PuzzleBlock*>& newMatch, bool isMatchTest) {
@@ -241,7 +241,7 @@ void PuzzleMatch::CheckRemainBlock(bool isMatchTest) {
     // Lines of the rest of the area may run through blocks an earlier line claimed. A test scan
     // never claimed anything, so it must not touch the flags at all.
     if (!isMatchTest)
-        for (PuzzleBlock* b : despawnList) b->IsMatching = false;
+        for (PuzzleBlock* b : despawnList) b->SetMatching(false);
     // The lists now speak for the rest of the area only: with nothing left they hold nothing, so
     // lines already grouped are not merged into their group a second time.
     _horizontalMatch.clear();
@@ -249,7 +249,7 @@ void PuzzleMatch::CheckRemainBlock(bool isMatchTest) {
     _rectMatch.clear();
     for (PuzzleBlock* b : _chainingMatch) CollectMatchInfo(b, b->IndexH, b->IndexV, BlockSwapDirection::None);
     if (!isMatchTest)
-        for (PuzzleBlock* b : despawnList) b->IsMatching = true;
+        for (PuzzleBlock* b : despawnList) b->SetMatching(true);
 }
 
 void PuzzleMatch::AnalysisNeighborBreak() {
@@ -311,7 +311,7 @@ int PuzzleMatch::GroupCount() const {
 void PuzzleMatch::Reset() {
     // Only flags this record set, on blocks that are still the ones it claimed.
     for (size_t i = 0; i < despawnList.size(); ++i)
-        if (_claims[i].flagged && IsOwnClaim(i)) despawnList[i]->IsMatching = false;
+        if (_claims[i].flagged && IsOwnClaim(i)) despawnList[i]->SetMatching(false);
     despawnList.clear();
     _claims.clear();
     for (auto& group : matchingGroups) group->Reset();

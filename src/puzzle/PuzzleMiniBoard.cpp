@@ -119,7 +119,7 @@ PuzzleMatch* PuzzleMiniBoard::FindDemonstrationMove() {
                 record->ProcessMatch(other, h, v, PuzzleBlock::ReversDirection(direction), true);
                 if (!record->HasSameMatchBlock(_hintList)) continue;
                 // As a drag does: the moving block is swapping before its swap starts.
-                block->IsSwapping = true;
+                block->SetSwapping(true);
                 block->PlaySwap(direction, other);
                 ++_demonstrations;
                 return record;

@@ -9,6 +9,7 @@
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleKindMap.h"
 #include "puzzle/PuzzleMatch.h"
 
 namespace {
@@ -125,6 +126,29 @@ TEST_F(SandboxTest, CursedSelfPlayKeepsTheBoardConsistent) {
                 EXPECT_FALSE(scan->HasMatchedBlock()) << "seed " << seed << ": a ready line at rest (" << h << ", " << v << ")";
             }
         board->ReturnMatch(scan);
+    }
+}
+
+// The move scans read the kind map the board keeps cell by cell; through auto play under every
+// curse (falls, swaps, claims, removals, stones, locks, spawns and despawns) it must show, after
+// every frame, exactly what a picture taken afresh from the blocks shows.
+TEST_F(SandboxTest, KindMapFollowsEveryChangeOfTheBlocks) {
+    for (const char* curse : {"", "all"}) {
+        Nuvio::StaticInstanceRegistry::DestroyAll();
+        Engine::GameLoop::Instance().Reset();
+        pools = Nuvio::PoolManager::CreateInstance();
+        timers = Nuvio::TimerManager::CreateInstance();
+        Engine::Random::Rules().Seed(21);
+        Korvane::PuzzleBoard* board = BoardSandbox::BuildScene(true, curse)->Board();
+        Korvane::PuzzleKindMap fresh;
+        int mismatches = 0;
+        for (int frame = 0; frame < 6000 && mismatches < 3; ++frame) {
+            Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+            fresh.Read(*board);
+            if (board->KindMap() == fresh) continue;
+            ++mismatches;
+            ADD_FAILURE() << "curse '" << curse << "', frame " << frame << ": the kept map is stale";
+        }
     }
 }
 

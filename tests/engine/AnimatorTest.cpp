@@ -87,6 +87,34 @@ TEST(Animator, FlagsLeadInAndOutAndAnyStateDoesNotReenterItself) {
     EXPECT_EQ(r.animator.CurrentStateName(), "Death") << "a state without follow-up holds at its end";
 }
 
+// Each state tries only the transitions that may leave it, and only those needing no trigger
+// while none is set: the first that can fire in the graph's order still wins, and a trigger set
+// twice, reset, or consumed is counted once.
+TEST(Animator, FirstTransitionInTheGraphsOrderWinsAndTriggersAreCountedOnce) {
+    Recorder r;
+    r.animator.SetBool("IsLock", true);
+    r.animator.SetTrigger("Trigger_Action"); // listed before the lock's flag: the attack wins
+    r.animator.Update(0.01f);
+    EXPECT_EQ(r.animator.CurrentStateName(), "Attack");
+    r.animator.Update(1.0f); // back to idle
+    r.animator.Update(0.01f); // then the flag alone leads on
+    EXPECT_EQ(r.animator.CurrentStateName(), "Lock");
+    r.animator.SetBool("IsLock", false);
+    r.animator.SetTrigger("Trigger_Action");
+    r.animator.SetTrigger("Trigger_Action");
+    r.animator.ResetTrigger("Trigger_Action");
+    r.animator.Update(0.01f);
+    EXPECT_EQ(r.animator.CurrentStateName(), "Idle");
+    r.animator.Update(0.01f);
+    EXPECT_EQ(r.animator.CurrentStateName(), "Idle") << "a trigger reset after being set twice is gone";
+    r.animator.SetTrigger("Trigger_Death"); // any state, listed after the idle one's own
+    r.animator.SetTrigger("Trigger_Action");
+    r.log.clear();
+    r.animator.Update(0.01f);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"enter Attack", "enter Death"}))
+        << "the idle one's own first; the trigger left set fires from the state it led to";
+}
+
 TEST(Animator, DamagedGraphsAreRefusedWithAReason) {
     const char* cases[] = {
         "[]",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameLoop.h"
@@ -199,4 +200,45 @@ TEST_F(RoutineTest, WaitForResumesWhenTheOtherRoutineEnds) {
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(joined, 1);
+}
+
+namespace {
+struct Mark {
+    std::string* log;
+    char name;
+    ~Mark() { *log += name; }
+};
+Engine::Routine MarkedForever(std::string& log, char name) {
+    Mark m{&log, name};
+    for (;;) co_await Engine::NextFrame();
+}
+} // namespace
+
+// An owner stops exactly its own routines, whether it holds a few or more than it keeps in its
+// short list; a routine handed to another owner goes with that one.
+TEST_F(RoutineTest, StoppingAllOfAnOwnersRoutinesLeavesTheOthersAlone) {
+    for (int mine : {3, 40}) {
+        Engine::GameLoop::Instance().Reset();
+        std::string log;
+        Engine::SceneObject a, b;
+        for (int i = 0; i < mine; ++i) {
+            a.StartRoutine(MarkedForever(log, 'a'));
+            b.StartRoutine(MarkedForever(log, 'b'));
+        }
+        Engine::RoutineHandle moved = a.StartRoutine(MarkedForever(log, 'm'));
+        Engine::RoutineScheduler::Instance().Adopt(moved, &b);
+        a.StartRoutine(MarkedForever(log, 'z'));
+        Frame();
+        a.StopAllRoutines();
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, std::string(static_cast<size_t>(mine), 'a') + "z") << mine << " each";
+        EXPECT_EQ(a.OwnedRoutineCount(), 0);
+        EXPECT_EQ(b.OwnedRoutineCount(), mine + 1);
+        EXPECT_TRUE(moved.IsRunning());
+        log.clear();
+        b.StopAllRoutines();
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, std::string(static_cast<size_t>(mine), 'b') + "m");
+        EXPECT_EQ(Engine::RoutineScheduler::Instance().RunningCount(), 0);
+    }
 }

@@ -147,3 +147,40 @@ TEST_F(SceneObjectTest, SiblingsChangedDuringTheWalkAreNeitherSkippedNorUpdatedT
         EXPECT_EQ(order, c.secondFrame) << c.name;
     }
 }
+
+namespace {
+// A child whose Update matters only now and then: a holder while it has nothing to do.
+struct Sometimes : Probe {
+    using Probe::Probe;
+    void Hold(bool hold) { SetHolder(hold); }
+};
+} // namespace
+
+// A holder is passed by, with its update, until something under it is on or it stops being a
+// holder; its place among its siblings is kept either way.
+TEST_F(SceneObjectTest, HolderSwitchedOffIsWalkedAgainInItsPlace) {
+    auto* parent = Engine::World::Instance().Create<Engine::SceneObject>("parent");
+    auto* a = parent->AddChild<Probe>("a", &log);
+    auto* s = parent->AddChild<Sometimes>("s", &log);
+    parent->AddChild<Probe>("b", &log);
+    s->Hold(true);
+    auto* under = s->AddChild<Probe>("e", &log);
+    under->SetActive(false);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au bu ");
+    s->Hold(false);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au su bu ");
+    s->Hold(true);
+    under->SetActive(true);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au su eu bu ") << "a holder with a live child is walked";
+    under->SetActive(false);
+    a->SetActive(false);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "bu ");
+}

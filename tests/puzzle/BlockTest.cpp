@@ -146,7 +146,7 @@ TEST_F(BlockTest, BreakCallsItsTrailEndExactlyOnce) {
 TEST_F(BlockTest, ARecycledBlockStartsClean) {
     block->SetPower(3, false);
     block->SetBlockStatus(PuzzleBlockStatus::Pollution, 2);
-    block->IsMatching = true;
+    block->SetMatching(true);
     board->SetSelectedBlock(block);
     board->ClearCell(block);
     block->Despawn();

@@ -123,11 +123,11 @@ TEST_F(BoardTest, ReplacementKindFollowsReservesInOrder) {
 TEST_F(BoardTest, ColumnWaitsWhileTheBlockAboveItsGapStillBreaks) {
     Make({"GSPBG", "PGABS", "ABAPS"});
     Break(2, 0);
-    At(2, 1)->IsBreaking = true;
+    At(2, 1)->SetBreaking(true);
     board->CheckBlockMove();
     EXPECT_EQ(At(2, 0), nullptr);
     EXPECT_FALSE(At(2, 2)->IsMoving);
-    At(2, 1)->IsBreaking = false;
+    At(2, 1)->SetBreaking(false);
     board->CheckBlockMove();
     EXPECT_NE(At(2, 0), nullptr);
 }

@@ -35,7 +35,7 @@ TEST_F(DeadlockTest, LockedNeighbourRulesOutOnlyTheMoveTowardsIt) {
 
 TEST_F(DeadlockTest, UnsettledBoardIsNeverCalledDeadlocked) {
     Make(NoMoves);
-    At(3, 3)->IsMoving = true;
+    At(3, 3)->SetMoving(true);
     EXPECT_FALSE(board->CheckDeadlock());
     EXPECT_TRUE(log.Contains("보드 안정 - 블럭 :"));
 }

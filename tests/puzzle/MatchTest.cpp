@@ -112,7 +112,7 @@ TEST_F(MatchTest, StoneBesideAMatchIsClaimedButInNoGroup) {
 TEST_F(MatchTest, ATestScanLeavesEveryMatchingFlagAsItWas) {
     // An L with one more block beside it: the scan also examines the rest of the area.
     Make({"AGSPB", "AGAPB", "AAAGS"});
-    At(4, 2)->IsMatching = true; // claimed by some other removal
+    At(4, 2)->SetMatching(true); // claimed by some other removal
     PuzzleMatch* scan = board->TakeMatch();
     scan->ProcessMatch(At(0, 0), 0, 0, Dir::None, true);
     EXPECT_TRUE(scan->HasMatchedBlock());

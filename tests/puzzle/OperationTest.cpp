@@ -60,7 +60,7 @@ TEST_F(OperationTest, ShapesTakeTheirCellsInOrderInsideTheBoard) {
 TEST_F(OperationTest, ConditionsLeaveOutBusyStonesCursedAndMaximumBlocks) {
     Make({"G#PBG", "ABAPS"});
     Block::MaxPower = 5;
-    At(0, 0)->IsMatching = true;
+    At(0, 0)->SetMatching(true);
     At(2, 0)->SetPower(5, false);
     At(3, 0)->SetPower(2, false);
     At(4, 0)->SetBlockStatus(Korvane::PuzzleBlockStatus::Lock, -1);
@@ -210,8 +210,8 @@ TEST_F(OperationTest, ABombBlockCostsATurnAndLeavesBusyBlocksToTheirRemoval) {
     bomb->SetItemType(ItemBlockType::Bomb_Shield);
     bomb->SetSelect(true, true); // a selected bomb keeps its kind
     Block* claimed = At(0, 0);
-    claimed->IsMatching = true; // another removal holds it
-    At(2, 2)->IsMoving = true; // a shield still falling
+    claimed->SetMatching(true); // another removal holds it
+    At(2, 2)->SetMoving(true); // a shield still falling
     int groupSize = 0;
     board->OnMatch.Subscribe([&](PuzzleMatch* m) { groupSize = static_cast<int>(m->despawnList.size()); });
     board->SetSelectedBlock(bomb); // the first tap
@@ -245,12 +245,12 @@ TEST_F(OperationTest, AReserveAmongBlocksThatAllBreakAlreadyEndsItsSearch) {
     board->usePowerBlockSpawn = true;
     PuzzleMatch* record = board->TakeMatch();
     record->ProcessMatch(At(0, 0), 0, 0, Dir::None, false);
-    for (int h = 0; h < 3; ++h) At(h, 0)->IsBreaking = true;
+    for (int h = 0; h < 3; ++h) At(h, 0)->SetBreaking(true);
     At(0, 0)->SetPower(2, false);
     board->PlayBlockDespawnFreeMatch(record, false); // returns: the search is bounded
     for (int h = 0; h < 3; ++h) {
         EXPECT_EQ(At(h, 0)->ReservedPower, 0);
-        At(h, 0)->IsBreaking = false;
+        At(h, 0)->SetBreaking(false);
     }
     ASSERT_TRUE(Settle());
 }
