@@ -287,6 +287,7 @@ void BattleController::RunEnterAction(BattleState previous, BattleState next) {
 }
 
 void BattleController::EnterMap(BattleState previous) {
+    eventFight = false;
     if (_areaMap) {
         _areaMap->Open();
         // After loading the map only shows itself (isInit); after a room it marks that node cleared.
@@ -306,6 +307,7 @@ void BattleController::EnterMap(BattleState previous) {
 
 void BattleController::EnterReady() {
     if (_areaMap) _areaMap->Close();
+    eventFight = false;
     if (board) board->Lock(true);
     _readyLeft = -1.0f;
     const bool eventLike = RoomTypeUtil::IsEventRoom(CurrentRoomType);

@@ -95,12 +95,24 @@ void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
     }
 }
 
+void BattleHudUI::OnOpenStart() {
+    Nuvio::BaseUI::OnOpenStart();
+    ForgetTelegraph();
+}
+
+// The attack is remembered only while its telegraph is up. Once it is down the attack may be freed
+// with its enemy, and the next enemy's attack built at the same address passed for the telegraph
+// already asked for: whether its tutorial opened, and so the time a whole run took, hung on the
+// heap's layout (the length of a path in the environment was enough to change it).
+void BattleHudUI::ForgetTelegraph() { _tutorialAttack = nullptr; }
+
 void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase* enemy) {
     const StateCondition* attack = enemy ? enemy->AttackInProgress() : nullptr;
     const bool telegraphed = attack && attack->Step == AttackStep::During &&
                              (enemy->CurrentState == EnemyState::ATTACK_DURING ||
                               enemy->CurrentState == EnemyState::DEATH_ATTACK_DURING) &&
                              battle.CurBattleState == BattleState::PlayRoom;
+    if (!telegraphed) ForgetTelegraph();
     if (!telegraphed && battle.CurrentRoomType == RoomType::Chest) {
         ShowChest(battle);
         return;
@@ -213,7 +225,10 @@ void BattleHudUI::Update() {
         if (_telegraph) _telegraph->SetActive(false);
         if (_readyText) _readyText->SetActive(false);
     }
-    if (!shown) return;
+    if (!shown) {
+        ForgetTelegraph();
+        return;
+    }
     ShowEnemy(battle->enemyInfo.EnemyAvatar);
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);

@@ -26,6 +26,7 @@ class BattleHudUI : public Nuvio::BaseUI {
 public:
     void OnLayoutLoaded() override;
     void Update() override;
+    void OnOpenStart() override;
     // The back key while a room is played opens the pause window.
     bool OnBackButton() override;
     // The direction and confirm keys are the board's while the HUD is on top.
@@ -35,7 +36,8 @@ public:
     static std::string ObjectiveText(TargetBlockModuleType type = TargetBlockModuleType::AttackCancel);
 
 private:
-    const StateCondition* _tutorialAttack = nullptr; // the telegraph its tutorial was asked for
+    const StateCondition* _tutorialAttack = nullptr; // the telegraph up now whose tutorial was asked for; never read
+    void ForgetTelegraph();
     void ShowEnemy(const EnemyBase* enemy);
     void ShowTelegraph(const BattleController& battle, const EnemyBase* enemy);
     void ShowLimits(const BattleController& battle);

@@ -35,6 +35,7 @@ bool BattleEventRoom::Open(RoomType roomType) {
     const std::string path = EventRoomChooser::ChooseScript(roomType, *_battle->battleSave, spot, _battle->IsLoadedBattle,
                                                             Engine::Random::Rules());
     if (path.empty()) return false;
+    Engine::Log::InfoF("이벤트 방: {0}", path);
     std::vector<std::string> problems;
     _graph = EventGraph::Load(path, problems);
     for (const auto& p : problems) Engine::Log::Error(p);
@@ -111,6 +112,7 @@ void BattleEventRoom::StartFight() {
         return;
     }
     if (PlayerManager::Instance) PlayerManager::Instance->ShowExpedition(true, RoomType::Battle, {});
+    _battle->eventFight = true;
     enemy->OnBattleStart();
 }
 

@@ -119,7 +119,9 @@ bool PuzzleBoard::BattleIsPlaying() const { return _host && _host->NowPlaying();
 
 bool PuzzleBoard::InPlayRoom() const { return _host && _host->CurBattleState == BattleState::PlayRoom; }
 
-bool PuzzleBoard::IsEventRoom() const { return _host && RoomTypeUtil::IsEventRoom(_host->CurrentRoomType); }
+bool PuzzleBoard::IsEventRoom() const {
+    return _host && RoomTypeUtil::IsEventRoom(_host->CurrentRoomType) && !_host->eventFight;
+}
 
 // --- Geometry and grid ----------------------------------------------------------------------------
 

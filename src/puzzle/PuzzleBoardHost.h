@@ -24,6 +24,9 @@ public:
     BattleState CurBattleState = BattleState::Initialized;
     RoomType CurrentRoomType = RoomType::Battle;
     bool NowPause = false;
+    // An event room whose script started a fight: the board plays it as a fight (hints, auto
+    // mode) until the room ends.
+    bool eventFight = false;
     // A resumed expedition: the board is rebuilt from ResumeBlocks() instead of a fresh fill.
     bool IsLoadedBattle = false;
 

@@ -2,9 +2,15 @@
 // it was entered from; leaving closes them and brings that scene back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/BattleController.h"
 #include "battle/BattleHudUI.h"
 #include "battle/BattlePauseUI.h"
+#include "battle/BattleTutorials.h"
+#include "battle/EnemyBase.h"
+#include "battle/StateCondition.h"
 #include "battle/KeyHelpUI.h"
 #include "battle/BattleScreen.h"
 #include "data/DataManager.h"
@@ -18,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "harness/FrameworkFixture.h"
 #include "puzzle/PuzzleUI.h"
+#include "framework/ui/UIProbe.h"
 #include "save/OptionSettings.h"
 
 namespace {
@@ -145,6 +152,44 @@ TEST_F(BattleScreenTest, TheHelpKeyPausesTheRoomAndShowsTheKeyList) {
     Engine::Input::Instance().PushKey(Engine::Key::Down);
     Frame();
     EXPECT_NE(Nuvio::UIManager::Instance->menuFocus->Focused(), nullptr) << "the list on top takes the menu keys";
+}
+
+// Each telegraph asks for the enemy-attack tutorial, also when its attack is one an earlier
+// telegraph showed. The HUD used to keep the last attack's address after its telegraph was down,
+// and a later attack at that address (the same one again, or a new enemy's built where a freed one
+// had been) asked for nothing: whether the cancel tutorial opened, and so how long a campaign took,
+// hung on the heap's layout.
+TEST_F(BattleScreenTest, EveryTelegraphAsksForTheEnemyAttackTutorial) {
+    auto* battle = EnterFight(false);
+    ASSERT_NE(battle, nullptr);
+    battle->StartRoom(Korvane::RoomType::Battle);
+    Korvane::EnemyBase* enemy = battle->enemyInfo.EnemyAvatar;
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_FALSE(enemy->attackStates.empty());
+    // An enemy of one attack: each telegraph is that attack's, at the address of the last one.
+    enemy->attackStates.resize(1);
+    enemy->comboStates.clear();
+    int asked = 0;
+    Korvane::BattleTutorials::enemyAttackShown = [&asked](bool) { ++asked; };
+    Engine::Widget* telegraph = Nuvio::UIProbe::Find("BattleHudUI", "Telegraph");
+    ASSERT_NE(telegraph, nullptr);
+    std::vector<const Korvane::StateCondition*> shown; // the attack of each telegraph, in order
+    bool up = false;
+    auto repeated = [&shown] {
+        return shown.size() >= 2 && std::find(shown.begin(), shown.end() - 1, shown.back()) != shown.end() - 1;
+    };
+    for (int frame = 0; frame < 60 * 600 && !repeated(); ++frame) {
+        if (auto& party = battle->expeditionInfo; party && party->CurHp < party->maxHp * 0.5f)
+            party->SetCurHP(party->maxHp, false); // the party outlasts the enemy's attacks
+        Frame();
+        const bool now = telegraph->ActiveSelf();
+        if (now && !up) shown.push_back(enemy->AttackInProgress());
+        up = now;
+    }
+    ASSERT_TRUE(repeated()) << "the attack telegraphed twice within ten minutes; telegraphs seen: " << shown.size();
+    EXPECT_EQ(battle->enemyInfo.EnemyAvatar, enemy) << "the same enemy throughout";
+    EXPECT_EQ(asked, static_cast<int>(shown.size()));
+    Korvane::BattleTutorials::Clear();
 }
 
 TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {

@@ -91,6 +91,14 @@ TEST_F(BattleEventRoomTest, StepCloserInTheMistStartsAFightWithTheRoomsEnemy) {
     EXPECT_FALSE(room->Running());
     ASSERT_NE(battle->enemyInfo.EnemyAvatar, nullptr);
     EXPECT_EQ(battle->CurBattleState, BattleState::PlayRoom) << "the room goes on as a fight";
+    // And the board plays it as one: its hints and auto mode stood still in event rooms, so a
+    // party left to auto mode took the enemy's blows without striking back until it fell.
+    EXPECT_FALSE(run->Board()->IsEventRoom());
+    const float enemyHp = battle->enemyInfo.EnemyAvatar->curHP;
+    run->Board()->AutoPlay();
+    Frames(60 * 20);
+    const EnemyBase* enemy = battle->enemyInfo.EnemyAvatar;
+    EXPECT_TRUE(!enemy || enemy->curHP < enemyHp) << "the auto mode's matches reach the enemy";
 }
 
 } // namespace

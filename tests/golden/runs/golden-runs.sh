@@ -20,13 +20,13 @@ while read -r name args; do
   if [ ! -f "$here/$name.txt" ]; then
     echo "FAIL $name: no stored $name.txt (scripts/golden-regenerate.sh writes it)"
     failures=$((failures + 1))
-  elif ! diff -u "$here/$name.txt" <(printf '%s\n' "$got") >"/tmp/golden-$name.diff"; then
+  elif ! drift="$(diff -u "$here/$name.txt" <(printf '%s\n' "$got"))"; then
+    # Kept in memory, not in a shared file: two checks (or two checkouts) may run at once.
     echo "FAIL $name: the run drifted from $name.txt (exit status $status):"
-    cat "/tmp/golden-$name.diff"
+    printf '%s\n' "$drift"
     failures=$((failures + 1))
   else
     echo "ok $name"
   fi
-  rm -f "/tmp/golden-$name.diff"
 done <"$here/cases.txt"
 exit "$failures"
