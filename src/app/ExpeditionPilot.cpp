@@ -32,7 +32,12 @@ namespace {
 std::string Items(const Korvane::Inventory& inventory) {
     std::string text;
     for (const auto& [id, count] : inventory.items)
-        if (count != 0) text += (text.empty() ? "" : " ") + std::to_string(id) + ":" + std::to_string(static_cast<int>(count));
+        if (count != 0) {
+            if (!text.empty()) text += ' ';
+            text += std::to_string(id);
+            text += ':';
+            text += std::to_string(static_cast<int>(count));
+        }
     return text.empty() ? "-" : text;
 }
 

@@ -30,11 +30,11 @@ struct InputRecord {
     enum class Kind { Pointer, Text, Composition, Scroll, Key, FocusLost, Back, Choice };
     std::int64_t frame = 0; // the frame it was handed out in (a recording counts from its start)
     Kind kind = Kind::Pointer;
-    PointerEvent pointer;   // Pointer
-    Vector2 position;       // Scroll
+    PointerEvent pointer{}; // Pointer
+    Vector2 position{};     // Scroll
     float notches = 0.0f;   // Scroll
     Key key = Key::Confirm; // Key
-    std::string text;       // Text, Composition, Choice
+    std::string text{};     // Text, Composition, Choice
 };
 
 class Input {

@@ -35,7 +35,7 @@ struct SynthInstrument {
     Waveform wave = Waveform::Sine;
     float attack = 0.005f, decay = 0.05f, sustain = 0.6f, release = 0.05f;
     float duty = 0.5f;          // share of a square wave's period spent high
-    SynthFilter filter;
+    SynthFilter filter{};
     float vibratoRate = 0.0f;   // hertz
     float vibratoDepth = 0.0f;  // semitones either way
     Glide glide = Glide::Linear;

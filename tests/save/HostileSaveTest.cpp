@@ -171,7 +171,8 @@ TEST_F(HostileSaveTest, AVeryLargeRecordStillLoads) {
     // 200,000 inventory entries (2 MB); before, rebuilding the dictionary searched it once per key.
     std::string keys, values;
     for (int i = 0; i < 200000; ++i) {
-        keys += (i ? "," : "") + std::to_string(i + 1000);
+        if (i) keys += ',';
+        keys += std::to_string(i + 1000);
         values += (i ? ",1" : "1");
     }
     const std::string text = R"({"inventory":{"itemSave":{"keyData":[)" + keys + R"(],"valueData":[)" + values + "]}}}";

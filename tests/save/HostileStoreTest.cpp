@@ -30,7 +30,11 @@ protected:
     // A store with a few profiles, closed again.
     void MakeStore(int profiles) {
         Engine::Preferences::SetBackend(std::make_unique<SqlitePreferenceBackend>(Folder()));
-        for (int i = 0; i < profiles; ++i) ASSERT_TRUE(GameSave::CreateNewProfile("P" + std::to_string(i)));
+        for (int i = 0; i < profiles; ++i) {
+            std::string name = std::to_string(i);
+            name.insert(name.begin(), 'P');
+            ASSERT_TRUE(GameSave::CreateNewProfile(name));
+        }
         records = Store().Keys();
         Engine::Preferences::SetBackend(nullptr);
         GameSave::Reset();

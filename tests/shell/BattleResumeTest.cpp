@@ -101,7 +101,9 @@ TEST_F(BattleResumeTest, ARoomPlayedAgainAfterAStopCountsItsMeetingAndKillOnce) 
         ASSERT_NE(npc, -1);
         auto book = [npc] { return &GameSave::CurrentPlayData->monsterBook; };
         ASSERT_EQ(book()->GetMonsterMeetCount(npc), 1u);
-        if (c.killed) ASSERT_TRUE(KillTheEnemy());
+        if (c.killed) {
+            ASSERT_TRUE(KillTheEnemy());
+        }
         if (c.saved) GameSave::SaveCurrentUserPlayData();
         EXPECT_EQ(book()->GetMonsterKillCount(npc), c.killed ? 1u : 0u);
 

@@ -32,7 +32,7 @@ TEST_F(LevelUpWindowTest, ALevelUpInTheWindowSpendsTheRowShowsTheNextAndIsStored
     const HPLevel& row1 = *hp->GetLevelInfo(1);
     EXPECT_EQ(TextOf("targetName"), L("Village/LevelUpUI/Name_MaxHP"));
     EXPECT_NE(TextOf("currentInfo").find(Engine::TextFormat::Of(L("Code/Stat/MaxHP"), row1.MaxHP)), std::string::npos);
-    EXPECT_EQ(TextOf("textCount"), "x" + std::to_string(row1.itemCount_01)) << "the first cost is the current row's";
+    EXPECT_EQ(TextOf("textCount"), std::string("x") + std::to_string(row1.itemCount_01)) << "the first cost is the current row's";
     EXPECT_TRUE(LevelUpButton()->IsInteractable());
     EXPECT_FALSE(Visible("tipInfo"));
 

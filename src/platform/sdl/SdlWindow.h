@@ -25,7 +25,7 @@ struct WindowOptions {
     bool hidden = false;
     // Where the window was last time; fitted to the displays there are now. None: centred on the
     // first display at the default size.
-    std::optional<WindowPlacement> placement;
+    std::optional<WindowPlacement> placement{};
 };
 
 class SdlWindow {
