@@ -7,10 +7,12 @@
 #include "BalanceLadder.h"
 #include "BalanceReportPage.h"
 #include "SimulationPool.h"
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/TextFormat.h"
 #include "framework/PoolManager.h"
+#include "framework/StaticInstance.h"
 #include "framework/TimerManager.h"
 #include "puzzle/PuzzleBoard.h"
 #include "save/GameSave.h"
@@ -135,6 +137,9 @@ int BalanceReport::Run(const Options& options) {
     Engine::Log::SetConsoleEnabled(false);
     std::string error;
     const auto rows = Simulate(options, error);
+    // What the runs left in the world goes before the statics it unhooks from, as every run ends.
+    Nuvio::StaticInstanceRegistry::DestroyAll();
+    Engine::GameLoop::Instance().Reset();
     Engine::Log::SetConsoleEnabled(true);
     if (rows.empty()) {
         std::fprintf(stderr, "korvane --simulate: %s\n", error.empty() ? "no runs" : error.c_str());

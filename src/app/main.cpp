@@ -80,12 +80,8 @@ int main(int argc, char** argv) {
     if (cl.walk) return AreaWalkRun::Run(*cl.spot, cl.seed);
     if (cl.simulate) {
         const unsigned cores = std::thread::hardware_concurrency();
-        const int status = BalanceReport::Run({cl.runs.value_or(50), cl.jobs.value_or(cores ? static_cast<int>(cores) : 1),
-                                               cl.out.value_or("balance-report"), cl.pace.value_or(BalanceReport::DefaultPace)});
-        // The world goes before the statics it unhooks from, as at the end of every other run.
-        Nuvio::StaticInstanceRegistry::DestroyAll();
-        Engine::GameLoop::Instance().Reset();
-        return status;
+        return BalanceReport::Run({cl.runs.value_or(50), cl.jobs.value_or(cores ? static_cast<int>(cores) : 1),
+                                   cl.out.value_or("balance-report"), cl.pace.value_or(BalanceReport::DefaultPace)});
     }
     const std::optional<std::string> script = ScriptText(cl);
     if (!script) return 1;
