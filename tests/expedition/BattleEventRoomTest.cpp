@@ -10,36 +10,28 @@
 #include "engine/Time.h"
 #include "engine/ui/Localization.h"
 #include "expedition/BattleEventRoom.h"
-#include "harness/FrameworkFixture.h"
+#include "SpotRunFixture.h"
 #include "puzzle/PuzzleBoard.h"
 
 using namespace Korvane;
 
 namespace {
 
-class BattleEventRoomTest : public FrameworkFixture {
+class BattleEventRoomTest : public SpotRunFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
-        Engine::Localization::SetLanguage("English");
-        run = std::make_unique<BattleAutoRun>();
-        ASSERT_TRUE(run->Enter(1, 9));
-        run->Board()->AutoPlay(); // off
-        battle = run->Battle();
+        SpotRunFixture::SetUp();
+        if (HasFatalFailure()) return;
         room = &BattleEventRoom::Install(*battle);
         room->onChanged = [this](BattleEventRoom&) { ++redraws; };
     }
     void TearDown() override {
-        battle->openRoomWindow = nullptr;
-        run.reset();
-        Engine::Localization::SetLanguage("Korean");
-        FrameworkFixture::TearDown();
+        if (battle) battle->openRoomWindow = nullptr;
+        SpotRunFixture::TearDown();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    std::unique_ptr<BattleAutoRun> run;
-    BattleController* battle = nullptr;
     BattleEventRoom* room = nullptr;
     int redraws = 0;
 };

@@ -14,7 +14,7 @@
 #include "expedition/BattleShop.h"
 #include "expedition/BattleShopUI.h"
 #include "framework/ui/UIManager.h"
-#include "harness/FrameworkFixture.h"
+#include "SpotRunFixture.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 
@@ -22,15 +22,11 @@ using namespace Korvane;
 
 namespace {
 
-class BattleShopTest : public FrameworkFixture {
+class BattleShopTest : public SpotRunFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
-        Engine::Localization::SetLanguage("English");
-        run = std::make_unique<BattleAutoRun>();
-        ASSERT_TRUE(run->Enter(1, 9));
-        run->Board()->AutoPlay(); // off
-        battle = run->Battle();
+        SpotRunFixture::SetUp();
+        if (HasFatalFailure()) return;
         slots = &battle->items.itemSlot;
         slots->Init(0); // one open slot, four locked
         shop = std::make_unique<BattleShop>(run->Board(), slots);
@@ -40,9 +36,7 @@ protected:
     }
     void TearDown() override {
         shop.reset();
-        run.reset();
-        Engine::Localization::SetLanguage("Korean");
-        FrameworkFixture::TearDown();
+        SpotRunFixture::TearDown();
     }
     // Every block of the price kind gets `power`; answers one of them.
     PuzzleBlock* SetPriceBlocks(PuzzleBlockType type, int power) {
@@ -59,8 +53,6 @@ protected:
         for (PuzzleBlock* block : run->Board()->Grid()) powers.push_back(block ? block->Power : 0);
         return powers;
     }
-    std::unique_ptr<BattleAutoRun> run;
-    BattleController* battle = nullptr;
     ItemSlot* slots = nullptr;
     std::unique_ptr<BattleShop> shop;
 };
