@@ -122,7 +122,7 @@ SimulationRun::Row SimulationRun::Play(int spot, int rung, std::uint64_t seed, s
     while (alive && battle.CurBattleState == BattleState::Map && static_cast<size_t>(battle.CurrentRoomNumber) < route.size()) {
         const auto room = run.PlayRoom(route[static_cast<size_t>(battle.CurrentRoomNumber)]);
         row.gameSeconds += room.gameSeconds;
-        row.hpLeft = std::max(0.0f, room.hpLeft); // the last blow may take it below 0
+        row.hpLeft = room.hpLeft;
         row.maxHp = room.maxHp;
         row.loot = HeldLoot(battle);
         alive = room.result == "Clear" || room.result == "Skip";

@@ -1,7 +1,5 @@
 #include "battle/BattleAutoRun.h"
 
-#include <algorithm>
-
 #include "battle/BattleController.h"
 #include "battle/BattleSave.h"
 #include "battle/GuanacoSystem.h"
@@ -22,7 +20,7 @@ namespace Korvane {
 std::string BattleAutoRun::RoomResult::Line() const {
     return Engine::TextFormat::Of("room {0} {1}: {2} in {3:F1} s, HP {4:F0}/{5:F0}, dealt {6:F0}, taken {7:F0}, "
                                   "attacks {8} launched {9} cancelled, fever {10}",
-                                  room, Engine::EnumToString(kind), result, gameSeconds, std::max(hpLeft, 0.0f), maxHp, dealt, taken,
+                                  room, Engine::EnumToString(kind), result, gameSeconds, hpLeft, maxHp, dealt, taken,
                                   launched, cancelled, fevers);
 }
 
@@ -125,7 +123,7 @@ BattleAutoRun::RoomResult BattleAutoRun::PlayRoom(RoomType kind, int room) {
     result.launched = launched;
     result.cancelled = cancelled;
     if (_battle->expeditionInfo) {
-        result.hpLeft = _battle->expeditionInfo->CurHp;
+        result.hpLeft = _battle->expeditionInfo->HpLeft();
         result.maxHp = _battle->expeditionInfo->maxHp;
         result.taken = _battle->expeditionInfo->damageTaken - takenBefore;
     }
@@ -152,7 +150,7 @@ std::vector<std::string> BattleAutoRun::PlaySpot(const std::vector<RoomType>& ro
                                        (alive && static_cast<size_t>(_battle->CurrentRoomNumber) >= rooms));
     lines.push_back(Engine::TextFormat::Of("spot {0}: {1}, {2} rooms passed in {3:F1} s, HP {4:F0}", _spotId,
                                            spotClear ? "cleared" : "not cleared", cleared, seconds,
-                                           _battle && _battle->expeditionInfo ? std::max(_battle->expeditionInfo->CurHp, 0.0f) : 0.0f));
+                                           _battle && _battle->expeditionInfo ? _battle->expeditionInfo->HpLeft() : 0.0f));
     return lines;
 }
 

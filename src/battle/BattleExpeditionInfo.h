@@ -30,6 +30,8 @@ public:
     float maxHp = 0.0f;
     float hpDecrease = 0.0f;
     float CurHp = 0.0f;
+    // HP as the HUD and the reports show it: the killing blow may take CurHp below 0.
+    float HpLeft() const { return CurHp > 0.0f ? CurHp : 0.0f; }
     float staminaTick = 0.0f;
     float CurShield = 0.0f;
     float MaxShield = 0.0f;

@@ -74,7 +74,7 @@ std::string CampaignPlayer::Expedition::Line() const {
     std::string items;
     for (const auto& [id, count] : loot) items += Engine::TextFormat::Of(" {0}x{1}", id, count);
     return Engine::TextFormat::Of("expedition {0}: spot {1} {2}, rooms {3}, {4:F1} s, HP {5:F0}/{6:F0}, loot{7}", number,
-                                  spot, result, rooms, gameSeconds, std::max(hpLeft, 0.0f), maxHp, items.empty() ? " none" : items);
+                                  spot, result, rooms, gameSeconds, hpLeft, maxHp, items.empty() ? " none" : items);
 }
 
 std::string CampaignPlayer::NextLevelUp() const {
@@ -200,7 +200,7 @@ void CampaignPlayer::OnStateChange(BattleState previous, BattleState next) {
     if (next == BattleState::Rebirth) _defeated = false;
     if (next == BattleState::Ready && previous != BattleState::Rebirth) _current.rooms = battle->CurrentRoomNumber;
     if (battle->expeditionInfo) {
-        _current.hpLeft = battle->expeditionInfo->CurHp;
+        _current.hpLeft = battle->expeditionInfo->HpLeft();
         _current.maxHp = battle->expeditionInfo->maxHp;
     }
 }

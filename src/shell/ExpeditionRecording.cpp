@@ -101,7 +101,7 @@ Save::RunRecord ExpeditionRecording::EndRecord() const {
     run.damageDealt = _damageDealt;
     if (const BattleExpeditionInfo* party = _battle.expeditionInfo.get()) {
         run.damageTaken = party->damageTaken;
-        run.hpLeft = std::max(0.0f, party->CurHp); // HP may end below 0
+        run.hpLeft = party->HpLeft();
     }
     if (_battle.battleSave)
         for (const auto& [id, count] : _battle.battleSave->battleInventory.items)
