@@ -23,10 +23,10 @@
 namespace Korvane {
 
 namespace {
-std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", value < 1.0f ? 0.0f : std::floor(value)); }
-// The whole number Whole() shows: a text is formatted again only when one of its numbers changes
-// (every frame of a fight would otherwise format the same figures).
+// The whole number a figure shows (below 1 shows 0): a text is formatted again only when one of
+// its numbers changes (every frame of a fight would otherwise format the same figures).
 long long Shown(float value) { return value < 1.0f ? 0 : static_cast<long long>(std::floor(value)); }
+std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", static_cast<float>(Shown(value))); }
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
