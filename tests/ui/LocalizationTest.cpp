@@ -84,6 +84,38 @@ TEST_F(LocalizationTest, DamagedTablesNameFileLineAndColumn) {
     EXPECT_EQ(Localization::Get("A"), "첫");
 }
 
+// The reader decodes cells where they are written: a cell that shrinks (quotes, line breaks)
+// must not spill into its neighbours, and line numbers still count the lines inside quotes.
+TEST_F(LocalizationTest, QuotedAndEscapedCellsLeaveTheirNeighboursWhole) {
+    Localization::LoadTable("Odd.csv", "\xEF\xBB\xBFKey,Korean,English\r\n"
+                                       "A,\"x\"\"y\"\"z\"\"\",\"1\\n2\"\r\n"
+                                       "B,\"두\n줄\",after\r\n"
+                                       "\n"
+                                       "C,\"q\"tail,\\n\n"
+                                       ",orphan,row\n");
+    EXPECT_EQ(Localization::Get("A"), "x\"y\"z\"");
+    EXPECT_EQ(Localization::Get("B"), "두\n줄");
+    EXPECT_EQ(Localization::Get("C"), "qtail");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Odd.csv:7:1: a row without a key")) << "the line break in B counts";
+    Localization::SetLanguage("English");
+    EXPECT_EQ(Localization::Get("A"), "1\n2");
+    EXPECT_EQ(Localization::Get("B"), "after");
+    EXPECT_EQ(Localization::Get("C"), "\n");
+    EXPECT_EQ(Localization::Keys(), (std::vector<std::string>{"A", "B", "C"}));
+
+    // A language named twice takes its later column; a short row keeps what it has.
+    Localization::Clear();
+    Localization::LoadTable("Twice.csv", "Key,English,English\nFull,early,late\nShort,only\n");
+    EXPECT_EQ(Localization::Get("Full"), "late");
+    EXPECT_EQ(Localization::Get("Short"), "only");
+    // A later table's new language leaves the earlier keys without it, not broken.
+    Localization::LoadTable("More.csv", "Key,Korean\nOther,다른\n");
+    ASSERT_TRUE(Localization::SetLanguage("Korean"));
+    EXPECT_EQ(Localization::Find("Full"), std::nullopt);
+    EXPECT_EQ(Localization::Get("Full"), "late");
+    EXPECT_EQ(Localization::Get("Other"), "다른");
+}
+
 TEST_F(LocalizationTest, LocalizedTextsFollowLanguageAndLargeText) {
     Localization::LoadTable("T.csv", kTable);
     auto* canvas = World::Instance().Create<Canvas>();

@@ -1,7 +1,9 @@
 #include "engine/ui/Localization.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <set>
 #include <unordered_map>
@@ -13,11 +15,27 @@
 namespace Engine {
 namespace {
 
+// One table file as read. Its cells are decoded inside its own copy of the text (a decoded cell
+// is never longer than as written), so every key and text is a view into `text` and a table
+// costs a handful of allocations however many rows it has.
+struct Table {
+    std::string file;
+    std::string text;
+    std::vector<int> slotOfLanguage; // by language index; -1 when the header has no column for it
+    size_t slots = 0;                // the distinct languages of the header
+    std::vector<std::string_view> cells; // `slots` texts for each row kept
+};
+
+struct Entry {
+    uint32_t table;
+    uint32_t row;
+};
+
 struct State {
     bool loaded = false;
     std::vector<std::string> languages;
-    std::unordered_map<std::string, std::vector<std::string>> texts; // key -> one text per language
-    std::unordered_map<std::string, std::string> keyFile;
+    std::deque<Table> tables; // a deque: the texts stay where they are as tables are added
+    std::unordered_map<std::string_view, Entry> texts; // key (a view into its table) -> its row
     std::string current;
     bool largeText = false;
     int revision = 0;
@@ -35,69 +53,156 @@ void EnsureLoaded() {
     if (!S().loaded) Localization::Load();
 }
 
-std::string Unescape(std::string_view cell) {
-    std::string out;
-    out.reserve(cell.size());
-    for (size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(cell[i]);
-        }
-    }
-    return out;
+// The text of `entry` in language `language`; empty when its table has none.
+std::string_view TextOf(const State& s, Entry entry, size_t language) {
+    const Table& t = s.tables[entry.table];
+    if (language >= t.slotOfLanguage.size() || t.slotOfLanguage[language] < 0) return {};
+    return t.cells[entry.row * t.slots + static_cast<size_t>(t.slotOfLanguage[language])];
 }
 
-struct Row {
+// Turns the two characters \n of a cell into a line break, in place.
+std::string_view UnescapeInPlace(std::string_view cell) {
+    const size_t first = cell.find("\\n");
+    if (first == std::string_view::npos) return cell;
+    char* const out = const_cast<char*>(cell.data()); // the cell lies in its table's own text
+    size_t w = first;
+    for (size_t i = first; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+            out[w++] = '\n';
+            ++i;
+        } else {
+            out[w++] = cell[i];
+        }
+    }
+    return {out, w};
+}
+
+struct CsvRow {
     int line;
-    std::vector<std::string> cells;
+    size_t first; // index of its first cell in Csv::cells
+    size_t count;
 };
 
+struct Csv {
+    std::vector<std::string_view> cells;
+    std::vector<CsvRow> rows;
+};
+
+std::string Where(std::string_view file, int line) {
+    return "Localization " + std::string(file) + ":" + std::to_string(line);
+}
+
 // Splits CSV text into rows of cells: quoted cells may hold commas, quotes ("") and line breaks.
-bool ParseCsv(std::string_view file, std::string_view text, std::vector<Row>& rows) {
+// A cell is decoded where it is written in `text`, and the cells are views into `text`.
+bool ParseCsv(std::string_view file, std::string& text, Csv& csv) {
+    char* const base = text.data();
+    const size_t n = text.size();
     size_t i = 0;
     int line = 1;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3; // byte order mark
-    while (i < text.size()) {
-        Row row{line, {}};
-        std::string cell;
-        bool rowDone = false;
-        while (!rowDone) {
-            cell.clear();
-            if (i < text.size() && text[i] == '"') {
+    size_t lineStart = 0; // where the line being read begins, for the column of a fault
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3; // byte order mark
+    auto endsCell = [](char c) { return c == ',' || c == '\n' || c == '\r'; };
+    while (i < n) {
+        CsvRow row{line, csv.cells.size(), 0};
+        for (;;) {
+            const size_t start = i;
+            size_t w = i;
+            if (i < n && base[i] == '"') {
                 const int startLine = line;
-                const size_t startCol = i;
+                const size_t startLineStart = lineStart;
                 ++i;
                 bool closed = false;
-                while (i < text.size()) {
-                    if (text[i] == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') { cell.push_back('"'); i += 2; continue; }
+                while (i < n) {
+                    if (base[i] == '"') {
+                        if (i + 1 < n && base[i + 1] == '"') { base[w++] = '"'; i += 2; continue; }
                         ++i;
                         closed = true;
                         break;
                     }
-                    if (text[i] == '\n') ++line;
-                    cell.push_back(text[i++]);
+                    if (base[i] == '\n') ++line, lineStart = i + 1;
+                    base[w++] = base[i++];
                 }
                 if (!closed) {
-                    const size_t lineStart = text.rfind('\n', startCol);
-                    const size_t col = startCol - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-                    Log::Error("Localization " + std::string(file) + ":" + std::to_string(startLine) + ":" +
-                               std::to_string(col) + ": quoted cell is never closed; the rest of the file is skipped");
+                    Log::Error(Where(file, startLine) + ":" + std::to_string(start - startLineStart + 1) +
+                               ": quoted cell is never closed; the rest of the file is skipped");
                     return false;
                 }
+                while (i < n && !endsCell(base[i])) base[w++] = base[i++];
+            } else {
+                while (i < n && !endsCell(base[i])) ++i; // nothing to move: the cell is as written
+                w = i;
             }
-            while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') cell.push_back(text[i++]);
-            row.cells.push_back(cell);
-            if (i < text.size() && text[i] == ',') { ++i; continue; }
-            if (i < text.size() && text[i] == '\r') ++i;
-            if (i < text.size() && text[i] == '\n') { ++i; ++line; }
-            rowDone = true;
+            csv.cells.emplace_back(base + start, w - start);
+            ++row.count;
+            if (i < n && base[i] == ',') { ++i; continue; }
+            if (i < n && base[i] == '\r') ++i;
+            if (i < n && base[i] == '\n') ++i, ++line, lineStart = i;
+            break;
         }
-        const bool blank = row.cells.size() == 1 && row.cells[0].empty();
-        if (!blank) rows.push_back(std::move(row));
+        const bool blank = row.count == 1 && csv.cells.back().empty();
+        if (blank) csv.cells.pop_back();
+        else csv.rows.push_back(row);
     }
+    return true;
+}
+
+// Adds one table read from `text`; errors name the file, the line and the column.
+bool ReadTable(std::string_view fileName, std::string text) {
+    State& s = S();
+    s.loaded = true;
+    const uint32_t tableIndex = static_cast<uint32_t>(s.tables.size());
+    Table& t = s.tables.emplace_back();
+    t.file = std::string(fileName);
+    t.text = std::move(text);
+    Csv csv;
+    csv.cells.reserve(t.text.size() / 16);
+    csv.rows.reserve(t.text.size() / 48);
+    ParseCsv(fileName, t.text, csv);
+    const auto cell = [&](const CsvRow& row, size_t c) { return csv.cells[row.first + c]; };
+    if (csv.rows.empty() || csv.rows[0].count < 2 || cell(csv.rows[0], 0) != "Key") {
+        s.tables.pop_back();
+        Log::Error("Localization " + std::string(fileName) + ":1:1: the header must be Key,<language>,...");
+        return false;
+    }
+    const CsvRow& header = csv.rows[0];
+    // Columns map onto the known languages; a new language gets a column of its own. A language
+    // named twice takes the later column.
+    std::vector<size_t> slotOfColumn;
+    for (size_t c = 1; c < header.count; ++c) {
+        const std::string_view lang = cell(header, c);
+        auto it = std::find(s.languages.begin(), s.languages.end(), lang);
+        if (it == s.languages.end()) it = s.languages.emplace(s.languages.end(), lang);
+        const size_t language = static_cast<size_t>(it - s.languages.begin());
+        if (t.slotOfLanguage.size() <= language) t.slotOfLanguage.resize(language + 1, -1);
+        if (t.slotOfLanguage[language] < 0) t.slotOfLanguage[language] = static_cast<int>(t.slots++);
+        slotOfColumn.push_back(static_cast<size_t>(t.slotOfLanguage[language]));
+    }
+    if (s.current.empty()) s.current = s.languages.front();
+    t.cells.reserve((csv.rows.size() - 1) * t.slots);
+    s.texts.reserve(s.texts.size() + csv.rows.size());
+    uint32_t rowIndex = 0;
+    for (size_t r = 1; r < csv.rows.size(); ++r) {
+        const CsvRow& row = csv.rows[r];
+        const std::string_view key = cell(row, 0);
+        if (key.empty()) {
+            Log::Error(Where(fileName, row.line) + ":1: a row without a key is skipped");
+            continue;
+        }
+        if (auto prior = s.texts.find(key); prior != s.texts.end()) {
+            Log::Error(Where(fileName, row.line) + ":1: key \"" + std::string(key) + "\" is already defined in " +
+                       s.tables[prior->second.table].file + "; this row is skipped");
+            continue;
+        }
+        if (row.count != header.count)
+            Log::Error(Where(fileName, row.line) + ": " + std::to_string(row.count) + " cells where the header has " +
+                       std::to_string(header.count));
+        const size_t at = t.cells.size();
+        t.cells.resize(at + t.slots);
+        for (size_t c = 1; c < row.count && c - 1 < slotOfColumn.size(); ++c)
+            t.cells[at + slotOfColumn[c - 1]] = UnescapeInPlace(cell(row, c));
+        s.texts.emplace(key, Entry{tableIndex, rowIndex++});
+    }
+    ++s.revision;
     return true;
 }
 
@@ -116,7 +221,7 @@ void Localization::Load() {
     for (const auto& file : files) {
         auto text = Assets::ReadFile(file);
         if (!text) Log::Error("Localization: cannot read " + file.string());
-        else LoadTable(file.filename().string(), *text);
+        else ReadTable(file.filename().string(), std::move(*text));
     }
     if (s.current.empty() && !s.languages.empty()) {
         const std::string stored = Preferences::GetString(Prefs_Language);
@@ -126,49 +231,7 @@ void Localization::Load() {
 }
 
 bool Localization::LoadTable(std::string_view fileName, std::string_view text) {
-    State& s = S();
-    s.loaded = true;
-    std::vector<Row> rows;
-    ParseCsv(fileName, text, rows);
-    if (rows.empty() || rows[0].cells.size() < 2 || rows[0].cells[0] != "Key") {
-        Log::Error("Localization " + std::string(fileName) + ":1:1: the header must be Key,<language>,...");
-        return false;
-    }
-    // Columns map onto the known languages; a new language gets a column of its own.
-    std::vector<size_t> column;
-    for (size_t c = 1; c < rows[0].cells.size(); ++c) {
-        const std::string& lang = rows[0].cells[c];
-        auto it = std::find(s.languages.begin(), s.languages.end(), lang);
-        if (it == s.languages.end()) {
-            s.languages.push_back(lang);
-            for (auto& [key, list] : s.texts) list.resize(s.languages.size());
-            it = s.languages.end() - 1;
-        }
-        column.push_back(static_cast<size_t>(it - s.languages.begin()));
-    }
-    if (s.current.empty()) s.current = s.languages.front();
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        const std::string where = "Localization " + std::string(fileName) + ":" + std::to_string(row.line);
-        const std::string& key = row.cells[0];
-        if (key.empty()) {
-            Log::Error(where + ":1: a row without a key is skipped");
-            continue;
-        }
-        if (auto prior = s.keyFile.find(key); prior != s.keyFile.end()) {
-            Log::Error(where + ":1: key \"" + key + "\" is already defined in " + prior->second + "; this row is skipped");
-            continue;
-        }
-        if (row.cells.size() != rows[0].cells.size())
-            Log::Error(where + ": " + std::to_string(row.cells.size()) + " cells where the header has " +
-                       std::to_string(rows[0].cells.size()));
-        std::vector<std::string> list(s.languages.size());
-        for (size_t c = 1; c < row.cells.size() && c - 1 < column.size(); ++c) list[column[c - 1]] = Unescape(row.cells[c]);
-        s.texts.emplace(key, std::move(list));
-        s.keyFile.emplace(key, std::string(fileName));
-    }
-    ++s.revision;
-    return true;
+    return ReadTable(fileName, std::string(text));
 }
 
 void Localization::Clear() {
@@ -237,13 +300,14 @@ const std::string& Localization::UseSystemLanguage() {
 
 bool Localization::HasKey(std::string_view key) {
     EnsureLoaded();
-    return S().texts.count(std::string(key)) > 0;
+    return S().texts.count(key) > 0;
 }
 
 std::vector<std::string> Localization::Keys() {
     EnsureLoaded();
     std::vector<std::string> keys;
-    for (const auto& [key, texts] : S().texts) keys.push_back(key);
+    keys.reserve(S().texts.size());
+    for (const auto& [key, entry] : S().texts) keys.emplace_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -251,12 +315,12 @@ std::vector<std::string> Localization::Keys() {
 std::optional<std::string> Localization::Find(std::string_view key) {
     EnsureLoaded();
     State& s = S();
-    auto it = s.texts.find(std::string(key));
+    auto it = s.texts.find(key);
     if (it == s.texts.end()) return std::nullopt;
     auto lang = std::find(s.languages.begin(), s.languages.end(), s.current);
-    const size_t index = static_cast<size_t>(lang - s.languages.begin());
-    if (index >= it->second.size() || it->second[index].empty()) return std::nullopt;
-    return it->second[index];
+    const std::string_view text = TextOf(s, it->second, static_cast<size_t>(lang - s.languages.begin()));
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
 }
 
 std::string Localization::Get(std::string_view key) { return ApplyParameters(GetRaw(key)); }
@@ -272,8 +336,8 @@ std::string Localization::GetRaw(std::string_view key) {
         return k;
     }
     if (first) Log::Error("Localization: key \"" + k + "\" has no " + s.current + " text");
-    for (const std::string& other : it->second)
-        if (!other.empty()) return other;
+    for (size_t language = 0; language < s.languages.size(); ++language)
+        if (const std::string_view other = TextOf(s, it->second, language); !other.empty()) return std::string(other);
     return k;
 }
 
