@@ -33,7 +33,7 @@ SoundTestPlayer* SoundTestPlayer::Start() {
 }
 
 SoundTestPlayer::Kind SoundTestPlayer::KindOf(const std::string& name) {
-    const auto& clips = AudioClipLibrary::Instance();
+    auto& clips = AudioClipLibrary::Instance();
     if (clips.IsMusic(name)) return Kind::Music;
     const Engine::SynthRecipe* recipe = clips.Recipe(name);
     return recipe && recipe->loop ? Kind::Loop : Kind::Effect;

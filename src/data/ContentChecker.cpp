@@ -145,6 +145,7 @@ void ContentChecker::CheckSounds() {
     Engine::LogCapture capture; // the faults are reported below, with their places
     Engine::AudioClipLibrary clips;
     clips.LoadCatalogue();
+    clips.ReadEveryRecipe(); // the game reads a recipe when it first plays it; a check reads all
     const std::string missing = "\" has no clip (no recipe in Sound/Effects.json, no music file Sound/....mid)";
     for (const SoundReference& ref : SoundReferences::InAssets(Engine::Assets::Root()))
         if (!clips.Contains(ref.name)) Problem(ref.file, ref.line, ref.column, "the sound \"" + ref.name + missing);

@@ -1,9 +1,9 @@
 #include "engine/AudioClipLibrary.h"
 
 #include "engine/Assets.h"
+#include "engine/JsonOutline.h"
 #include "engine/Log.h"
 #include "engine/MidiFileInfo.h"
-#include "engine/SynthRecipeReader.h"
 #include "engine/TextFormat.h"
 
 namespace Engine {
@@ -22,31 +22,113 @@ void AudioClipLibrary::LoadCatalogue() {
     if (_loaded) return;
     _loaded = true;
     if (auto text = Assets::LoadText(EffectsAsset, {".json"})) {
-        std::vector<std::string> errors;
-        for (SynthRecipe& r : SynthRecipeReader::Parse(*text, std::string(EffectsAsset) + ".json", errors))
-            AddRecipe(std::move(r));
-        for (std::string& e : errors) Problem(std::move(e));
+        LoadEffects(std::move(*text));
     } else {
         Problem(std::string("No effect recipes: ") + EffectsAsset + ".json cannot be read");
     }
-    const std::filesystem::path folder = Assets::Root() / "Sound";
+    LoadMusicNames();
+}
+
+// A music file's name is its path from the assets folder with both made canonical, as
+// std::filesystem::relative gives it; the two folders are made canonical once rather than
+// for every file (each costs a look at every folder on the way), which gives the same for a
+// file below them that is no link.
+void AudioClipLibrary::LoadMusicNames() {
+    namespace fs = std::filesystem;
+    const fs::path folder = Assets::Root() / "Sound";
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path canonicalRoot = fs::weakly_canonical(Assets::Root(), ec);
+    const fs::path canonicalFolder = ec ? fs::path() : fs::weakly_canonical(folder, ec);
+    const bool canonical = !ec;
+    ec.clear();
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != MusicExtension) continue;
-        std::filesystem::path relative = std::filesystem::relative(it->path(), Assets::Root(), ec);
+        fs::path relative =
+            canonical && !it->is_symlink()
+                ? (canonicalFolder / it->path().lexically_relative(folder)).lexically_relative(canonicalRoot)
+                : fs::relative(it->path(), Assets::Root(), ec);
         relative.replace_extension();
         _music.emplace(relative.generic_string(), it->path());
     }
 }
 
-void AudioClipLibrary::AddRecipe(SynthRecipe recipe) {
+std::string AudioClipLibrary::EffectsFile() { return std::string(EffectsAsset) + ".json"; }
+
+void AudioClipLibrary::LoadEffects(std::string text) {
+    std::vector<std::string> errors;
+    JsonOutline outline;
+    const JsonOutline::Member* sounds = outline.Read(text, {"instruments", "sounds"}) ? outline.Last("sounds") : nullptr;
+    if (!sounds || sounds->kind != JsonOutline::Kind::Object) {
+        // Damaged as a whole, or not plain enough to read a part at a time: read it all now, and
+        // the reader says what is wrong.
+        for (SynthRecipe& r : SynthRecipeReader::Parse(text, EffectsFile(), errors)) AddRecipe(std::move(r));
+    } else {
+        auto span = [&](std::string_view part) { return Span{static_cast<size_t>(part.data() - text.data()), part.size()}; };
+        // The instruments are read with the first recipe (so their faults come first, as always).
+        const JsonOutline::Member* instruments = outline.Last("instruments");
+        _instrumentsUnread = instruments && instruments->kind == JsonOutline::Kind::Object;
+        if (_instrumentsUnread) _instrumentsSpan = span(instruments->value);
+        // A name written twice keeps its last recipe, as a parser keeps the last of a key.
+        for (const JsonOutline::Member& sound : sounds->members) _unread.insert_or_assign(sound.key, span(sound.value));
+        _effects = std::move(text);
+        if (_unread.empty()) ReadInstruments(); // no recipe will ask for them: their faults are told now
+        // A clip added before the catalogue was learnt meets its recipe now, as it always did, so
+        // a clip held is never of an unread name.
+        std::vector<std::string> held;
+        for (const auto& [name, clip] : _clips)
+            if (_unread.count(name)) held.push_back(name);
+        for (const std::string& name : held) ReadUnread(name);
+    }
+    for (std::string& e : errors) Problem(std::move(e));
+}
+
+void AudioClipLibrary::ReadUnread(std::string_view name) {
+    if (_unread.empty()) return;
+    auto it = _unread.find(name);
+    if (it == _unread.end()) return;
+    const std::string key = it->first;
+    const Span span = it->second;
+    _unread.erase(it);
+    ReadInstruments();
+    std::vector<std::string> errors;
+    auto recipe = SynthRecipeReader::ParseSound(key, std::string_view(_effects).substr(span.at, span.size), _instruments,
+                                                EffectsFile(), errors);
+    if (recipe) Store(std::move(*recipe));
+    for (std::string& e : errors) Problem(std::move(e));
+    if (_unread.empty()) {
+        _effects = std::string();
+        _instruments.clear();
+    }
+}
+
+void AudioClipLibrary::ReadInstruments() {
+    if (!_instrumentsUnread) return;
+    _instrumentsUnread = false;
+    std::vector<std::string> errors;
+    _instruments = SynthRecipeReader::ParseInstruments(
+        std::string_view(_effects).substr(_instrumentsSpan.at, _instrumentsSpan.size), EffectsFile(), errors);
+    for (std::string& e : errors) Problem(std::move(e));
+}
+
+void AudioClipLibrary::ReadEveryRecipe() {
+    ReadInstruments();
+    while (!_unread.empty()) ReadUnread(std::string(_unread.begin()->first));
+}
+
+void AudioClipLibrary::Store(SynthRecipe recipe) {
     _clips.erase(recipe.name);
     std::string name = recipe.name;
     _recipes.insert_or_assign(std::move(name), std::move(recipe));
 }
 
+void AudioClipLibrary::AddRecipe(SynthRecipe recipe) {
+    ReadUnread(recipe.name);
+    Store(std::move(recipe));
+}
+
 void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
+    ReadUnread(clip->name);
     _clips[clip->name] = std::move(clip);
 }
 
@@ -78,7 +160,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Make(const std::string& name)
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) {
-    if (auto it = _clips.find(name); it != _clips.end()) return it->second;
+    if (auto it = _clips.find(name); it != _clips.end()) return it->second; // never an unread name
+    ReadUnread(name);
     const std::string key(name);
     if (auto clip = Make(key)) {
         _clips.emplace(key, clip);
@@ -91,18 +174,22 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
-bool AudioClipLibrary::Contains(std::string_view name) const {
-    return _clips.find(name) != _clips.end() || _recipes.find(name) != _recipes.end() || IsMusic(name);
+bool AudioClipLibrary::Contains(std::string_view name) {
+    if (_clips.find(name) != _clips.end()) return true;
+    ReadUnread(name);
+    return _recipes.find(name) != _recipes.end() || IsMusic(name);
 }
 
 bool AudioClipLibrary::IsMusic(std::string_view name) const { return _music.find(name) != _music.end(); }
 
-const SynthRecipe* AudioClipLibrary::Recipe(std::string_view name) const {
+const SynthRecipe* AudioClipLibrary::Recipe(std::string_view name) {
+    ReadUnread(name);
     auto it = _recipes.find(name);
     return it == _recipes.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> AudioClipLibrary::Names() const {
+std::vector<std::string> AudioClipLibrary::Names() {
+    ReadEveryRecipe();
     std::map<std::string, int, std::less<>> all;
     for (const auto& [name, r] : _recipes) all[name];
     for (const auto& [name, path] : _music) all[name];
@@ -114,6 +201,10 @@ std::vector<std::string> AudioClipLibrary::Names() const {
 
 void AudioClipLibrary::Clear() {
     _loaded = false;
+    _effects.clear();
+    _unread.clear();
+    _instrumentsUnread = false;
+    _instruments.clear();
     _recipes.clear();
     _music.clear();
     _clips.clear();

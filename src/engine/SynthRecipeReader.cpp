@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 namespace Engine {
@@ -105,7 +104,7 @@ void ReadNotes(const json& list, bool pitched, std::vector<SynthNote>& notes) {
     }
 }
 
-SynthRecipe ReadSound(const std::string& name, const json& node, const std::map<std::string, SynthInstrument>& named) {
+SynthRecipe ReadSound(const std::string& name, const json& node, const SynthRecipeReader::Instruments& named) {
     if (!node.is_object()) throw RecipeError("a sound is an object");
     SynthRecipe r;
     r.name = name;
@@ -131,6 +130,32 @@ SynthRecipe ReadSound(const std::string& name, const json& node, const std::map<
     }
     r.length = Number(node, "length", end, 0.001f, 600.0f);
     return r;
+}
+
+std::string Prefix(std::string_view source) { return std::string(source) + ": "; }
+
+SynthRecipeReader::Instruments ReadInstruments(const json& node, const std::string& prefix,
+                                               std::vector<std::string>& errors) {
+    SynthRecipeReader::Instruments named;
+    for (const auto& [name, instrument] : node.items()) {
+        try {
+            named[name] = ReadInstrument(instrument);
+        } catch (const std::exception& e) {
+            errors.push_back(prefix + "instrument \"" + name + "\": " + e.what());
+        }
+    }
+    return named;
+}
+
+std::optional<SynthRecipe> TryReadSound(const std::string& name, const json& node,
+                                        const SynthRecipeReader::Instruments& named, const std::string& prefix,
+                                        std::vector<std::string>& errors) {
+    try {
+        return ReadSound(name, node, named);
+    } catch (const std::exception& e) {
+        errors.push_back(prefix + "sound \"" + name + "\": " + e.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -160,33 +185,43 @@ int SynthRecipeReader::NoteNumber(std::string_view name) {
 std::vector<SynthRecipe> SynthRecipeReader::Parse(std::string_view text, std::string_view source,
                                                   std::vector<std::string>& errors) {
     std::vector<SynthRecipe> recipes;
-    const std::string prefix = std::string(source) + ": ";
+    const std::string prefix = Prefix(source);
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         errors.push_back(prefix + "is not a JSON object");
         return recipes;
     }
-    std::map<std::string, SynthInstrument> named;
+    Instruments named;
     if (root.contains("instruments") && root.at("instruments").is_object())
-        for (const auto& [name, node] : root.at("instruments").items()) {
-            try {
-                named[name] = ReadInstrument(node);
-            } catch (const std::exception& e) {
-                errors.push_back(prefix + "instrument \"" + name + "\": " + e.what());
-            }
-        }
+        named = ReadInstruments(root.at("instruments"), prefix, errors);
     if (!root.contains("sounds") || !root.at("sounds").is_object()) {
         errors.push_back(prefix + "has no \"sounds\" object");
         return recipes;
     }
-    for (const auto& [name, node] : root.at("sounds").items()) {
-        try {
-            recipes.push_back(ReadSound(name, node, named));
-        } catch (const std::exception& e) {
-            errors.push_back(prefix + "sound \"" + name + "\": " + e.what());
-        }
-    }
+    for (const auto& [name, node] : root.at("sounds").items())
+        if (auto recipe = TryReadSound(name, node, named, prefix, errors)) recipes.push_back(std::move(*recipe));
     return recipes;
+}
+
+SynthRecipeReader::Instruments SynthRecipeReader::ParseInstruments(std::string_view text, std::string_view source,
+                                                                   std::vector<std::string>& errors) {
+    const json node = json::parse(text, nullptr, false);
+    if (!node.is_object()) {
+        errors.push_back(Prefix(source) + "\"instruments\" is not a JSON object");
+        return {};
+    }
+    return ReadInstruments(node, Prefix(source), errors);
+}
+
+std::optional<SynthRecipe> SynthRecipeReader::ParseSound(const std::string& name, std::string_view text,
+                                                         const Instruments& named, std::string_view source,
+                                                         std::vector<std::string>& errors) {
+    const json node = json::parse(text, nullptr, false);
+    if (node.is_discarded()) {
+        errors.push_back(Prefix(source) + "sound \"" + name + "\": is not JSON");
+        return std::nullopt;
+    }
+    return TryReadSound(name, node, named, Prefix(source), errors);
 }
 
 } // namespace Engine

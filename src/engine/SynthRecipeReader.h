@@ -14,6 +14,8 @@
 // higher and "fade" times as loud as the one before. A sound: "parts", "peak" (default 0.8),
 // "loop", and "length" in seconds (default: until the last release ends).
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,16 @@ public:
     // the sound it spoils is left out, the others are kept.
     static std::vector<SynthRecipe> Parse(std::string_view json, std::string_view source,
                                           std::vector<std::string>& errors);
+
+    // The same, a part at a time (the texts as JsonOutline finds them in the file): the named
+    // instruments of the "instruments" object, and one sound of "sounds" by its name. Faults read
+    // as Parse words them.
+    using Instruments = std::map<std::string, SynthInstrument>;
+    static Instruments ParseInstruments(std::string_view json, std::string_view source,
+                                        std::vector<std::string>& errors);
+    static std::optional<SynthRecipe> ParseSound(const std::string& name, std::string_view json,
+                                                 const Instruments& named, std::string_view source,
+                                                 std::vector<std::string>& errors);
     // A note name ("C4" = 60, "F#3", "Bb5") or a MIDI number as text; -1 when it is neither.
     static int NoteNumber(std::string_view name);
 };
