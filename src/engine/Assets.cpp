@@ -1,8 +1,11 @@
 #include "engine/Assets.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/Log.h"
 
@@ -61,11 +64,24 @@ bool Assets::Exists(std::string_view assetPath, std::initializer_list<std::strin
 }
 
 std::optional<std::string> Assets::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read straight into the string, the whole file at once where its size is known (a stream
+    // reads it in small pieces and copies it twice); a file that gives no size is read to its end.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    std::string text(sized ? static_cast<size_t>(info.st_size) + 1 : 4096, '\0'); // +1: the end shows at once
+    size_t size = 0;
+    for (;;) {
+        if (size == text.size()) text.resize(text.size() * 2);
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break; // the end, or a fault: what was read is the text, as a stream gives it
+        size += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(size);
+    return text;
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view assetPath,

@@ -64,14 +64,14 @@ void AudioClipLibrary::LoadEffects(std::string text) {
         for (SynthRecipe& r : SynthRecipeReader::Parse(text, EffectsFile(), errors)) AddRecipe(std::move(r));
     } else {
         auto span = [&](std::string_view part) { return Span{static_cast<size_t>(part.data() - text.data()), part.size()}; };
-        // The instruments are read with the first recipe (so their faults come first, as always).
+        // A name written twice keeps its last text, as a parser keeps the last of a key.
         const JsonOutline::Member* instruments = outline.Last("instruments");
-        _instrumentsUnread = instruments && instruments->kind == JsonOutline::Kind::Object;
-        if (_instrumentsUnread) _instrumentsSpan = span(instruments->value);
-        // A name written twice keeps its last recipe, as a parser keeps the last of a key.
+        if (instruments && instruments->kind == JsonOutline::Kind::Object)
+            for (const JsonOutline::Member& in : instruments->members)
+                _unreadInstruments.insert_or_assign(in.key, span(in.value));
         for (const JsonOutline::Member& sound : sounds->members) _unread.insert_or_assign(sound.key, span(sound.value));
         _effects = std::move(text);
-        if (_unread.empty()) ReadInstruments(); // no recipe will ask for them: their faults are told now
+        if (_unread.empty()) ReadEveryRecipe(); // no sound will ask for the instruments: their faults are told now
         // A clip added before the catalogue was learnt meets its recipe now, as it always did, so
         // a clip held is never of an unread name.
         std::vector<std::string> held;
@@ -89,30 +89,41 @@ void AudioClipLibrary::ReadUnread(std::string_view name) {
     const std::string key = it->first;
     const Span span = it->second;
     _unread.erase(it);
-    ReadInstruments();
     std::vector<std::string> errors;
-    auto recipe = SynthRecipeReader::ParseSound(key, std::string_view(_effects).substr(span.at, span.size), _instruments,
-                                                EffectsFile(), errors);
+    auto recipe = SynthRecipeReader::ParseSound(
+        key, std::string_view(_effects).substr(span.at, span.size),
+        [this](const std::string& instrument) { return Instrument(instrument); }, EffectsFile(), errors);
     if (recipe) Store(std::move(*recipe));
     for (std::string& e : errors) Problem(std::move(e));
-    if (_unread.empty()) {
-        _effects = std::string();
-        _instruments.clear();
-    }
+    ForgetTheFileWhenRead();
 }
 
-void AudioClipLibrary::ReadInstruments() {
-    if (!_instrumentsUnread) return;
-    _instrumentsUnread = false;
+// A named instrument, read the first time a sound plays it (its fault is told then).
+const SynthInstrument* AudioClipLibrary::Instrument(const std::string& name) {
+    if (auto known = _instruments.find(name); known != _instruments.end()) return &known->second;
+    auto it = _unreadInstruments.find(name);
+    if (it == _unreadInstruments.end()) return nullptr;
+    const Span span = it->second;
+    _unreadInstruments.erase(it);
     std::vector<std::string> errors;
-    _instruments = SynthRecipeReader::ParseInstruments(
-        std::string_view(_effects).substr(_instrumentsSpan.at, _instrumentsSpan.size), EffectsFile(), errors);
+    auto instrument =
+        SynthRecipeReader::ParseInstrument(name, std::string_view(_effects).substr(span.at, span.size), EffectsFile(), errors);
     for (std::string& e : errors) Problem(std::move(e));
+    return instrument ? &_instruments.emplace(name, *instrument).first->second : nullptr;
 }
 
+void AudioClipLibrary::ForgetTheFileWhenRead() {
+    if (!_unread.empty() || !_unreadInstruments.empty()) return;
+    _effects = std::string();
+    _instruments.clear();
+}
+
+// Instruments first, then sounds, each in name order: the faults come as reading the file whole
+// gives them.
 void AudioClipLibrary::ReadEveryRecipe() {
-    ReadInstruments();
+    while (!_unreadInstruments.empty()) Instrument(std::string(_unreadInstruments.begin()->first));
     while (!_unread.empty()) ReadUnread(std::string(_unread.begin()->first));
+    ForgetTheFileWhenRead();
 }
 
 void AudioClipLibrary::Store(SynthRecipe recipe) {
@@ -203,7 +214,7 @@ void AudioClipLibrary::Clear() {
     _loaded = false;
     _effects.clear();
     _unread.clear();
-    _instrumentsUnread = false;
+    _unreadInstruments.clear();
     _instruments.clear();
     _recipes.clear();
     _music.clear();

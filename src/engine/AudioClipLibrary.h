@@ -28,8 +28,8 @@ public:
     // Learns every clip name under the assets' Sound folder; a second call does nothing. Each
     // fault is logged as an error and kept in Problems(); the clips it does not touch still play.
     // A fault of the effects file as a whole is found here; a damaged recipe when its name is
-    // first used (it is then no clip, as if it had never been written), a damaged instrument with
-    // the first recipe read.
+    // first used (it is then no clip, as if it had never been written), a damaged instrument when
+    // a sound first plays it (an instrument no sound plays, only by ReadEveryRecipe).
     void LoadCatalogue();
     // Reads every recipe not read yet, so each damaged one is in Problems() (a data check).
     void ReadEveryRecipe();
@@ -53,7 +53,8 @@ private:
 
     static std::string EffectsFile();
     void LoadEffects(std::string text);
-    void ReadInstruments();
+    const SynthInstrument* Instrument(const std::string& name);
+    void ForgetTheFileWhenRead();
     void LoadMusicNames();
     // Reads the recipe of `name` when the effects file holds it unread. Every use of a name comes
     // here first, so what the library holds for a name is what reading the whole file at start
@@ -66,9 +67,8 @@ private:
     bool _loaded = false;
     std::string _effects; // the effects file's text while some of its recipes are unread
     std::map<std::string, Span, std::less<>> _unread; // recipes written in _effects, not read yet
-    bool _instrumentsUnread = false;
-    Span _instrumentsSpan{0, 0};                     // the "instruments" object in _effects
-    SynthRecipeReader::Instruments _instruments;     // the file's named instruments, once read
+    std::map<std::string, Span, std::less<>> _unreadInstruments; // named instruments in _effects, not read yet
+    SynthRecipeReader::Instruments _instruments;                // those read and sound
     std::map<std::string, SynthRecipe, std::less<>> _recipes;
     std::map<std::string, std::filesystem::path, std::less<>> _music;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;

@@ -104,7 +104,7 @@ void ReadNotes(const json& list, bool pitched, std::vector<SynthNote>& notes) {
     }
 }
 
-SynthRecipe ReadSound(const std::string& name, const json& node, const SynthRecipeReader::Instruments& named) {
+SynthRecipe ReadSound(const std::string& name, const json& node, const SynthRecipeReader::InstrumentLookup& named) {
     if (!node.is_object()) throw RecipeError("a sound is an object");
     SynthRecipe r;
     r.name = name;
@@ -118,9 +118,9 @@ SynthRecipe ReadSound(const std::string& name, const json& node, const SynthReci
         SynthPart part;
         const json& in = p.contains("instrument") ? p.at("instrument") : json();
         if (in.is_string()) {
-            auto it = named.find(in.get<std::string>());
-            if (it == named.end()) throw RecipeError("no instrument named " + in.dump());
-            part.instrument = it->second;
+            const SynthInstrument* instrument = named(in.get<std::string>());
+            if (!instrument) throw RecipeError("no instrument named " + in.dump());
+            part.instrument = *instrument;
         } else {
             part.instrument = ReadInstrument(in.is_null() ? json::object() : in);
         }
@@ -134,21 +134,18 @@ SynthRecipe ReadSound(const std::string& name, const json& node, const SynthReci
 
 std::string Prefix(std::string_view source) { return std::string(source) + ": "; }
 
-SynthRecipeReader::Instruments ReadInstruments(const json& node, const std::string& prefix,
-                                               std::vector<std::string>& errors) {
-    SynthRecipeReader::Instruments named;
-    for (const auto& [name, instrument] : node.items()) {
-        try {
-            named[name] = ReadInstrument(instrument);
-        } catch (const std::exception& e) {
-            errors.push_back(prefix + "instrument \"" + name + "\": " + e.what());
-        }
+std::optional<SynthInstrument> TryReadInstrument(const std::string& name, const json& node, const std::string& prefix,
+                                                 std::vector<std::string>& errors) {
+    try {
+        return ReadInstrument(node);
+    } catch (const std::exception& e) {
+        errors.push_back(prefix + "instrument \"" + name + "\": " + e.what());
     }
-    return named;
+    return std::nullopt;
 }
 
 std::optional<SynthRecipe> TryReadSound(const std::string& name, const json& node,
-                                        const SynthRecipeReader::Instruments& named, const std::string& prefix,
+                                        const SynthRecipeReader::InstrumentLookup& named, const std::string& prefix,
                                         std::vector<std::string>& errors) {
     try {
         return ReadSound(name, node, named);
@@ -193,28 +190,34 @@ std::vector<SynthRecipe> SynthRecipeReader::Parse(std::string_view text, std::st
     }
     Instruments named;
     if (root.contains("instruments") && root.at("instruments").is_object())
-        named = ReadInstruments(root.at("instruments"), prefix, errors);
+        for (const auto& [name, node] : root.at("instruments").items())
+            if (auto instrument = TryReadInstrument(name, node, prefix, errors)) named[name] = *instrument;
+    const InstrumentLookup lookup = [&](const std::string& name) {
+        auto it = named.find(name);
+        return it == named.end() ? nullptr : &it->second;
+    };
     if (!root.contains("sounds") || !root.at("sounds").is_object()) {
         errors.push_back(prefix + "has no \"sounds\" object");
         return recipes;
     }
     for (const auto& [name, node] : root.at("sounds").items())
-        if (auto recipe = TryReadSound(name, node, named, prefix, errors)) recipes.push_back(std::move(*recipe));
+        if (auto recipe = TryReadSound(name, node, lookup, prefix, errors)) recipes.push_back(std::move(*recipe));
     return recipes;
 }
 
-SynthRecipeReader::Instruments SynthRecipeReader::ParseInstruments(std::string_view text, std::string_view source,
-                                                                   std::vector<std::string>& errors) {
+std::optional<SynthInstrument> SynthRecipeReader::ParseInstrument(const std::string& name, std::string_view text,
+                                                                  std::string_view source,
+                                                                  std::vector<std::string>& errors) {
     const json node = json::parse(text, nullptr, false);
-    if (!node.is_object()) {
-        errors.push_back(Prefix(source) + "\"instruments\" is not a JSON object");
-        return {};
+    if (node.is_discarded()) {
+        errors.push_back(Prefix(source) + "instrument \"" + name + "\": is not JSON");
+        return std::nullopt;
     }
-    return ReadInstruments(node, Prefix(source), errors);
+    return TryReadInstrument(name, node, Prefix(source), errors);
 }
 
 std::optional<SynthRecipe> SynthRecipeReader::ParseSound(const std::string& name, std::string_view text,
-                                                         const Instruments& named, std::string_view source,
+                                                         const InstrumentLookup& named, std::string_view source,
                                                          std::vector<std::string>& errors) {
     const json node = json::parse(text, nullptr, false);
     if (node.is_discarded()) {

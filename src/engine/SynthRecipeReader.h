@@ -14,6 +14,7 @@
 // higher and "fade" times as loud as the one before. A sound: "parts", "peak" (default 0.8),
 // "loop", and "length" in seconds (default: until the last release ends).
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,14 +32,16 @@ public:
     static std::vector<SynthRecipe> Parse(std::string_view json, std::string_view source,
                                           std::vector<std::string>& errors);
 
-    // The same, a part at a time (the texts as JsonOutline finds them in the file): the named
-    // instruments of the "instruments" object, and one sound of "sounds" by its name. Faults read
-    // as Parse words them.
+    // The same, a part at a time (the texts as JsonOutline finds them in the file): one named
+    // instrument of "instruments", and one sound of "sounds" by its name, which finds the named
+    // instruments it plays through `named` (nullptr: no such instrument). Faults read as Parse
+    // words them.
     using Instruments = std::map<std::string, SynthInstrument>;
-    static Instruments ParseInstruments(std::string_view json, std::string_view source,
-                                        std::vector<std::string>& errors);
+    using InstrumentLookup = std::function<const SynthInstrument*(const std::string& name)>;
+    static std::optional<SynthInstrument> ParseInstrument(const std::string& name, std::string_view json,
+                                                          std::string_view source, std::vector<std::string>& errors);
     static std::optional<SynthRecipe> ParseSound(const std::string& name, std::string_view json,
-                                                 const Instruments& named, std::string_view source,
+                                                 const InstrumentLookup& named, std::string_view source,
                                                  std::vector<std::string>& errors);
     // A note name ("C4" = 60, "F#3", "Bb5") or a MIDI number as text; -1 when it is neither.
     static int NoteNumber(std::string_view name);

@@ -47,3 +47,22 @@ TEST_F(AssetsTest, PathsThatLeaveTheAssetFolderAreRefused) {
         EXPECT_FALSE(Engine::Assets::Resolve(bad, {".csv", ""}).has_value()) << bad;
     std::filesystem::remove(_root.parent_path() / "outside.csv");
 }
+
+// Files come back byte for byte whatever their size (the reader takes a file's size as a hint
+// only): empty, binary with NUL and CR, larger than any first guess, and files that report no
+// size at all (/proc).
+TEST_F(AssetsTest, FilesAreReadByteForByte) {
+    std::string big;
+    for (int i = 0; i < 70000; ++i) big += static_cast<char>(i * 7 % 256);
+    const std::string cases[] = {"", std::string("a\0b\r\n\xEF\xBB\xBF", 7), big};
+    for (const std::string& text : cases) {
+        std::ofstream(_root / "Data" / "File.bin", std::ios::binary) << text;
+        const auto read = Engine::Assets::ReadFile(_root / "Data" / "File.bin");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, text) << text.size() << " bytes";
+    }
+    const auto status = Engine::Assets::ReadFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("\nPid:"), std::string::npos) << "read to its end though it reports no size";
+    EXPECT_FALSE(Engine::Assets::ReadFile(_root / "Data" / "Missing.csv").has_value());
+}

@@ -50,8 +50,7 @@ TEST_F(RecipeOnFirstUseTest, ADamagedRecipeIsReportedWhenFirstPlayedAndThenIsNoC
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no recipe is read at start";
 
     ASSERT_TRUE(library.Find("Good"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sound/Effects.json: instrument \"broken\": 'wave' is \"hum\""))
-        << "the instruments come with the first recipe";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "an instrument is read when a sound first plays it";
 
     // Mid-run, the damaged one: reported once, as at a start, and silent from then on.
     EXPECT_EQ(library.Find("Bad"), nullptr);
@@ -60,6 +59,7 @@ TEST_F(RecipeOnFirstUseTest, ADamagedRecipeIsReportedWhenFirstPlayedAndThenIsNoC
     EXPECT_EQ(log.CountContaining("Sound/Effects.json: sound \"Bad\": 'peak' is not a number"), 1);
     EXPECT_EQ(log.CountContaining("No sound clip named 'Bad'"), 2);
     EXPECT_EQ(library.Find("UsesBroken"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sound/Effects.json: instrument \"broken\": 'wave' is \"hum\""));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "sound \"UsesBroken\": no instrument named \"broken\""));
     ASSERT_TRUE(library.Find("Good")) << "the other clips still play";
     EXPECT_FALSE(library.Find("Good")->Pcm().empty());
@@ -67,7 +67,10 @@ TEST_F(RecipeOnFirstUseTest, ADamagedRecipeIsReportedWhenFirstPlayedAndThenIsNoC
     std::vector<std::string> errors;
     const std::vector<std::string> names = WholeFileNames(Damaged, errors);
     EXPECT_EQ(library.Names(), names);
-    EXPECT_EQ(library.Problems(), errors) << "the same faults, in the same order";
+    std::vector<std::string> problems = library.Problems();
+    std::sort(problems.begin(), problems.end());
+    std::sort(errors.begin(), errors.end());
+    EXPECT_EQ(problems, errors) << "the same faults, told as the sounds were played";
 }
 
 // Every shape of file, read a part at a time or (when damaged as a whole or out of the ordinary)
