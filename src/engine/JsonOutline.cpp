@@ -52,13 +52,8 @@ bool JsonOutline::Value(size_t depth, Kind& kind) {
 // At '{'. With `members`, notes each member; a member named in `open` gets its own noted too.
 bool JsonOutline::Object(size_t depth, std::vector<Member>* members, std::initializer_list<std::string_view> open) {
     if (depth > MaxDepth) return false;
-    ++_at;
-    SkipSpace();
-    if (_at < _text.size() && _text[_at] == '}') {
-        ++_at;
-        return true;
-    }
-    for (;;) {
+    if (Empty('}')) return true;
+    for (bool done = false; !done;) {
         SkipSpace();
         std::string key;
         if (_at >= _text.size() || _text[_at] != '"' || !String(members ? &key : nullptr)) return false;
@@ -73,42 +68,37 @@ bool JsonOutline::Object(size_t depth, std::vector<Member>* members, std::initia
                             std::find(open.begin(), open.end(), key) != open.end();
         if (!(opened ? Object(depth + 1, &inner, {}) : Value(depth + 1, kind))) return false;
         if (members) members->push_back({std::move(key), kind, _text.substr(start, _at - start), std::move(inner)});
-        SkipSpace();
-        if (_at < _text.size() && _text[_at] == ',') {
-            ++_at;
-            continue;
-        }
-        if (_at < _text.size() && _text[_at] == '}') {
-            ++_at;
-            return true;
-        }
-        return false;
+        if (!Separator('}', done)) return false;
     }
+    return true;
 }
 
 bool JsonOutline::Array(size_t depth) {
     if (depth > MaxDepth) return false;
-    ++_at;
-    SkipSpace();
-    if (_at < _text.size() && _text[_at] == ']') {
-        ++_at;
-        return true;
-    }
-    for (;;) {
+    if (Empty(']')) return true;
+    for (bool done = false; !done;) {
         SkipSpace();
         Kind kind;
-        if (!Value(depth + 1, kind)) return false;
-        SkipSpace();
-        if (_at < _text.size() && _text[_at] == ',') {
-            ++_at;
-            continue;
-        }
-        if (_at < _text.size() && _text[_at] == ']') {
-            ++_at;
-            return true;
-        }
-        return false;
+        if (!Value(depth + 1, kind) || !Separator(']', done)) return false;
     }
+    return true;
+}
+
+// At the opening bracket: steps over it, and over `close` too when nothing lies between.
+bool JsonOutline::Empty(char close) {
+    ++_at;
+    SkipSpace();
+    if (_at >= _text.size() || _text[_at] != close) return false;
+    ++_at;
+    return true;
+}
+
+// After a member or an element: a comma (another follows) or `close` (`done`); false otherwise.
+bool JsonOutline::Separator(char close, bool& done) {
+    SkipSpace();
+    if (_at >= _text.size() || (_text[_at] != ',' && _text[_at] != close)) return false;
+    done = _text[_at++] == close;
+    return true;
 }
 
 // At '"'. Escaped surrogate halves (\uD800 to \uDFFF) are left to the parser.

@@ -39,6 +39,8 @@ private:
     bool Value(size_t depth, Kind& kind);
     bool Object(size_t depth, std::vector<Member>* members, std::initializer_list<std::string_view> open);
     bool Array(size_t depth);
+    bool Empty(char close);
+    bool Separator(char close, bool& done);
     bool String(std::string* decoded);
     bool Utf8Sequence();
     bool Number();
