@@ -23,6 +23,8 @@ void PuzzleKindMap::Resize(int columns, int rows) {
     _join.assign(size, -1);
     _own.assign(size, -1);
     _flags.assign(size, 0);
+    _bitwise = PuzzleMoveBits::Fits(_columns, _rows);
+    _bits.Resize(_columns, _rows);
 }
 
 void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
@@ -31,6 +33,7 @@ void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     if (!block) {
         _join[i] = _own[i] = -1;
         _flags[i] = 0;
+        if (_bitwise) _bits.Write(h * _rows + v, -1, -1, false, false);
         return;
     }
     const int kind = static_cast<int>(block->BlockType);
@@ -43,13 +46,29 @@ void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
     if (idle) flags |= Idle;
     _flags[i] = flags;
+    if (_bitwise) {
+        const bool open = (flags & Locked) == 0;
+        _bits.Write(h * _rows + v, _join[i], kind, open && idle, open);
+    }
 }
 
 bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {
     return WouldMatch(Own(h, v), th, tv, d) || WouldMatch(Own(th, tv), h, v, PuzzleBlock::ReversDirection(d));
 }
 
-bool PuzzleKindMap::HasDeadlockMove() const {
+bool PuzzleKindMap::HasDeadlockMove() const { return _bitwise ? _bits.HasDeadlockMove() : WalkHasDeadlockMove(); }
+
+bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
+    if (!_bitwise) return WalkFirstSwapMove(h, v, direction);
+    bool up = false;
+    if (!_bits.FirstSwapMove(h, v, up)) return false;
+    direction = up ? BlockSwapDirection::Up : BlockSwapDirection::Right;
+    return true;
+}
+
+int PuzzleKindMap::CountSwapMoves() const { return _bitwise ? _bits.CountSwapMoves() : WalkCountSwapMoves(); }
+
+bool PuzzleKindMap::WalkHasDeadlockMove() const {
     for (int h = 0; h < _columns; ++h)
         for (int v = 0; v < _rows; ++v) {
             if (!Has(h, v, Present) || Has(h, v, Locked)) continue;
@@ -79,7 +98,7 @@ bool PuzzleKindMap::Swapable(int h, int v, int th, int tv) const {
            Own(h, v) != Own(th, tv);
 }
 
-bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
+bool PuzzleKindMap::WalkFirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
     for (int x = 0; x < _columns; ++x)
         for (int y = 0; y < _rows; ++y) {
             if (x < _columns - 1 && Swapable(x, y, x + 1, y) && SwapMatches(x, y, x + 1, y, BlockSwapDirection::Right)) {
@@ -94,7 +113,7 @@ bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction)
     return false;
 }
 
-int PuzzleKindMap::CountSwapMoves() const {
+int PuzzleKindMap::WalkCountSwapMoves() const {
     int moves = 0;
     for (int x = 0; x < _columns; ++x)
         for (int y = 0; y < _rows; ++y) {

@@ -3,12 +3,15 @@
 // item), the block's own kind, and whether it is locked or idle. The deadlock test, the hint and
 // auto play scans and the move count read it instead of the blocks themselves. The board keeps it
 // current cell by cell (every grid write and every change of a block's kind, status or busy
-// flags), so a scan reads a few hundred bytes instead of visiting every block.
+// flags), so a scan reads a few hundred bytes instead of visiting every block. A board of up to 64
+// cells is also kept as bit masks (PuzzleMoveBits), which the scans read instead of walking the
+// cells; a larger board is walked.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "data/BlockTypes.h"
+#include "puzzle/PuzzleMoveBits.h"
 
 namespace Korvane {
 
@@ -42,6 +45,10 @@ public:
 
 private:
     enum Flags : std::uint8_t { Present = 1, Locked = 2, Idle = 4 };
+    // The scans cell by cell, for boards too big for the bit masks.
+    bool WalkHasDeadlockMove() const;
+    bool WalkFirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const;
+    int WalkCountSwapMoves() const;
     size_t Index(int h, int v) const { return static_cast<size_t>((h + 1) * _stride + v + 1); }
     bool Joins(int kind, int h, int v) const { return _join[Index(h, v)] == kind; }
     int Own(int h, int v) const { return _own[Index(h, v)]; }
@@ -53,6 +60,8 @@ private:
     std::vector<std::int8_t> _join;
     std::vector<std::int8_t> _own;
     std::vector<std::uint8_t> _flags;
+    PuzzleMoveBits _bits;
+    bool _bitwise = false; // the board fits the bit masks, which the scans then read
     int _stride = 0;
     int _columns = 0;
     int _rows = 0;

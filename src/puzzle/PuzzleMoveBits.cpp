@@ -1,0 +1,98 @@
+#include "puzzle/PuzzleMoveBits.h"
+
+#include <bit>
+#include <cstddef>
+
+namespace Korvane {
+
+bool PuzzleMoveBits::Fits(int columns, int rows) {
+    // A shift by a whole word is undefined, so one column of 64 rows walks the cells too.
+    return columns > 0 && rows > 0 && rows < 64 && columns <= 64 && columns * rows <= 64;
+}
+
+void PuzzleMoveBits::Resize(int columns, int rows) {
+    *this = PuzzleMoveBits{};
+    if (!Fits(columns, rows)) return;
+    _rows = rows;
+    for (int h = 0; h < columns; ++h)
+        for (int v = 0; v < rows; ++v) {
+            const Mask bit = Mask{1} << (h * rows + v);
+            _cells |= bit;
+            if (v < rows - 1) _belowTop |= bit;
+            if (v > 0) _aboveBottom |= bit;
+        }
+}
+
+void PuzzleMoveBits::Write(int index, int join, int own, bool swapable, bool open) {
+    if (index < 0 || index >= 64) return;
+    const Mask bit = Mask{1} << index;
+    for (Mask& m : _join) m &= ~bit;
+    for (Mask& m : _own) m &= ~bit;
+    if (join >= 0 && join < Kinds) _join[static_cast<std::size_t>(join)] |= bit;
+    if (own >= 0 && own < Kinds) _own[static_cast<std::size_t>(own)] |= bit;
+    _swapable = swapable ? _swapable | bit : _swapable & ~bit;
+    _open = open ? _open | bit : _open & ~bit;
+}
+
+void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {
+    right = up = 0;
+    for (std::size_t k = 0; k < Kinds; ++k) {
+        const Mask join = _join[k];
+        // Every line and square needs two joining neighbours: a kind with none on the board adds nothing.
+        if ((join & (join - 1)) == 0) continue;
+        // Where the neighbour one and two steps away, and diagonally, joins with this kind.
+        const Mask r1 = Right(join), l1 = Left(join), u1 = Above(join), d1 = Below(join);
+        const Mask r2 = Right(r1), l2 = Left(l1), u2 = Above(u1), d2 = Below(d1);
+        const Mask ru = Right(u1), rd = Right(d1), lu = Left(u1), ld = Left(d1);
+        const Mask along = (d1 & (d2 | u1)) | (u1 & u2);
+        const Mask across = (l1 & (l2 | r1)) | (r1 & r2);
+        // A block of this kind arriving in the cell, moving that way (the cell behind it left out).
+        const Mask movedRight = (r1 & (r2 | (u1 & ru) | (d1 & rd))) | along;
+        const Mask movedLeft = (l1 & (l2 | (u1 & lu) | (d1 & ld))) | along;
+        const Mask movedUp = (u1 & (u2 | (r1 & ru) | (l1 & lu))) | across;
+        const Mask movedDown = (d1 & (d2 | (r1 & rd) | (l1 & ld))) | across;
+        const Mask own = _own[k];
+        right |= (own & Right(movedRight)) | (Right(own) & movedLeft);
+        up |= (own & Above(movedUp)) | (Above(own) & movedDown);
+    }
+}
+
+void PuzzleMoveBits::DragSwaps(Mask& right, Mask& up) const {
+    MatchingSwaps(right, up);
+    Mask sameRight = 0, sameUp = 0;
+    for (const Mask own : _own) {
+        sameRight |= own & Right(own);
+        sameUp |= own & Above(own);
+    }
+    // Two blocks of a kind that is no base kind (stones, items) never match, so only base kinds
+    // need ruling out as the same kind.
+    right &= _swapable & Right(_swapable) & ~sameRight;
+    up &= _swapable & Above(_swapable) & ~sameUp;
+}
+
+bool PuzzleMoveBits::HasDeadlockMove() const {
+    Mask right = 0, up = 0;
+    MatchingSwaps(right, up);
+    return ((right & Right(_open)) | (up & Above(_open))) & _open;
+}
+
+bool PuzzleMoveBits::FirstSwapMove(int& h, int& v, bool& up) const {
+    Mask right = 0, upper = 0;
+    DragSwaps(right, upper);
+    const Mask any = right | upper;
+    if (any == 0) return false;
+    // The bits run in the scan's own order, column by column from the bottom.
+    const int first = std::countr_zero(any);
+    h = first / _rows;
+    v = first % _rows;
+    up = ((right >> first) & 1) == 0;
+    return true;
+}
+
+int PuzzleMoveBits::CountSwapMoves() const {
+    Mask right = 0, up = 0;
+    DragSwaps(right, up);
+    return std::popcount(right) + std::popcount(up);
+}
+
+} // namespace Korvane
