@@ -13,13 +13,13 @@ bool PuzzleMoveBits::Fits(int columns, int rows) {
 void PuzzleMoveBits::Resize(int columns, int rows) {
     *this = PuzzleMoveBits{};
     if (!Fits(columns, rows)) return;
-    _rows = rows;
+    _at.rows = rows;
     for (int h = 0; h < columns; ++h)
         for (int v = 0; v < rows; ++v) {
             const Mask bit = Mask{1} << (h * rows + v);
-            _cells |= bit;
-            if (v < rows - 1) _belowTop |= bit;
-            if (v > 0) _aboveBottom |= bit;
+            _at.cells |= bit;
+            if (v < rows - 1) _at.belowTop |= bit;
+            if (v > 0) _at.aboveBottom |= bit;
         }
 }
 
@@ -35,15 +35,16 @@ void PuzzleMoveBits::Write(int index, int join, int own, bool swapable, bool ope
 }
 
 void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {
-    right = up = 0;
+    const Neighbours at = _at;
+    Mask rightSwaps = 0, upSwaps = 0;
     for (std::size_t k = 0; k < Kinds; ++k) {
         const Mask join = _join[k];
-        // Every line and square needs two joining neighbours: a kind with none on the board adds nothing.
+        // Every line and square needs two joining neighbours: a kind with fewer adds nothing.
         if ((join & (join - 1)) == 0) continue;
         // Where the neighbour one and two steps away, and diagonally, joins with this kind.
-        const Mask r1 = Right(join), l1 = Left(join), u1 = Above(join), d1 = Below(join);
-        const Mask r2 = Right(r1), l2 = Left(l1), u2 = Above(u1), d2 = Below(d1);
-        const Mask ru = Right(u1), rd = Right(d1), lu = Left(u1), ld = Left(d1);
+        const Mask r1 = at.Right(join), l1 = at.Left(join), u1 = at.Above(join), d1 = at.Below(join);
+        const Mask r2 = at.Right(r1), l2 = at.Left(l1), u2 = at.Above(u1), d2 = at.Below(d1);
+        const Mask ru = at.Right(u1), rd = at.Right(d1), lu = at.Left(u1), ld = at.Left(d1);
         const Mask along = (d1 & (d2 | u1)) | (u1 & u2);
         const Mask across = (l1 & (l2 | r1)) | (r1 & r2);
         // A block of this kind arriving in the cell, moving that way (the cell behind it left out).
@@ -52,28 +53,32 @@ void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {
         const Mask movedUp = (u1 & (u2 | (r1 & ru) | (l1 & lu))) | across;
         const Mask movedDown = (d1 & (d2 | (r1 & rd) | (l1 & ld))) | across;
         const Mask own = _own[k];
-        right |= (own & Right(movedRight)) | (Right(own) & movedLeft);
-        up |= (own & Above(movedUp)) | (Above(own) & movedDown);
+        rightSwaps |= (own & at.Right(movedRight)) | (at.Right(own) & movedLeft);
+        upSwaps |= (own & at.Above(movedUp)) | (at.Above(own) & movedDown);
     }
+    right = rightSwaps;
+    up = upSwaps;
 }
 
 void PuzzleMoveBits::DragSwaps(Mask& right, Mask& up) const {
     MatchingSwaps(right, up);
+    const Neighbours at = _at;
     Mask sameRight = 0, sameUp = 0;
     for (const Mask own : _own) {
-        sameRight |= own & Right(own);
-        sameUp |= own & Above(own);
+        sameRight |= own & at.Right(own);
+        sameUp |= own & at.Above(own);
     }
     // Two blocks of a kind that is no base kind (stones, items) never match, so only base kinds
     // need ruling out as the same kind.
-    right &= _swapable & Right(_swapable) & ~sameRight;
-    up &= _swapable & Above(_swapable) & ~sameUp;
+    const Mask swapable = _swapable;
+    right &= swapable & at.Right(swapable) & ~sameRight;
+    up &= swapable & at.Above(swapable) & ~sameUp;
 }
 
 bool PuzzleMoveBits::HasDeadlockMove() const {
     Mask right = 0, up = 0;
     MatchingSwaps(right, up);
-    return ((right & Right(_open)) | (up & Above(_open))) & _open;
+    return ((right & _at.Right(_open)) | (up & _at.Above(_open))) & _open;
 }
 
 bool PuzzleMoveBits::FirstSwapMove(int& h, int& v, bool& up) const {
@@ -83,8 +88,8 @@ bool PuzzleMoveBits::FirstSwapMove(int& h, int& v, bool& up) const {
     if (any == 0) return false;
     // The bits run in the scan's own order, column by column from the bottom.
     const int first = std::countr_zero(any);
-    h = first / _rows;
-    v = first % _rows;
+    h = first / _at.rows;
+    v = first % _at.rows;
     up = ((right >> first) & 1) == 0;
     return true;
 }

@@ -35,11 +35,20 @@ public:
 private:
     using Mask = std::uint64_t;
     static constexpr int Kinds = 5;
-    // The cells whose neighbour on that side is in `m`.
-    Mask Right(Mask m) const { return m >> _rows; }
-    Mask Left(Mask m) const { return (m << _rows) & _cells; }
-    Mask Above(Mask m) const { return (m >> 1) & _belowTop; }
-    Mask Below(Mask m) const { return (m << 1) & _aboveBottom; }
+    // The board's shape, taken by value into a scan so it stays in registers (the scans write
+    // their results through references the compiler must assume may alias the masks).
+    struct Neighbours {
+        int rows = 0;
+        Mask cells = 0;       // every cell of the board
+        Mask belowTop = 0;    // cells with a row above them
+        Mask aboveBottom = 0; // cells with a row below them
+        // The cells whose neighbour on that side is in `m`.
+        Mask Right(Mask m) const { return m >> rows; }
+        Mask Left(Mask m) const { return (m << rows) & cells; }
+        Mask Above(Mask m) const { return (m >> 1) & belowTop; }
+        Mask Below(Mask m) const { return (m << 1) & aboveBottom; }
+        bool operator==(const Neighbours& other) const = default;
+    };
     // The cells whose swap with the right (upper) neighbour matches, whoever may make it.
     void MatchingSwaps(Mask& right, Mask& up) const;
     // The matching swaps a drag may make: both blocks swapable and of different kinds.
@@ -49,10 +58,7 @@ private:
     std::array<Mask, Kinds> _own{};
     Mask _swapable = 0;
     Mask _open = 0;
-    Mask _cells = 0;       // every cell of the board
-    Mask _belowTop = 0;    // cells with a row above them
-    Mask _aboveBottom = 0; // cells with a row below them
-    int _rows = 0;
+    Neighbours _at;
 };
 
 } // namespace Korvane
