@@ -29,27 +29,26 @@ void PuzzleKindMap::Resize(int columns, int rows) {
 
 void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     if (h < 0 || v < 0 || h >= _columns || v >= _rows) return;
-    const size_t i = Index(h, v);
     if (!block) {
-        _join[i] = _own[i] = -1;
-        _flags[i] = 0;
-        if (_bitwise) _bits.Write(h * _rows + v, -1, -1, false, false);
+        Store(h, v, -1, -1, 0);
         return;
     }
     const int kind = static_cast<int>(block->BlockType);
-    _own[i] = static_cast<std::int8_t>(kind);
     // Exactly the neighbours CheckBlockMatch would accept for their own kind.
     const bool idle =
         block->IsSpawned && !block->IsMoving && !block->IsBreaking && !block->IsSwapping && !block->IsMatching;
-    _join[i] = idle && IsBaseBlockType(block->BlockType) ? static_cast<std::int8_t>(kind) : std::int8_t{-1};
     std::uint8_t flags = Present;
     if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
     if (idle) flags |= Idle;
+    Store(h, v, idle && IsBaseBlockType(block->BlockType) ? kind : -1, kind, flags);
+}
+
+void PuzzleKindMap::Store(int h, int v, int join, int own, std::uint8_t flags) {
+    const size_t i = Index(h, v);
+    if (_bitwise) _bits.Replace(h * _rows + v, {_join[i], _own[i], _flags[i]}, {join, own, flags});
+    _join[i] = static_cast<std::int8_t>(join);
+    _own[i] = static_cast<std::int8_t>(own);
     _flags[i] = flags;
-    if (_bitwise) {
-        const bool open = (flags & Locked) == 0;
-        _bits.Write(h * _rows + v, _join[i], kind, open && idle, open);
-    }
 }
 
 bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {

@@ -44,7 +44,7 @@ public:
     int CountSwapMoves() const;
 
 private:
-    enum Flags : std::uint8_t { Present = 1, Locked = 2, Idle = 4 };
+    using enum PuzzleMoveBits::CellFlags;
     // The scans cell by cell, for boards too big for the bit masks.
     bool WalkHasDeadlockMove() const;
     bool WalkFirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const;
@@ -55,6 +55,8 @@ private:
     bool Has(int h, int v, std::uint8_t flag) const { return (_flags[Index(h, v)] & flag) != 0; }
     // Both blocks idle, unlocked and of different kinds (the swap a drag may make).
     bool Swapable(int h, int v, int th, int tv) const;
+    // One cell's new values, into the arrays and (on a board that fits them) the bit masks.
+    void Store(int h, int v, int join, int own, std::uint8_t flags);
     bool SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const;
 
     std::vector<std::int8_t> _join;

@@ -1,7 +1,6 @@
 #include "puzzle/PuzzleMoveBits.h"
 
 #include <bit>
-#include <cstddef>
 
 namespace Korvane {
 
@@ -13,32 +12,25 @@ bool PuzzleMoveBits::Fits(int columns, int rows) {
 void PuzzleMoveBits::Resize(int columns, int rows) {
     *this = PuzzleMoveBits{};
     if (!Fits(columns, rows)) return;
+    // Every cell starts empty: no kinds, no flags.
     _at.rows = rows;
     for (int h = 0; h < columns; ++h)
         for (int v = 0; v < rows; ++v) {
             const Mask bit = Mask{1} << (h * rows + v);
             _at.cells |= bit;
+            _join[0] |= bit;
+            _own[0] |= bit;
+            _byFlags[0] |= bit;
             if (v < rows - 1) _at.belowTop |= bit;
             if (v > 0) _at.aboveBottom |= bit;
         }
 }
 
-void PuzzleMoveBits::Write(int index, int join, int own, bool swapable, bool open) {
-    if (index < 0 || index >= 64) return;
-    const Mask bit = Mask{1} << index;
-    for (Mask& m : _join) m &= ~bit;
-    for (Mask& m : _own) m &= ~bit;
-    if (join >= 0 && join < Kinds) _join[static_cast<std::size_t>(join)] |= bit;
-    if (own >= 0 && own < Kinds) _own[static_cast<std::size_t>(own)] |= bit;
-    _swapable = swapable ? _swapable | bit : _swapable & ~bit;
-    _open = open ? _open | bit : _open & ~bit;
-}
-
 void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {
     const Neighbours at = _at;
     Mask rightSwaps = 0, upSwaps = 0;
-    for (std::size_t k = 0; k < Kinds; ++k) {
-        const Mask join = _join[k];
+    for (int k = 0; k < Kinds; ++k) {
+        const Mask join = Join(k);
         // Every line and square needs two joining neighbours: a kind with fewer adds nothing.
         if ((join & (join - 1)) == 0) continue;
         // Where the neighbour one and two steps away, and diagonally, joins with this kind.
@@ -52,7 +44,7 @@ void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {
         const Mask movedLeft = (l1 & (l2 | (u1 & lu) | (d1 & ld))) | along;
         const Mask movedUp = (u1 & (u2 | (r1 & ru) | (l1 & lu))) | across;
         const Mask movedDown = (d1 & (d2 | (r1 & rd) | (l1 & ld))) | across;
-        const Mask own = _own[k];
+        const Mask own = Own(k);
         rightSwaps |= (own & at.Right(movedRight)) | (at.Right(own) & movedLeft);
         upSwaps |= (own & at.Above(movedUp)) | (at.Above(own) & movedDown);
     }
@@ -64,13 +56,14 @@ void PuzzleMoveBits::DragSwaps(Mask& right, Mask& up) const {
     MatchingSwaps(right, up);
     const Neighbours at = _at;
     Mask sameRight = 0, sameUp = 0;
-    for (const Mask own : _own) {
+    for (int k = 0; k < Kinds; ++k) {
+        const Mask own = Own(k);
         sameRight |= own & at.Right(own);
         sameUp |= own & at.Above(own);
     }
     // Two blocks of a kind that is no base kind (stones, items) never match, so only base kinds
     // need ruling out as the same kind.
-    const Mask swapable = _swapable;
+    const Mask swapable = Swapable();
     right &= swapable & at.Right(swapable) & ~sameRight;
     up &= swapable & at.Above(swapable) & ~sameUp;
 }
@@ -78,7 +71,8 @@ void PuzzleMoveBits::DragSwaps(Mask& right, Mask& up) const {
 bool PuzzleMoveBits::HasDeadlockMove() const {
     Mask right = 0, up = 0;
     MatchingSwaps(right, up);
-    return ((right & _at.Right(_open)) | (up & _at.Above(_open))) & _open;
+    const Mask open = Open();
+    return ((right & _at.Right(open)) | (up & _at.Above(open))) & open;
 }
 
 bool PuzzleMoveBits::FirstSwapMove(int& h, int& v, bool& up) const {
