@@ -1,6 +1,7 @@
 // The board's scans and loops: the deadlock test, a hint scan, a fresh fill, a swap with its
 // whole cascade (beside a pure-logic evaluator on the same boards), a full move count on 8x8
-// boards (one live board, and a fresh board each call), and one turn under every curse at once.
+// boards (one live board, a fresh board each call, and a fresh board changed since its last
+// count), and one turn under every curse at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -136,6 +137,27 @@ void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
     state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(counts > 0 ? counts : 1);
 }
 BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall);
+
+// The same thousand boards, each written to (one block's busy flag set again, as a fall or a swap
+// would) just before its count, so every count first takes the board's masks afresh: the cost of
+// counting a board that changed since its last count.
+void BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount(benchmark::State& state) {
+    Scene scene;
+    constexpr int Boards = 1000;
+    std::vector<PuzzleBoard*> boards;
+    for (int i = 0; i < Boards; ++i) boards.push_back(scene.Fresh(8, 8));
+    size_t next = 0;
+    std::int64_t moves = 0, counts = 0;
+    for (auto _ : state) {
+        PuzzleBoard* board = boards[next];
+        board->GetBlock(static_cast<int>(next % 8), 3)->SetMoving(false);
+        moves += board->CountAllMoves();
+        ++counts;
+        next = next + 1 == boards.size() ? 0 : next + 1;
+    }
+    state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(counts > 0 ? counts : 1);
+}
+BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount);
 
 // The same thousand 7x5 boards and swaps for both cascade cases: drawn from the evaluator's
 // stream with no ready match, each with its first matching swap.

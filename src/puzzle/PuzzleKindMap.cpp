@@ -25,47 +25,68 @@ void PuzzleKindMap::Resize(int columns, int rows) {
     _flags.assign(size, 0);
     _bitwise = PuzzleMoveBits::Fits(_columns, _rows);
     _bits.Resize(_columns, _rows);
+    _bitsStale = true;
 }
 
 void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     if (h < 0 || v < 0 || h >= _columns || v >= _rows) return;
+    const size_t i = Index(h, v);
+    _bitsStale = true;
     if (!block) {
-        Store(h, v, -1, -1, 0);
+        _join[i] = _own[i] = -1;
+        _flags[i] = 0;
         return;
     }
     const int kind = static_cast<int>(block->BlockType);
+    _own[i] = static_cast<std::int8_t>(kind);
     // Exactly the neighbours CheckBlockMatch would accept for their own kind.
     const bool idle =
         block->IsSpawned && !block->IsMoving && !block->IsBreaking && !block->IsSwapping && !block->IsMatching;
+    _join[i] = idle && IsBaseBlockType(block->BlockType) ? static_cast<std::int8_t>(kind) : std::int8_t{-1};
     std::uint8_t flags = Present;
     if (block->BlockStatus == PuzzleBlockStatus::Lock) flags |= Locked;
     if (idle) flags |= Idle;
-    Store(h, v, idle && IsBaseBlockType(block->BlockType) ? kind : -1, kind, flags);
+    _flags[i] = flags;
 }
 
-void PuzzleKindMap::Store(int h, int v, int join, int own, std::uint8_t flags) {
-    const size_t i = Index(h, v);
-    if (_bitwise) _bits.Replace(h * _rows + v, {_join[i], _own[i], _flags[i]}, {join, own, flags});
-    _join[i] = static_cast<std::int8_t>(join);
-    _own[i] = static_cast<std::int8_t>(own);
-    _flags[i] = flags;
+bool PuzzleKindMap::operator==(const PuzzleKindMap& other) const {
+    return _columns == other._columns && _rows == other._rows && _join == other._join && _own == other._own &&
+           _flags == other._flags;
+}
+
+const PuzzleMoveBits& PuzzleKindMap::Bits() const {
+    if (!_bitsStale) return _bits;
+    _bits.Clear();
+    std::uint64_t bit = 1; // the cell's bit, in the grid's order
+    for (int h = 0; h < _columns; ++h) {
+        const size_t column = Index(h, 0);
+        for (size_t i = column; i < column + static_cast<size_t>(_rows); ++i, bit <<= 1)
+            _bits.Set(bit, {_join[i], _own[i], _flags[i]});
+    }
+    _bitsStale = false;
+    return _bits;
 }
 
 bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {
     return WouldMatch(Own(h, v), th, tv, d) || WouldMatch(Own(th, tv), h, v, PuzzleBlock::ReversDirection(d));
 }
 
-bool PuzzleKindMap::HasDeadlockMove() const { return _bitwise ? _bits.HasDeadlockMove() : WalkHasDeadlockMove(); }
+// The deadlock test and the hint stop at the first move, which on a board in play mostly comes
+// within a few cells, and they run once after a turn's many writes: the walk answers them for less
+// than taking the masks would. Masks already taken (nothing changed since) answer at once.
+bool PuzzleKindMap::HasDeadlockMove() const {
+    return MasksCurrent() ? _bits.HasDeadlockMove() : WalkHasDeadlockMove();
+}
 
 bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
-    if (!_bitwise) return WalkFirstSwapMove(h, v, direction);
+    if (!MasksCurrent()) return WalkFirstSwapMove(h, v, direction);
     bool up = false;
     if (!_bits.FirstSwapMove(h, v, up)) return false;
     direction = up ? BlockSwapDirection::Up : BlockSwapDirection::Right;
     return true;
 }
 
-int PuzzleKindMap::CountSwapMoves() const { return _bitwise ? _bits.CountSwapMoves() : WalkCountSwapMoves(); }
+int PuzzleKindMap::CountSwapMoves() const { return _bitwise ? Bits().CountSwapMoves() : WalkCountSwapMoves(); }
 
 bool PuzzleKindMap::WalkHasDeadlockMove() const {
     for (int h = 0; h < _columns; ++h)

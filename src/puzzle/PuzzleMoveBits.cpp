@@ -12,18 +12,20 @@ bool PuzzleMoveBits::Fits(int columns, int rows) {
 void PuzzleMoveBits::Resize(int columns, int rows) {
     *this = PuzzleMoveBits{};
     if (!Fits(columns, rows)) return;
-    // Every cell starts empty: no kinds, no flags.
     _at.rows = rows;
     for (int h = 0; h < columns; ++h)
         for (int v = 0; v < rows; ++v) {
             const Mask bit = Mask{1} << (h * rows + v);
             _at.cells |= bit;
-            _join[0] |= bit;
-            _own[0] |= bit;
-            _byFlags[0] |= bit;
             if (v < rows - 1) _at.belowTop |= bit;
             if (v > 0) _at.aboveBottom |= bit;
         }
+}
+
+void PuzzleMoveBits::Clear() {
+    _join = {};
+    _own = {};
+    _byFlags = {};
 }
 
 void PuzzleMoveBits::MatchingSwaps(Mask& right, Mask& up) const {

@@ -2,13 +2,10 @@
 // boards of up to 64 cells: per base kind the cells whose block a neighbour of that kind would
 // join with, per base kind the cells whose block is of it, and per combination of the cell flags
 // (present, locked, idle) the cells that have it, which give the cells a drag may move (present,
-// idle, unlocked) and those the deadlock test may (present, unlocked). The kind map writes it in
-// the same call that writes a cell, so the scans over it are a few dozen word-wide shifts and ANDs
-// per kind instead of a walk over every swap.
-//
-// Every block setter ends in a write, so a write is kept to three pairs of word operations: each
-// value picks its mask by index (a slot for "none or not a base kind" beside the kinds' own, one
-// mask per flag combination), and the cell's bit moves from the old value's mask to the new one's.
+// idle, unlocked) and those the deadlock test may (present, unlocked). The kind map fills it from
+// its cells, and the scans over it are a few dozen word-wide shifts and ANDs per kind instead of a
+// walk over every swap. A cell is filled in three word operations: each value picks its mask by
+// index (one slot per kind value, one mask per flag combination).
 //
 // It gives exactly the answers of the kind map's cell walk: a swap matches when either block,
 // arriving from the other's cell, completes a line of three across or along, or a 2x2 square with
@@ -26,8 +23,10 @@ public:
 
     // Whether a board of this size fits one word (the kind map walks the cells otherwise).
     static bool Fits(int columns, int rows);
-    // All cells empty, for a board of this size (one that fits).
+    // No cell filled yet, for a board of this size (one that fits).
     void Resize(int columns, int rows);
+    // No cell filled yet, the size kept.
+    void Clear();
     // One cell's values, as the kind map keeps them: the kind a neighbour joins with (-1 none),
     // the block's own kind (-1 none) and its CellFlags.
     struct Cell {
@@ -35,9 +34,8 @@ public:
         int own;
         std::uint8_t flags;
     };
-    // Cell `index` (below 64) held `before` and now holds `after`.
-    void Replace(int index, Cell before, Cell after);
-    bool operator==(const PuzzleMoveBits& other) const = default;
+    // Fills the cell of bit `cell` (one bit set, h * rows + v), once after each Resize or Clear.
+    void Set(std::uint64_t bit, Cell cell);
 
     // The deadlock test: some swap of two open neighbours matches.
     bool HasDeadlockMove() const;
@@ -49,9 +47,10 @@ public:
 private:
     using Mask = std::uint64_t;
     static constexpr int Kinds = 5;
-    // Kind k's mask is slot k + 1; slot 0 takes none and every kind that is no base kind.
-    using KindMasks = std::array<Mask, 8>;
-    static unsigned Slot(int kind) { return static_cast<unsigned>(kind) < Kinds ? static_cast<unsigned>(kind) + 1 : 0; }
+    // Kind k's mask is slot k + 1 (slot 0 none, the rest stones, items and whatever else a cell
+    // may hold), so a cell picks its mask without a test.
+    using KindMasks = std::array<Mask, 16>;
+    static unsigned Slot(int kind) { return static_cast<unsigned>(kind + 1) & 15u; }
     Mask Join(int kind) const { return _join[static_cast<unsigned>(kind) + 1]; }
     Mask Own(int kind) const { return _own[static_cast<unsigned>(kind) + 1]; }
     // Present and unlocked (busy or idle), and of those the idle ones.
@@ -69,7 +68,6 @@ private:
         Mask Left(Mask m) const { return (m << rows) & cells; }
         Mask Above(Mask m) const { return (m >> 1) & belowTop; }
         Mask Below(Mask m) const { return (m << 1) & aboveBottom; }
-        bool operator==(const Neighbours& other) const = default;
     };
     // The cells whose swap with the right (upper) neighbour matches, whoever may make it.
     void MatchingSwaps(Mask& right, Mask& up) const;
@@ -82,15 +80,10 @@ private:
     Neighbours _at;
 };
 
-inline void PuzzleMoveBits::Replace(int index, Cell before, Cell after) {
-    const Mask bit = Mask{1} << (static_cast<unsigned>(index) & 63u);
-    // Taken out first, so a value that stays the same ends where it was.
-    _join[Slot(before.join)] &= ~bit;
-    _own[Slot(before.own)] &= ~bit;
-    _byFlags[before.flags & 7u] &= ~bit;
-    _join[Slot(after.join)] |= bit;
-    _own[Slot(after.own)] |= bit;
-    _byFlags[after.flags & 7u] |= bit;
+inline void PuzzleMoveBits::Set(Mask bit, Cell cell) {
+    _join[Slot(cell.join)] |= bit;
+    _own[Slot(cell.own)] |= bit;
+    _byFlags[cell.flags & 7u] |= bit;
 }
 
 } // namespace Korvane

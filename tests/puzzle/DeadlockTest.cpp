@@ -249,19 +249,25 @@ TEST_P(MoveScanTest, ScansAgreeWithTheFullExamination) {
                 }
         board->ReturnMatch(scratch);
         const std::string where = std::string(c.name) + ", round " + std::to_string(round);
-        EXPECT_EQ(board->CountAllMoves(), count) << where;
-        int h = -1, v = -1;
-        Dir d = Dir::None;
-        EXPECT_EQ(board->KindMap().FirstSwapMove(h, v, d), count > 0) << where;
-        if (count > 0) {
-            EXPECT_EQ(h, firstH) << where;
-            EXPECT_EQ(v, firstV) << where;
-            EXPECT_EQ(d, firstDir) << where;
-        }
-        EXPECT_EQ(board->KindMap().HasDeadlockMove(), deadlockMove) << where;
+        // A map just read answers the hint and the deadlock test by walking its cells; once a
+        // count has taken its masks, from those.
         Korvane::PuzzleKindMap fresh;
         fresh.Read(*board);
         EXPECT_TRUE(board->KindMap() == fresh) << where << ": the kept map is stale";
+        auto expectScans = [&](const Korvane::PuzzleKindMap& map, const char* way) {
+            int h = -1, v = -1;
+            Dir d = Dir::None;
+            EXPECT_EQ(map.FirstSwapMove(h, v, d), count > 0) << where << ", " << way;
+            if (count > 0) {
+                EXPECT_EQ(h, firstH) << where << ", " << way;
+                EXPECT_EQ(v, firstV) << where << ", " << way;
+                EXPECT_EQ(d, firstDir) << where << ", " << way;
+            }
+            EXPECT_EQ(map.HasDeadlockMove(), deadlockMove) << where << ", " << way;
+        };
+        expectScans(fresh, "walked");
+        EXPECT_EQ(board->CountAllMoves(), count) << where;
+        expectScans(board->KindMap(), "from the count's masks");
         board->Destroy();
         Frame();
     }
