@@ -10,14 +10,28 @@
 
 namespace Korvane {
 
-PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
-    // Room for a whole board up front, so a record never grows in the middle of play.
-    constexpr size_t Cells = 64;
-    despawnList.reserve(Cells);
-    despawnWalk.reserve(Cells);
-    _chainingMatch.reserve(Cells);
-    _chainStack.reserve(Cells);
-    _claims.reserve(Cells);
+PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) { ReserveForBoard(); }
+
+void PuzzleMatch::ReserveForBoard() {
+    // Room for the whole board up front, so a record never grows in the middle of play: a removal
+    // lists at most every cell, a line at most a row or a column, a square four cells.
+    const size_t columns = _board ? static_cast<size_t>(std::max(0, _board->horizonCount)) : 0;
+    const size_t rows = _board ? static_cast<size_t>(std::max(0, _board->verticalCount)) : 0;
+    const size_t cells = columns * rows;
+    despawnList.reserve(cells);
+    despawnWalk.reserve(cells);
+    _chainingMatch.reserve(cells);
+    _chainStack.reserve(cells);
+    _claims.reserve(cells);
+    _neighborStones.reserve(cells);
+    _horizontalMatch.reserve(columns);
+    _verticalMatch.reserve(rows);
+    _rectMatch.reserve(4);
+    // The groups are disjoint and each holds three blocks or more, so a board of cells holds at
+    // most cells / 3 of them. They wait empty (as a reused record's do) and fill front to back.
+    const size_t groups = cells / 3;
+    matchingGroups.reserve(groups);
+    while (matchingGroups.size() < groups) matchingGroups.push_back(std::make_unique<PuzzleMatchGroup>(cells));
 }
 
 PuzzleMatch::~PuzzleMatch() = default;
@@ -184,7 +198,7 @@ void PuzzleMatch::AddMatchGroup(MatchType matchType, const std::vector<PuzzleBlo
             break;
         }
     }
-    if (!group) group = matchingGroups.emplace_back(std::make_unique<PuzzleMatchGroup>()).get();
+    if (!group) group = matchingGroups.emplace_back(std::make_unique<PuzzleMatchGroup>(despawnList.capacity())).get();
     group->matchType = matchType;
     for (PuzzleBlock* block : newMatch) {
         group->AddMatchBlock(block);
@@ -255,7 +269,8 @@ void PuzzleMatch::CheckRemainBlock(bool isMatchTest) {
 void PuzzleMatch::AnalysisNeighborBreak() {
     static constexpr int dh[] = {-1, 1, 0, 0};
     static constexpr int dv[] = {0, 0, -1, 1};
-    std::vector<PuzzleBlock*> stones;
+    std::vector<PuzzleBlock*>& stones = _neighborStones; // kept by the pooled record
+    stones.clear();
     for (const auto& group : matchingGroups) {
         if (group->isEmpty) continue;
         for (PuzzleBlock* block : group->blocks)

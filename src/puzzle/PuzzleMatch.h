@@ -72,7 +72,12 @@ private:
     bool Joins(int h, int v, PuzzleBlockType type) const;
     PuzzleBlock* At(int h, int v) const;
 
+    // Sizes every list and the groups for the board, at creation.
+    void ReserveForBoard();
+
     PuzzleBoard* _board;
+    // Stones beside this record's groups, gathered before they are claimed.
+    std::vector<PuzzleBlock*> _neighborStones;
     std::vector<PuzzleBlock*> _horizontalMatch;
     std::vector<PuzzleBlock*> _verticalMatch;
     std::vector<PuzzleBlock*> _rectMatch;

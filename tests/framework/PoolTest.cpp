@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "harness/FrameworkFixture.h"
 #include "framework/BaseObject.h"
 
@@ -131,4 +134,47 @@ TEST_F(PoolTest, AClassWithoutACopyLogsInsteadOfCrashing) {
     Nuvio::BasePool* pool = pools->RegistPool(n, 1, 1);
     EXPECT_EQ(pool->Spawn(), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "NotCopyable cannot be copied"));
+}
+
+// A preloaded pool hands its copies out in the same order as one that grows on demand, and its
+// counts read the same: the copies made ahead only stand in for the ones it would make later.
+TEST_F(PoolTest, PreloadedPoolBehavesLikeAGrowingOne) {
+    auto* twin = Engine::World::Instance().Create<Spark>("Twin");
+    Nuvio::BasePool* growing = pools->RegistPool(source, 2, 3);
+    Nuvio::BasePool* preloaded = pools->RegistPool(twin, 2, 3);
+    preloaded->Preload(9);
+    EXPECT_EQ(preloaded->PoolCount(), 2);
+    EXPECT_EQ(preloaded->StockCount(), 7);
+    // Spawn five, give back the second and the fourth, spawn four more: the same slots each time.
+    auto play = [](Nuvio::BasePool* pool) {
+        std::vector<Nuvio::IPoolObject*> out;
+        for (int i = 0; i < 5; ++i) out.push_back(pool->Spawn());
+        pool->Despawn(out[1]);
+        pool->Despawn(out[3]);
+        for (int i = 0; i < 4; ++i) out.push_back(pool->Spawn());
+        std::vector<int> slots;
+        for (Nuvio::IPoolObject* o : out) slots.push_back(static_cast<int>(std::find(out.begin(), out.end(), o) - out.begin()));
+        return std::pair{slots, pool->PoolCount()};
+    };
+    const auto grown = play(growing);
+    const auto ahead = play(preloaded);
+    EXPECT_EQ(ahead.first, grown.first);
+    EXPECT_EQ(ahead.second, grown.second);
+    EXPECT_EQ(preloaded->PoolCount() + preloaded->StockCount(), 9); // drew on the stock, made none
+    preloaded->Preload(4); // already covered: nothing more
+    EXPECT_EQ(preloaded->PoolCount() + preloaded->StockCount(), 9);
+}
+
+TEST_F(PoolTest, CopiesMadeAheadGoWithTheirPool) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 1, 1);
+    pool->Preload(4);
+    ASSERT_EQ(pool->StockCount(), 3);
+    std::vector<int> ids;
+    for (size_t i = 0; i < pool->ChildCount(); ++i) ids.push_back(pool->Child(i)->InstanceId());
+    ASSERT_EQ(ids.size(), 4u);
+    // One destroyed by its scene leaves the stock's books; the rest go when the pool goes.
+    Engine::SceneObject::DestroyImmediate(pool->Child(3));
+    EXPECT_EQ(pool->StockCount(), 2);
+    pools->RemoveAll();
+    for (int id : ids) EXPECT_EQ(Engine::FindLiveObject(id), nullptr);
 }
