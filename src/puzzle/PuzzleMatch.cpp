@@ -86,10 +86,24 @@ void PuzzleMatch::ProcessMatch(PuzzleBlock* block, int indexH, int indexV, Block
         return;
     }
     CollectChain(block);
+    if (_chainingMatch.size() < 3) return SettleWithoutMatch(isMatchTest);
     CollectMatchInfo(block, indexH, indexV, BlockSwapDirection::None);
     AnalysisMatch(isMatchTest);
     CheckRemainBlock(isMatchTest);
     AnalysisMatch(isMatchTest);
+}
+
+void PuzzleMatch::SettleWithoutMatch(bool isMatchTest) {
+    // Every line and square through the block lies inside its chain (the joinable blocks of its
+    // kind linked to it), and the rest of the area is what the lines leave of that chain: with
+    // fewer than three there is no line, no square and no rest to look at, and the full pass would
+    // end with the lists empty and this record's blocks flagged as matching again.
+    _horizontalMatch.clear();
+    _verticalMatch.clear();
+    _rectMatch.clear();
+    _chainingMatch.clear();
+    if (!isMatchTest)
+        for (PuzzleBlock* b : despawnList) b->SetMatching(true);
 }
 
 void PuzzleMatch::CollectMatchInfo(PuzzleBlock* block, int h, int v, BlockSwapDirection direction) {

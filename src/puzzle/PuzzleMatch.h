@@ -68,6 +68,8 @@ private:
     bool CheckProcessedMatch(MatchType type, const std::vector<PuzzleBlock*>& blocks) const;
     void CollectChain(PuzzleBlock* block);
     void CheckRemainBlock(bool isMatchTest);
+    // The end of a landed block's pass when its chain is too short to hold a match.
+    void SettleWithoutMatch(bool isMatchTest);
     void Claim(PuzzleBlock* block, bool isMatchTest);
     bool Joins(int h, int v, PuzzleBlockType type) const;
     PuzzleBlock* At(int h, int v) const;
