@@ -17,7 +17,7 @@ BasePool::~BasePool() {
         if (auto* b = dynamic_cast<BaseObject*>(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]))
             b->ForgetPool(this);
     for (size_t i = _stockNext; i < _stock.size(); ++i)
-        if (auto* b = dynamic_cast<BaseObject*>(_stock[i])) b->ForgetPool(this);
+        if (auto* b = dynamic_cast<BaseObject*>(_stock[i].copy)) b->ForgetPool(this);
 }
 
 BasePool* BasePool::CreatePool(Engine::SceneObject* parent, IPoolObject* originalObject, int defaultPoolSize,
@@ -50,13 +50,16 @@ void BasePool::Preload(int count) {
     while (PoolCount() + StockCount() < count) {
         IPoolObject* copy = _originalObject->Instanciate(*this);
         if (!copy) return; // the source cannot be copied: the pool grows (and logs) as before
-        _stock.push_back(copy);
+        auto* scene = dynamic_cast<Engine::SceneObject*>(copy);
+        _stock.push_back({copy, scene && scene->Parent() == this ? DetachChild(scene) : nullptr});
     }
 }
 
 IPoolObject* BasePool::MakeCopy() {
     if (_stockNext < _stock.size()) {
-        IPoolObject* copy = _stock[_stockNext++];
+        Stocked& next = _stock[_stockNext++];
+        IPoolObject* copy = next.copy;
+        if (next.held) AdoptChild(std::move(next.held));
         if (_stockNext == _stock.size()) {
             _stock.clear(); // keeps its room
             _stockNext = 0;
@@ -150,12 +153,14 @@ void BasePool::RemovePool() {
         object->OnRemove();
         DestroyPlain(object);
     }
-    std::vector<IPoolObject*> stock;
+    // Copies still in the stock were never handed out: they go without their remove hook.
+    std::vector<Stocked> stock;
     stock.swap(_stock);
-    for (size_t i = _stockNext; i < stock.size(); ++i) {
-        stock[i]->OnRemove();
-        DestroyPlain(stock[i]);
-    }
+    for (size_t i = _stockNext; i < stock.size(); ++i)
+        if (!stock[i].held) {
+            stock[i].copy->OnRemove();
+            DestroyPlain(stock[i].copy);
+        }
     _stockNext = 0;
 }
 
@@ -167,8 +172,12 @@ void BasePool::DestroyPlain(IPoolObject* copy) {
 }
 
 void BasePool::Forget(IPoolObject* copy) {
-    if (auto it = std::find(_stock.begin() + static_cast<std::ptrdiff_t>(_stockNext), _stock.end(), copy); it != _stock.end())
-        _stock.erase(it);
+    for (size_t i = _stockNext; i < _stock.size(); ++i)
+        if (_stock[i].copy == copy) {
+            (void)_stock[i].held.release(); // being destroyed by whoever called us
+            _stock.erase(_stock.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     _spawnedPool.erase(std::remove(_spawnedPool.begin(), _spawnedPool.end(), copy), _spawnedPool.end());
     if (!IsQueued(copy)) return;
     std::vector<IPoolObject*> kept;

@@ -69,7 +69,13 @@ private:
     IPoolObject* _originalObject = nullptr;
     std::vector<std::unique_ptr<IPoolObject>> _plainCopies;
     // Copies made ahead by Preload, not yet in the pool's books; _stockNext is the next to use.
-    std::vector<IPoolObject*> _stock;
+    // Scene copies wait out of the tree (held here) and join the pool's children when drawn, as a
+    // copy made then would: the pool's list stays as short as a growing pool's.
+    struct Stocked {
+        IPoolObject* copy;
+        std::unique_ptr<Engine::SceneObject> held;
+    };
+    std::vector<Stocked> _stock;
     size_t _stockNext = 0;
 };
 

@@ -165,16 +165,28 @@ TEST_F(PoolTest, PreloadedPoolBehavesLikeAGrowingOne) {
     EXPECT_EQ(preloaded->PoolCount() + preloaded->StockCount(), 9);
 }
 
-TEST_F(PoolTest, CopiesMadeAheadGoWithTheirPool) {
-    Nuvio::BasePool* pool = pools->RegistPool(source, 1, 1);
+// Counts its live copies, to see which ones a pool made and which ones went with it.
+struct Tally : Nuvio::Poolable<Tally> {
+    static inline int alive = 0;
+    Tally() : Poolable<Tally>("Tally") { ++alive; }
+    Tally(const Tally& other) : Poolable<Tally>(other) { ++alive; }
+    ~Tally() override { --alive; }
+};
+
+TEST_F(PoolTest, CopiesMadeAheadJoinThePoolWhenDrawnAndGoWithIt) {
+    auto* tally = Engine::World::Instance().Create<Tally>();
+    Nuvio::BasePool* pool = pools->RegistPool(tally, 1, 2);
     pool->Preload(4);
-    ASSERT_EQ(pool->StockCount(), 3);
-    std::vector<int> ids;
-    for (size_t i = 0; i < pool->ChildCount(); ++i) ids.push_back(pool->Child(i)->InstanceId());
-    ASSERT_EQ(ids.size(), 4u);
-    // One destroyed by its scene leaves the stock's books; the rest go when the pool goes.
-    Engine::SceneObject::DestroyImmediate(pool->Child(3));
-    EXPECT_EQ(pool->StockCount(), 2);
+    EXPECT_EQ(Tally::alive, 1 + 4);
+    EXPECT_EQ(pool->ChildCount(), 1u); // the stock waits out of the tree
+    pool->Spawn()->OnRemove();         // the first copy, gone for good (destroyed by its scene)
+    EXPECT_EQ(pool->PoolCount(), 0);
+    auto* drawn = pool->Spawn<Tally>(); // the pool grows by two, both from the stock
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(pool->PoolCount(), 2);
+    EXPECT_EQ(pool->StockCount(), 1);
+    EXPECT_EQ(pool->ChildCount(), 1u); // the one waiting in the queue; the drawn one is out
+    EXPECT_EQ(Tally::alive, 1 + 3);
     pools->RemoveAll();
-    for (int id : ids) EXPECT_EQ(Engine::FindLiveObject(id), nullptr);
+    EXPECT_EQ(Tally::alive, 1); // spawned, queued and stocked copies all went with the pool
 }
