@@ -65,8 +65,9 @@ void BM_SteadyRoomFrame(benchmark::State& state) {
         Step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    const double allocations = static_cast<double>(AllocationCounter::Count() - before); // before the counters
+    state.counters["allocs"] = allocations;
+    state.counters["allocs_per_frame"] = allocations / static_cast<double>(frames > 0 ? frames : 1);
     state.counters["telegraph"] = enemy && enemy->CurrentState == Korvane::EnemyState::ATTACK_DURING ? 1 : 0;
 }
 BENCHMARK(BM_SteadyRoomFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
