@@ -63,7 +63,12 @@ void PuzzleMatch::OnDespawn(Nuvio::BasePool&) {
     trailPending = false;
 }
 
-PuzzleBlock* PuzzleMatch::At(int h, int v) const { return _board->GetBlock(h, v); }
+PuzzleBlock* PuzzleMatch::At(int h, int v) const {
+    // GetBlock's answer, read straight from the grid: the scans ask for a cell many times a match.
+    const std::vector<PuzzleBlock*>& grid = _board->Grid();
+    if (!_board->IsInside(h, v) || grid.empty()) return nullptr;
+    return grid[static_cast<size_t>(h * _board->verticalCount + v)];
+}
 
 bool PuzzleMatch::Joins(int h, int v, PuzzleBlockType type) const {
     return PuzzleBlock::CheckBlockMatch(At(h, v), type);
