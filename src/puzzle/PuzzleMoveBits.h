@@ -34,7 +34,7 @@ public:
         int own;
         std::uint8_t flags;
     };
-    // Fills the cell of bit `cell` (one bit set, h * rows + v), once after each Resize or Clear.
+    // Fills the cell whose bit is `bit` (bit h * rows + v), once after each Resize or Clear.
     void Set(std::uint64_t bit, Cell cell);
 
     // The deadlock test: some swap of two open neighbours matches.
