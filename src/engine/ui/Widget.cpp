@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -74,8 +75,9 @@ Rect Widget::ParentRect() const {
     return {0, 0, CanvasWidth, CanvasHeight};
 }
 
-Rect Widget::LayoutRect() const {
-    const Rect p = ParentRect();
+Rect Widget::LayoutRect() const { return RectIn(ParentRect()); }
+
+Rect Widget::RectIn(const Rect& p) const {
     const float ax0 = p.x + p.w * anchorMin.x, ax1 = p.x + p.w * anchorMax.x;
     const float ay0 = p.y + p.h * anchorMin.y, ay1 = p.y + p.h * anchorMax.y;
     const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
@@ -85,6 +87,34 @@ Rect Widget::LayoutRect() const {
 }
 
 Rect Widget::ScreenRect() const {
+    // This widget and the widgets above it, with their layout rectangles found in one pass down
+    // from the top: asking each scaled ancestor for its own rectangle walked the tree up again
+    // from there, and pointers ask for this every frame.
+    constexpr size_t MaxDepth = 48;
+    std::array<const Widget*, MaxDepth> chain{};
+    size_t depth = 0;
+    for (const Widget* w = this; w; w = w->ParentWidget()) {
+        if (depth == MaxDepth) return ScreenRectByWalks();
+        chain[depth++] = w;
+    }
+    std::array<Rect, MaxDepth> rects{};
+    Rect parent{0, 0, CanvasWidth, CanvasHeight};
+    for (size_t i = depth; i-- > 0;) {
+        rects[i] = chain[i]->RectIn(parent);
+        const Vector2 shift = chain[i]->ChildOffset();
+        parent = {rects[i].x + shift.x, rects[i].y + shift.y, rects[i].w, rects[i].h};
+    }
+    Rect r = rects[0];
+    for (size_t i = 0; i < depth; ++i) {
+        const Widget* w = chain[i];
+        if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;
+        const Rect& own = rects[i];
+        r = ScaleAbout(r, {own.x + own.w * w->pivot.x, own.y + own.h * w->pivot.y}, w->localScale);
+    }
+    return r;
+}
+
+Rect Widget::ScreenRectByWalks() const {
     Rect r = LayoutRect();
     for (const Widget* w = this; w; w = w->ParentWidget()) {
         if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;
