@@ -1,8 +1,9 @@
 #include "battle/BattleHudUI.h"
 
 #include <array>
-
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "battle/BattleController.h"
 #include "battle/BattleTutorials.h"
@@ -26,7 +27,17 @@ namespace {
 // The whole number a figure shows (below 1 shows 0): a text is formatted again only when one of
 // its numbers changes (every frame of a fight would otherwise format the same figures).
 long long Shown(float value) { return value < 1.0f ? 0 : static_cast<long long>(std::floor(value)); }
-std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", static_cast<float>(Shown(value))); }
+// "{0:N0}" of the whole number, written straight from its digits when it is one a long long holds
+// (the float of a whole number prints exactly those digits); anything else goes through the format.
+std::string Whole(float value) {
+    const float shown = static_cast<float>(Shown(value));
+    if (shown >= 0.0f && shown < 9.2e18f) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(shown)).ptr;
+        return Engine::TextFormat::GroupThousands(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+    }
+    return Engine::TextFormat::Of("{0:N0}", shown);
+}
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
