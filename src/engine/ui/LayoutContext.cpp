@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+// The getters look keys up as string views: a bare `const char*` key had its length taken again
+// at every key it was compared with, and every window built reads dozens of keys per widget.
+
 void LayoutContext::Error(std::string_view message) {
     ++_errors;
     Log::Error("Layout " + _assetPath + " at " + (nodePath.empty() ? std::string("/") : nodePath) + ": " +
@@ -18,7 +21,7 @@ void LayoutContext::Error(std::string_view message) {
 }
 
 Vector2 LayoutContext::Vec2(const nlohmann::json& node, const char* key, Vector2 fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
         return {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -27,7 +30,7 @@ Vector2 LayoutContext::Vec2(const nlohmann::json& node, const char* key, Vector2
 }
 
 float LayoutContext::Float(const nlohmann::json& node, const char* key, float fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (!it->is_number()) {
         Error(std::string("'") + key + "' must be a number");
@@ -49,7 +52,7 @@ float LayoutContext::Float(const nlohmann::json& node, const char* key, float fa
 }
 
 int LayoutContext::Int(const nlohmann::json& node, const char* key, int fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (it->is_number_integer()) return it->get<int>();
     Error(std::string("'") + key + "' must be a whole number");
@@ -57,7 +60,7 @@ int LayoutContext::Int(const nlohmann::json& node, const char* key, int fallback
 }
 
 bool LayoutContext::Bool(const nlohmann::json& node, const char* key, bool fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (it->is_boolean()) return it->get<bool>();
     Error(std::string("'") + key + "' must be true or false");
@@ -65,7 +68,7 @@ bool LayoutContext::Bool(const nlohmann::json& node, const char* key, bool fallb
 }
 
 std::string LayoutContext::String(const nlohmann::json& node, const char* key, std::string fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (it->is_string()) return it->get<std::string>();
     Error(std::string("'") + key + "' must be a string");
@@ -74,7 +77,7 @@ std::string LayoutContext::String(const nlohmann::json& node, const char* key, s
 
 std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const char* key, size_t count) {
     std::vector<float> out(count, 0.0f);
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return out;
     bool ok = it->is_array() && it->size() == count;
     for (size_t i = 0; ok && i < count; ++i) {
@@ -89,7 +92,7 @@ std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const char*
 }
 
 Color LayoutContext::ColorOf(const nlohmann::json& node, const char* key, Color fallback) {
-    auto it = node.find(key);
+    auto it = node.find(std::string_view(key));
     if (it == node.end()) return fallback;
     if (it->is_string())
         if (auto c = Palette::Resolve(it->get<std::string>())) return *c;
