@@ -96,7 +96,9 @@ std::shared_ptr<const nlohmann::json> LayoutLoader::ParseDocument(std::string_vi
 }
 
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
+    cx.ReadingNode(&node);
     target.LoadLayout(node, cx);
+    cx.ReadingNode(nullptr);
     auto children = node.find("children");
     if (children == node.end() || !children->is_array()) {
         if (children != node.end()) cx.Error("'children' must be a list of widgets");

@@ -174,15 +174,15 @@ Color Widget::Multiply(Color c, Color t, float a) {
 void Widget::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     anchorMin = cx.Vec2(node, "anchorMin", anchorMin);
     anchorMax = cx.Vec2(node, "anchorMax", anchorMax);
-    if (node.contains("anchor")) anchorMin = anchorMax = cx.Vec2(node, "anchor", anchorMin);
+    if (cx.Has(node, "anchor")) anchorMin = anchorMax = cx.Vec2(node, "anchor", anchorMin);
     pivot = cx.Vec2(node, "pivot", pivot);
     localPosition = cx.Vec2(node, "pos", localPosition);
     sizeDelta = cx.Vec2(node, "size", sizeDelta);
-    if (node.contains("stretch")) {
+    if (cx.Has(node, "stretch")) {
         // [left, top, right, bottom] margins inside the parent, or inside the span of the
         // anchors when the node gives them (a tab filling the left half of its bar).
         const std::vector<float> m = cx.Floats(node, "stretch", 4);
-        const bool anchored = node.contains("anchorMin") || node.contains("anchorMax") || node.contains("anchor");
+        const bool anchored = cx.Has(node, "anchorMin") || cx.Has(node, "anchorMax") || cx.Has(node, "anchor");
         if (anchored) Inset(m[0], m[1], m[2], m[3]);
         else Stretch(m[0], m[1], m[2], m[3]);
     }
@@ -190,8 +190,8 @@ void Widget::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     alpha = cx.Float(node, "alpha", alpha);
     tint = cx.ColorOf(node, "tint", tint);
     raycastTarget = cx.Bool(node, "raycast", raycastTarget);
-    if (node.contains("active")) SetActive(cx.Bool(node, "active", true));
-    if (node.contains("layer")) renderLayer = cx.String(node, "layer", renderLayer);
+    if (cx.Has(node, "active")) SetActive(cx.Bool(node, "active", true));
+    if (cx.Has(node, "layer")) renderLayer = cx.String(node, "layer", renderLayer);
     sortingOrder = cx.Int(node, "order", sortingOrder);
 }
 
