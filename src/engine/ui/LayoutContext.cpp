@@ -13,11 +13,14 @@
 namespace Engine {
 
 namespace {
-// One of 64 bits for a key name: a node's set of bits says which names it surely lacks.
+// One of 64 bits for a key name, from its length and its first and last letters (cheaper than
+// the search it spares; a shared bit only means a search): a node's set of bits says which
+// names it surely lacks.
 std::uint64_t KeyBit(std::string_view key) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return std::uint64_t{1} << (h & 63u);
+    if (key.empty()) return 1;
+    const unsigned mix = static_cast<unsigned>(key.size()) * 13u + static_cast<unsigned char>(key.front()) * 7u +
+                         static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << (mix & 63u);
 }
 } // namespace
 
@@ -25,7 +28,7 @@ void LayoutContext::ReadingNode(const nlohmann::json* node) {
     _reading = node;
     _readingKeys = 0;
     if (node && node->is_object())
-        for (const auto& [key, value] : node->items()) _readingKeys |= KeyBit(key);
+        for (auto it = node->begin(); it != node->end(); ++it) _readingKeys |= KeyBit(it.key());
 }
 
 // Keys are looked up as string views (a bare `const char*` had its length taken again at every
