@@ -27,12 +27,14 @@ BENCHES = [
     ("move count 8x8, live board (ns)", "bench/puzzle/puzzle_bench", "^BM_CountAllMoves_8x8$", "time"),
     ("move count 8x8, fresh board each call (ns)", "bench/puzzle/puzzle_bench",
      "^BM_CountAllMoves_8x8_FreshBoardEachCall$", "time"),
+    ("move count 8x8, board changed since its last count (ns)", "bench/puzzle/puzzle_bench",
+     "^BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount$", "time"),
     ("swap cascade 7x5, pure logic (ns)", "bench/puzzle/puzzle_bench", "^BM_SwapCascade_PureLogic_7x5$", "time"),
     ("swap cascade 7x5, board at 1/60 s (ns)", "bench/puzzle/puzzle_bench", "^BM_SwapCascade_Board_7x5", "time"),
     ("swap cascade 7x5, board less its idle frames (ns)", "bench/puzzle/puzzle_bench", "^BM_SwapCascade_Board_7x5",
      "less_frame_overhead_us*1000"),
-    ("steady room frame (ns)", "bench/battle/battle_bench", "^BM_SteadyRoomFrame$", "time"),
-    ("steady room frame (allocations a frame)", "bench/battle/battle_bench", "^BM_SteadyRoomFrame$",
+    ("steady room frame (ns)", "bench/battle/battle_bench", "^BM_SteadyRoomFrame", "time"),
+    ("steady room frame (allocations a frame)", "bench/battle/battle_bench", "^BM_SteadyRoomFrame",
      "allocs_per_frame"),
     ("whole room in auto mode (x real time)", "bench/battle/battle_bench", "^BM_WholeRoomAutoMode$",
      "real_time_ratio"),
@@ -47,6 +49,8 @@ def run_bench(build, core, binary, pattern):
     path = os.path.join(build, binary)
     out = subprocess.run(pinned(core, [path, f"--benchmark_filter={pattern}", "--benchmark_format=json"]),
                          capture_output=True, text=True, check=True).stdout
+    if not out.strip():
+        return None  # no such benchmark in this build
     rows = [b for b in json.loads(out)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
     return rows[0] if rows else None
 

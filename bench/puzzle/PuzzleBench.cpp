@@ -1,6 +1,7 @@
 // The board's scans and loops: the deadlock test, a hint scan, a fresh fill, a swap with its
 // whole cascade (beside a pure-logic evaluator on the same boards), a full move count on 8x8
-// boards (one live board, and a fresh board each call), and one turn under every curse at once.
+// boards (one live board, a fresh board each call, and a fresh board changed since its last
+// count), and one turn under every curse at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,7 +122,9 @@ BENCHMARK(BM_CountAllMoves_8x8);
 
 // A thousand boards from a fixed seed, one after another, so each count meets a board it has not
 // just read (as a caller with many boards, or a board that changed since the last scan, would).
-void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
+// `touch(board, i)` runs on the board before its count.
+template <class Touch>
+void CountOverAThousandBoards(benchmark::State& state, Touch touch) {
     Scene scene;
     constexpr int Boards = 1000;
     std::vector<PuzzleBoard*> boards;
@@ -129,13 +132,26 @@ void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
     size_t next = 0;
     std::int64_t moves = 0, counts = 0;
     for (auto _ : state) {
+        touch(*boards[next], next);
         moves += boards[next]->CountAllMoves();
         ++counts;
         next = next + 1 == boards.size() ? 0 : next + 1;
     }
     state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(counts > 0 ? counts : 1);
 }
+
+void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
+    CountOverAThousandBoards(state, [](PuzzleBoard&, size_t) {});
+}
 BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall);
+
+// Each board written to (one block's busy flag set again, as a fall or a swap would) just before
+// its count, so every count first takes the board's masks afresh: the cost of counting a board
+// that changed since its last count.
+void BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount(benchmark::State& state) {
+    CountOverAThousandBoards(state, [](PuzzleBoard& board, size_t i) { board.GetBlock(static_cast<int>(i % 8), 3)->SetMoving(false); });
+}
+BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount);
 
 // The same thousand 7x5 boards and swaps for both cascade cases: drawn from the evaluator's
 // stream with no ready match, each with its first matching swap.
@@ -174,6 +190,27 @@ void BM_SwapCascade_PureLogic_7x5(benchmark::State& state) {
 }
 BENCHMARK(BM_SwapCascade_PureLogic_7x5);
 
+// One swap and its whole cascade on the live board, at the 1/60 s step until every removal, fall
+// and cascade has finished; the frames it took. Kept out of line so an instruction count can take
+// it alone: valgrind --tool=callgrind --toggle-collect='*PlaySwapCascade*'.
+[[gnu::noinline]] std::int64_t PlaySwapCascade(PuzzleBoard* board, const CascadeCase& c) {
+    Korvane::PuzzleBlock* origin = board->GetBlock(c.h, c.v);
+    origin->SetSwapping(true);
+    board->SwapBlock(origin, board->GetBlock(c.up ? c.h : c.h + 1, c.up ? c.v + 1 : c.v),
+                     c.up ? Korvane::BlockSwapDirection::Up : Korvane::BlockSwapDirection::Right);
+    std::int64_t frames = 0;
+    do {
+        Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+        ++frames;
+    } while (board->OwnedRoutineCount() > 0);
+    return frames;
+}
+
+// Frames of the board at rest, out of line for the same reason ('*PlayIdleFrames*').
+[[gnu::noinline]] void PlayIdleFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+}
+
 // The board on the same boards and swaps, at the 1/60 s step until every removal, fall and
 // cascade has finished. Besides the whole time, the time less what the same number of idle frames
 // costs on this board at rest (the frame overhead), measured in the same run.
@@ -186,12 +223,11 @@ void BM_SwapCascade_Board_7x5(benchmark::State& state) {
             for (int v = 0; v < 5; ++v)
                 board->GetBlock(h, v)->SetBlockType(static_cast<Korvane::PuzzleBlockType>(c.kinds[static_cast<size_t>(h * 5 + v)]));
     };
-    auto step = [] { Engine::GameLoop::Instance().Step(Engine::Time::fixedStep); };
     load(cases[0]);
-    for (int i = 0; i < 600; ++i) step();
+    PlayIdleFrames(600);
     constexpr int IdleFrames = 20000;
     const auto idleStart = std::chrono::steady_clock::now();
-    for (int i = 0; i < IdleFrames; ++i) step();
+    PlayIdleFrames(IdleFrames);
     const double idleFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / IdleFrames;
     size_t next = 0;
     std::int64_t frames = 0, swaps = 0;
@@ -203,14 +239,7 @@ void BM_SwapCascade_Board_7x5(benchmark::State& state) {
         load(c);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        Korvane::PuzzleBlock* origin = board->GetBlock(c.h, c.v);
-        origin->SetSwapping(true);
-        board->SwapBlock(origin, board->GetBlock(c.up ? c.h : c.h + 1, c.up ? c.v + 1 : c.v),
-                         c.up ? Korvane::BlockSwapDirection::Up : Korvane::BlockSwapDirection::Right);
-        do {
-            step();
-            ++frames;
-        } while (board->OwnedRoutineCount() > 0);
+        frames += PlaySwapCascade(board, c);
         busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++swaps;
     }

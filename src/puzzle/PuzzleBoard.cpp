@@ -76,6 +76,7 @@ void PuzzleBoard::Initialize() {
     _matchDataPool = Nuvio::BasePool::CreatePool(this, _matchSource.get(), 3, 1);
     _moveSource = std::make_unique<PuzzleBlockMove>(this);
     _movingDataPool = Nuvio::BasePool::CreatePool(this, _moveSource.get(), 3, 1);
+    PreloadPools();
     _spawnLaneCounter.assign(static_cast<size_t>(horizonCount), 0);
     Lock(false);
     if (boardShuffle) boardShuffle->SetActive(false);
@@ -88,6 +89,20 @@ void PuzzleBoard::Initialize() {
                 OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
             });
     }
+}
+
+void PuzzleBoard::PreloadPools() {
+    const int cells = horizonCount * verticalCount;
+    if (cells <= 0) return;
+    // Blocks: a whole board breaking while its replacements already fall in.
+    if (_blockPool) _blockPool->Preload(2 * cells);
+    // Match records and settling passes: one per cell at most at once (a record removes three
+    // blocks or more; a pass moves one block or more).
+    if (_matchDataPool) _matchDataPool->Preload(cells);
+    if (_movingDataPool) _movingDataPool->Preload(cells);
+    // Block effects and trails: one of each per cell at once (a cell breaks again only after its
+    // block has left and another has fallen in; every block may carry the same status).
+    PuzzleBlockData::Get().PreloadPools(cells);
 }
 
 void PuzzleBoard::Start() {
@@ -1409,9 +1424,15 @@ Engine::Vector2 PuzzleBoard::TrailTarget(const PuzzleBlock* block) const {
 }
 
 Engine::Vector2 PuzzleBoard::CanvasToBoard(Engine::Vector2 canvasPoint) const {
+    CanvasToBoard(std::span<Engine::Vector2>(&canvasPoint, 1));
+    return canvasPoint;
+}
+
+void PuzzleBoard::CanvasToBoard(std::span<Engine::Vector2> canvasPoints) const {
+    if (canvasPoints.empty()) return;
     const Engine::Vector2 origin = boardRoot ? boardRoot->WorldPosition() : WorldPosition();
     const Engine::Vector2 scale = boardRoot ? boardRoot->WorldScale() : WorldScale();
-    return {(canvasPoint.x - origin.x) / scale.x, (canvasPoint.y - origin.y) / scale.y};
+    for (Engine::Vector2& p : canvasPoints) p = {(p.x - origin.x) / scale.x, (p.y - origin.y) / scale.y};
 }
 
 PuzzleBlock* PuzzleBoard::FindBlockAt(Engine::Vector2 boardPoint) const {
