@@ -1,6 +1,7 @@
 #include "engine/ui/Localization.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -101,7 +102,12 @@ bool ParseCsv(std::string_view file, std::string& text, Csv& csv) {
     int line = 1;
     size_t lineStart = 0; // where the line being read begins, for the column of a fault
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3; // byte order mark
-    auto endsCell = [](char c) { return c == ',' || c == '\n' || c == '\r'; };
+    static constexpr auto ends = [] {
+        std::array<bool, 256> table{};
+        table[','] = table['\n'] = table['\r'] = true;
+        return table;
+    }();
+    auto endsCell = [](char c) { return ends[static_cast<unsigned char>(c)]; };
     while (i < n) {
         CsvRow row{line, csv.cells.size(), 0};
         for (;;) {
@@ -188,11 +194,13 @@ bool ReadTable(std::string_view fileName, std::string text) {
             Log::Error(Where(fileName, row.line) + ":1: a row without a key is skipped");
             continue;
         }
-        if (auto prior = s.texts.find(key); prior != s.texts.end()) {
+        const auto [entry, added] = s.texts.try_emplace(key, Entry{tableIndex, rowIndex});
+        if (!added) {
             Log::Error(Where(fileName, row.line) + ":1: key \"" + std::string(key) + "\" is already defined in " +
-                       s.tables[prior->second.table].file + "; this row is skipped");
+                       s.tables[entry->second.table].file + "; this row is skipped");
             continue;
         }
+        ++rowIndex;
         if (row.count != header.count)
             Log::Error(Where(fileName, row.line) + ": " + std::to_string(row.count) + " cells where the header has " +
                        std::to_string(header.count));
@@ -200,7 +208,6 @@ bool ReadTable(std::string_view fileName, std::string text) {
         t.cells.resize(at + t.slots);
         for (size_t c = 1; c < row.count && c - 1 < slotOfColumn.size(); ++c)
             t.cells[at + slotOfColumn[c - 1]] = UnescapeInPlace(cell(row, c));
-        s.texts.emplace(key, Entry{tableIndex, rowIndex++});
     }
     ++s.revision;
     return true;
