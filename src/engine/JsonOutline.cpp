@@ -1,6 +1,7 @@
 #include "engine/JsonOutline.h"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,13 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto Plain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 } // namespace
 
@@ -107,6 +115,10 @@ bool JsonOutline::String(std::string* decoded) {
     bool escaped = false;
     while (_at < _text.size()) {
         const auto c = static_cast<unsigned char>(_text[_at]);
+        if (Plain[c]) {
+            ++_at;
+            continue;
+        }
         if (c == '"') {
             ++_at;
             if (!decoded) return true;
