@@ -53,6 +53,8 @@ public:
         return nullptr;
     }
     const std::vector<Field>& Fields() const { return _fields; }
+    // True while no two fields share a name (a later one would write over the earlier one's key).
+    bool HasUniqueNames() const { return _uniqueNames; }
 
 private:
     template <typename T, typename B>
@@ -74,17 +76,32 @@ private:
             return FieldCodec<T>::FromJson(in, r.*member, error);
         };
         f.beforeWrite = [member](R& r) { RunBeforeWrite(r.*member); };
+        if (Find(f.name)) _uniqueNames = false;
         _fields.push_back(std::move(f));
     }
 
     std::vector<Field> _fields;
+    bool _uniqueNames = true;
 };
 
 // Writes every field of the record, in declaration order.
+// Every save writes each of its records, so the keys are appended in place (names that are all
+// different cannot meet an earlier key) rather than looked up one by one.
 template <typename R>
 Json RecordToJson(const R& record) {
     Json out = Json::object();
-    for (const auto& f : R::Fields().Fields()) {
+    const auto& list = R::Fields();
+    if (list.HasUniqueNames()) {
+        auto& object = out.get_ref<Json::object_t&>();
+        object.reserve(list.Fields().size());
+        for (const auto& f : list.Fields()) {
+            Json value;
+            f.toJson(record, value);
+            object.emplace_back(f.name, std::move(value));
+        }
+        return out;
+    }
+    for (const auto& f : list.Fields()) {
         Json value;
         f.toJson(record, value);
         out[f.name] = std::move(value);

@@ -212,6 +212,25 @@ std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDa
         return nullptr;
     }
     if (!text) return nullptr;
+    return ParsePlayData(playDataFileName, text, error);
+}
+
+bool GameSave::PlayDataReads(std::string_view playDataFileName, std::string& error) {
+    std::optional<std::string> text;
+    if (ReadRecord(playDataFileName, text) == Engine::PreferenceRead::Damaged) {
+        error = "the stored value cannot be read";
+        return false;
+    }
+    if (!text) return true;
+    if (const auto known = _readablePlayData.find(playDataFileName); known != _readablePlayData.end() && known->second == *text)
+        return true;
+    error.clear();
+    ParsePlayData(playDataFileName, text, &error);
+    return error.empty();
+}
+
+std::shared_ptr<UserPlayData> GameSave::ParsePlayData(std::string_view playDataFileName, const std::optional<std::string>& text,
+                                                      std::string* error) {
     std::string parseError;
     auto playData = LoadFromJson<UserPlayData>(text, parseError);
     if (!playData) {
@@ -406,6 +425,7 @@ void GameSave::Reset() {
     UserProfile = Korvane::UserProfile();
     CurrentPlayData = nullptr;
     _pendingDeletes.clear();
+    _readablePlayData.clear();
 }
 
 } // namespace Korvane

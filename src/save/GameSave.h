@@ -1,10 +1,12 @@
 // The save store: the profile list and the current play data, kept as JSON under string keys in
 // the preference store, with copies to and from the cloud store.
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/FieldList.h"
@@ -51,7 +53,9 @@ public:
             Engine::Log::Error("the record " + std::string(fileName) + " would not read back as written; the stored copy is kept");
             return false;
         }
-        return SaveToLocal(fileName, *text);
+        if (!SaveToLocal(fileName, *text)) return false;
+        if constexpr (std::is_same_v<T, UserPlayData>) _readablePlayData[std::string(fileName)] = *text;
+        return true;
     }
     static void DeleteLocalSave(std::string_view fileName);
 
@@ -63,7 +67,7 @@ public:
     template <typename T>
     static std::string ToStoredText(T& data) {
         Engine::Json json = Engine::SaveRecordToJson(data);
-        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(json, T::FormatVersion);
+        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(std::move(json), T::FormatVersion);
         return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
     }
     // The stored text, once it has been read back and written again to the very same text; none otherwise.
@@ -95,6 +99,9 @@ public:
     static bool CreateNewProfile(std::string_view name);
     // None when the key holds no value, or (with `error`) when the record does not parse.
     static std::shared_ptr<UserPlayData> LoadUserPlayData(std::string_view playDataFileName, std::string* error = nullptr);
+    // False (with `error`) when the stored play data cannot be read or does not parse; true for
+    // none. A stored text this run has written itself is known to read and is not parsed again.
+    static bool PlayDataReads(std::string_view playDataFileName, std::string& error);
     // False when the current profile's record does not parse (CurrentPlayData is then none).
     static bool LoadCurrentUserPlayData();
     static bool SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool isNew);
@@ -128,9 +135,14 @@ private:
     static UserPlayData StartingPlayData();
     static void ForgetCutShortCreations();
     static bool IsUntouchedStart(std::string_view storedText);
+    static std::shared_ptr<UserPlayData> ParsePlayData(std::string_view playDataFileName,
+                                                       const std::optional<std::string>& text, std::string* error);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;
+    // The last play data text SaveToJson wrote under each key, which it had read back first: the
+    // same text read from the store again is known to parse (reading depends on the text alone).
+    static inline std::map<std::string, std::string, std::less<>> _readablePlayData;
 };
 
 template <typename T>
