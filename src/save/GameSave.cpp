@@ -49,6 +49,19 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
     return false;
 }
 
+std::optional<std::string> GameSave::Accepted(Save::ReadBackResult proof) {
+    using Outcome = Save::ReadBackResult::Outcome;
+    if (proof.outcome == Outcome::DoesNotRead) {
+        Log::Error("a record written as text does not read back: " + proof.error);
+        return std::nullopt;
+    }
+    if (proof.outcome == Outcome::ReadsDifferently) {
+        Log::Error("a record does not read back as it was written: " + proof.text);
+        return std::nullopt;
+    }
+    return std::move(proof.text);
+}
+
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "save/CloudLoadResult.h"
+#include "save/ReadBackProof.h"
 #include "save/RecordFormat.h"
 #include "save/UserPlayData.h"
 #include "save/UserProfile.h"
@@ -71,20 +72,11 @@ public:
         return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
     }
     // The stored text, once it has been read back and written again to the very same text; none otherwise.
+    // Records that allow it are proven field by field, and only the fields whose text changed
+    // since the last proof are read back (Save::ReadBackProof).
     template <typename T>
     static std::optional<std::string> CheckedStoredText(T& data) {
-        std::string text = ToStoredText(data);
-        std::string error;
-        auto back = LoadFromJson<T>(text, error);
-        if (!back) {
-            Engine::Log::Error("a record written as text does not read back: " + error);
-            return std::nullopt;
-        }
-        if (ToStoredText(*back) != text) {
-            Engine::Log::Error("a record does not read back as it was written: " + text);
-            return std::nullopt;
-        }
-        return text;
+        return Accepted(Save::ReadBackProof<T>::FieldWise() ? Save::ReadBackProof<T>::Prove(data) : WholeProof(data));
     }
     // A new default record for none or empty text; none (with `error`) when the text does not parse.
     template <typename T>
@@ -119,6 +111,18 @@ public:
     static void Reset();
 
 private:
+    // Reads the whole stored text back and writes the record read again.
+    template <typename T>
+    static Save::ReadBackResult WholeProof(T& data) {
+        Save::ReadBackResult proof;
+        proof.text = ToStoredText(data);
+        auto back = LoadFromJson<T>(proof.text, proof.error);
+        if (!back) proof.outcome = Save::ReadBackResult::Outcome::DoesNotRead;
+        else if (ToStoredText(*back) != proof.text) proof.outcome = Save::ReadBackResult::Outcome::ReadsDifferently;
+        return proof;
+    }
+    // The text of a proof that it reads back; none (logged) otherwise.
+    static std::optional<std::string> Accepted(Save::ReadBackResult proof);
     struct CloudRecord;
     // Like LoadLocalString, but a value that exists and cannot be read is reported as such.
     static Engine::PreferenceRead ReadRecord(std::string_view fileName, std::optional<std::string>& text);

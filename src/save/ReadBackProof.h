@@ -1,0 +1,160 @@
+// Proves that a record's stored text reads back and writes again to the very same text, one
+// top-level field at a time, and remembers the field texts it has proven: a save in which only
+// the inventory changed parses and rewrites only the inventory's text, not the whole record's.
+//
+// Why the proof of the fields is the proof of the whole: the stored text is an object of the
+// format version (for versioned records) and then each field's own text, in declaration order.
+// JSON reads an object member by member; a field reads only into its own member (of a new record,
+// as reading the whole does) and writes only from it; the version written is the current one,
+// which reading takes out again with no step to run. So the whole text reads back as written
+// exactly when every field's text does and nests at least one level less deep than the parser
+// allows. A field text proven once stays proven: reading depends on the text alone.
+//
+// Records with before-writing or after-reading steps of their own (those see all fields at once),
+// with two fields of one name, or with a field name JSON would escape are proven whole instead.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/FieldList.h"
+#include "engine/JsonParse.h"
+#include "save/RecordFormat.h"
+
+namespace Korvane::Save {
+
+// The outcome of one proof, with the stored text (written whatever the outcome).
+struct ReadBackResult {
+    enum class Outcome { ReadsBack, DoesNotRead, ReadsDifferently };
+    Outcome outcome = Outcome::ReadsBack;
+    std::string text;
+    std::string error; // why it does not read (DoesNotRead)
+};
+
+template <typename R>
+class ReadBackProof {
+public:
+    using Result = ReadBackResult;
+
+    // True when the record's text can be proven field by field.
+    static bool FieldWise() {
+        static const bool fieldWise = [] {
+            if constexpr (Engine::HasSaveHooks<R>) return false;
+            else {
+                const auto& list = R::Fields();
+                if (!list.HasUniqueNames()) return false;
+                for (const auto& f : list.Fields())
+                    if (!IsPlainName(f.name) || f.name == RecordFormat::VersionKey) return false;
+                return true;
+            }
+        }();
+        return fieldWise;
+    }
+
+    // Runs the record's before-writing steps, writes its stored text and proves the fields whose
+    // text differs from the last one proven. Only FieldWise() records.
+    static Result Prove(R& record) {
+        Engine::RecordBeforeWrite(record);
+        const auto& fields = R::Fields().Fields();
+        if (_proven.size() != fields.size()) _proven.assign(fields.size(), std::nullopt);
+        std::vector<std::string> pieces(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) pieces[i] = FieldText(fields[i], record);
+
+        Result result;
+        result.text = Assemble(pieces);
+        std::optional<R> reread; // made only when a field needs proving
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (_proven[i] == pieces[i]) continue;
+            if (!reread) reread.emplace();
+            const auto outcome = ProveField(fields[i], pieces[i], *reread, result.error);
+            // As for the whole record: the first field that does not read is the reason, before
+            // any that reads differently.
+            if (outcome == Result::Outcome::DoesNotRead) {
+                result.outcome = outcome;
+                return result;
+            }
+            if (outcome == Result::Outcome::ReadsDifferently) result.outcome = outcome;
+        }
+        if (result.outcome != Result::Outcome::ReadsBack) return result;
+        for (size_t i = 0; i < fields.size(); ++i) _proven[i] = std::move(pieces[i]);
+        return result;
+    }
+
+private:
+    using Field = typename Engine::FieldList<R>::Field;
+
+    static bool IsPlainName(const std::string& name) {
+        if (name.empty()) return false;
+        for (const char c : name)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        return true;
+    }
+
+    static std::string Dump(const Engine::Json& json) {
+        return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    }
+
+    static std::string FieldText(const Field& field, const R& record) {
+        Engine::Json value;
+        field.toJson(record, value);
+        return Dump(value);
+    }
+
+    // The text the whole record's JSON dumps to: `{"formatVersion":N,"name":value,...}`.
+    static std::string Assemble(const std::vector<std::string>& pieces) {
+        const auto& fields = R::Fields().Fields();
+        size_t size = 32;
+        for (size_t i = 0; i < pieces.size(); ++i) size += fields[i].name.size() + pieces[i].size() + 4;
+        std::string text;
+        text.reserve(size);
+        text += '{';
+        bool first = true;
+        if constexpr (HasRecordFormat<R>) {
+            text += '"';
+            text += RecordFormat::VersionKey;
+            text += "\":";
+            text += std::to_string(R::FormatVersion);
+            first = false;
+        }
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!first) text += ',';
+            first = false;
+            text += '"';
+            text += fields[i].name;
+            text += "\":";
+            text += pieces[i];
+        }
+        text += '}';
+        return text;
+    }
+
+    // Reads the field's text into `reread` the way reading the whole record reads it, and writes it again.
+    static Result::Outcome ProveField(const Field& field, const std::string& piece, R& reread, std::string& error) {
+        using Outcome = Result::Outcome;
+        constexpr size_t limit = Engine::JsonParse::MaxDepth;
+        size_t at = 0;
+        // Inside the record's object the field is one level deeper.
+        if (Engine::JsonParse::Depth(piece, limit - 1, at) > limit - 1) {
+            error = "not valid JSON (nested deeper than " + std::to_string(limit) + " levels)";
+            return Outcome::DoesNotRead;
+        }
+        Engine::Json parsed;
+        Engine::JsonParse::Error parseError;
+        if (!Engine::JsonParse::Parse(piece, parsed, parseError)) {
+            error = "not valid JSON (" + parseError.message + ")";
+            return Outcome::DoesNotRead;
+        }
+        std::string fieldError;
+        if (!field.fromJson(reread, parsed, fieldError)) {
+            error = field.name + ": " + fieldError;
+            return Outcome::DoesNotRead;
+        }
+        field.beforeWrite(reread);
+        return FieldText(field, reread) == piece ? Outcome::ReadsBack : Outcome::ReadsDifferently;
+    }
+
+    // The text of each field last proven (none before the first proof).
+    static inline std::vector<std::optional<std::string>> _proven;
+};
+
+} // namespace Korvane::Save
