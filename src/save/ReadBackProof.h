@@ -15,6 +15,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/FieldList.h"
@@ -57,16 +58,18 @@ public:
         Engine::RecordBeforeWrite(record);
         const auto& fields = R::Fields().Fields();
         if (_proven.size() != fields.size()) _proven.assign(fields.size(), std::nullopt);
-        std::vector<std::string> pieces(fields.size());
-        for (size_t i = 0; i < fields.size(); ++i) pieces[i] = FieldText(fields[i], record);
-
         Result result;
-        result.text = Assemble(pieces);
+        const std::vector<Span> spans = Write(record, result.text);
+        const std::string_view text = result.text;
+
         std::optional<R> reread; // made only when a field needs proving
+        std::vector<size_t> changed;
         for (size_t i = 0; i < fields.size(); ++i) {
-            if (_proven[i] == pieces[i]) continue;
+            const std::string_view piece = text.substr(spans[i].start, spans[i].size);
+            if (_proven[i] && *_proven[i] == piece) continue;
+            changed.push_back(i);
             if (!reread) reread.emplace();
-            const auto outcome = ProveField(fields[i], pieces[i], *reread, result.error);
+            const auto outcome = ProveField(fields[i], piece, *reread, result.error);
             // As for the whole record: the first field that does not read is the reason, before
             // any that reads differently.
             if (outcome == Result::Outcome::DoesNotRead) {
@@ -76,7 +79,7 @@ public:
             if (outcome == Result::Outcome::ReadsDifferently) result.outcome = outcome;
         }
         if (result.outcome != Result::Outcome::ReadsBack) return result;
-        for (size_t i = 0; i < fields.size(); ++i) _proven[i] = std::move(pieces[i]);
+        for (const size_t i : changed) _proven[i] = std::string(text.substr(spans[i].start, spans[i].size));
         return result;
     }
 
@@ -90,23 +93,25 @@ private:
         return true;
     }
 
-    static std::string Dump(const Engine::Json& json) {
-        return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
-    }
-
     static std::string FieldText(const Field& field, const R& record) {
         Engine::Json value;
         field.toJson(record, value);
-        return Dump(value);
+        return value.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
     }
 
-    // The text the whole record's JSON dumps to: `{"formatVersion":N,"name":value,...}`.
-    static std::string Assemble(const std::vector<std::string>& pieces) {
+    struct Span {
+        size_t start = 0;
+        size_t size = 0;
+    };
+
+    // Writes the text the whole record's JSON dumps to, `{"formatVersion":N,"name":value,...}`,
+    // with one serializer, and where each field's value lies in it.
+    static std::vector<Span> Write(const R& record, std::string& text) {
         const auto& fields = R::Fields().Fields();
-        size_t size = 32;
-        for (size_t i = 0; i < pieces.size(); ++i) size += fields[i].name.size() + pieces[i].size() + 4;
-        std::string text;
-        text.reserve(size);
+        std::vector<Span> spans(fields.size());
+        text.reserve(_writtenSize + 64);
+        nlohmann::detail::serializer<Engine::Json> out(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                                                       Engine::Json::error_handler_t::replace);
         text += '{';
         bool first = true;
         if constexpr (HasRecordFormat<R>) {
@@ -116,20 +121,25 @@ private:
             text += std::to_string(R::FormatVersion);
             first = false;
         }
-        for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t i = 0; i < fields.size(); ++i) {
             if (!first) text += ',';
             first = false;
             text += '"';
             text += fields[i].name;
             text += "\":";
-            text += pieces[i];
+            spans[i].start = text.size();
+            Engine::Json value;
+            fields[i].toJson(record, value);
+            out.dump(value, false, false, 0);
+            spans[i].size = text.size() - spans[i].start;
         }
         text += '}';
-        return text;
+        _writtenSize = text.size();
+        return spans;
     }
 
     // Reads the field's text into `reread` the way reading the whole record reads it, and writes it again.
-    static Result::Outcome ProveField(const Field& field, const std::string& piece, R& reread, std::string& error) {
+    static Result::Outcome ProveField(const Field& field, std::string_view piece, R& reread, std::string& error) {
         using Outcome = Result::Outcome;
         constexpr size_t limit = Engine::JsonParse::MaxDepth;
         size_t at = 0;
@@ -155,6 +165,8 @@ private:
 
     // The text of each field last proven (none before the first proof).
     static inline std::vector<std::optional<std::string>> _proven;
+    // The size of the last text written, to reserve the next one at once.
+    static inline size_t _writtenSize = 0;
 };
 
 } // namespace Korvane::Save
