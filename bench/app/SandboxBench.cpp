@@ -56,6 +56,8 @@ void BM_AutoplayFrames(benchmark::State& state) {
         ++frames;
     }
     const double allocations = static_cast<double>(AllocationCounter::Count() - before);
+    // Counted over the 36,000 frames after the warm-up: steady play should make none.
+    state.counters["allocs"] = allocations;
     state.counters["allocs/frame"] = allocations / static_cast<double>(frames);
     // Game seconds per wall second: how much faster than real time the board plays.
     state.counters["x realtime"] =

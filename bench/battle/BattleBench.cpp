@@ -61,17 +61,19 @@ void BM_SteadyRoomFrame(benchmark::State& state) {
     const std::uint64_t minuteStart = AllocationCounter::Count();
     for (int i = 0; i < 7200; ++i) Step();
     state.counters["allocs_in_2_minutes"] = static_cast<double>(AllocationCounter::Count() - minuteStart);
+    // Timed and counted: 36,000 frames (ten minutes of the fight) after the warm-up above.
     const std::uint64_t before = AllocationCounter::Count();
     std::int64_t frames = 0;
     for (auto _ : state) {
         Step();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames > 0 ? frames : 1);
+    const double allocations = static_cast<double>(AllocationCounter::Count() - before); // before the counters
+    state.counters["allocs"] = allocations;
+    state.counters["allocs_per_frame"] = allocations / static_cast<double>(frames > 0 ? frames : 1);
     state.counters["telegraph"] = enemy && enemy->CurrentState == Korvane::EnemyState::ATTACK_DURING ? 1 : 0;
 }
-BENCHMARK(BM_SteadyRoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyRoomFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 // A whole Battle room of spot 1 fought by auto mode, from its start to the map.
 void BM_WholeRoomAutoMode(benchmark::State& state) {

@@ -174,6 +174,27 @@ void BM_SwapCascade_PureLogic_7x5(benchmark::State& state) {
 }
 BENCHMARK(BM_SwapCascade_PureLogic_7x5);
 
+// One swap and its whole cascade on the live board, at the 1/60 s step until every removal, fall
+// and cascade has finished; the frames it took. Kept out of line so an instruction count can take
+// it alone: valgrind --tool=callgrind --toggle-collect='*PlaySwapCascade*'.
+[[gnu::noinline]] std::int64_t PlaySwapCascade(PuzzleBoard* board, const CascadeCase& c) {
+    Korvane::PuzzleBlock* origin = board->GetBlock(c.h, c.v);
+    origin->SetSwapping(true);
+    board->SwapBlock(origin, board->GetBlock(c.up ? c.h : c.h + 1, c.up ? c.v + 1 : c.v),
+                     c.up ? Korvane::BlockSwapDirection::Up : Korvane::BlockSwapDirection::Right);
+    std::int64_t frames = 0;
+    do {
+        Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+        ++frames;
+    } while (board->OwnedRoutineCount() > 0);
+    return frames;
+}
+
+// Frames of the board at rest, out of line for the same reason ('*PlayIdleFrames*').
+[[gnu::noinline]] void PlayIdleFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(Engine::Time::fixedStep);
+}
+
 // The board on the same boards and swaps, at the 1/60 s step until every removal, fall and
 // cascade has finished. Besides the whole time, the time less what the same number of idle frames
 // costs on this board at rest (the frame overhead), measured in the same run.
@@ -186,12 +207,11 @@ void BM_SwapCascade_Board_7x5(benchmark::State& state) {
             for (int v = 0; v < 5; ++v)
                 board->GetBlock(h, v)->SetBlockType(static_cast<Korvane::PuzzleBlockType>(c.kinds[static_cast<size_t>(h * 5 + v)]));
     };
-    auto step = [] { Engine::GameLoop::Instance().Step(Engine::Time::fixedStep); };
     load(cases[0]);
-    for (int i = 0; i < 600; ++i) step();
+    PlayIdleFrames(600);
     constexpr int IdleFrames = 20000;
     const auto idleStart = std::chrono::steady_clock::now();
-    for (int i = 0; i < IdleFrames; ++i) step();
+    PlayIdleFrames(IdleFrames);
     const double idleFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / IdleFrames;
     size_t next = 0;
     std::int64_t frames = 0, swaps = 0;
@@ -203,14 +223,7 @@ void BM_SwapCascade_Board_7x5(benchmark::State& state) {
         load(c);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        Korvane::PuzzleBlock* origin = board->GetBlock(c.h, c.v);
-        origin->SetSwapping(true);
-        board->SwapBlock(origin, board->GetBlock(c.up ? c.h : c.h + 1, c.up ? c.v + 1 : c.v),
-                         c.up ? Korvane::BlockSwapDirection::Up : Korvane::BlockSwapDirection::Right);
-        do {
-            step();
-            ++frames;
-        } while (board->OwnedRoutineCount() > 0);
+        frames += PlaySwapCascade(board, c);
         busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++swaps;
     }

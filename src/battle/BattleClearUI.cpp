@@ -72,7 +72,6 @@ void BattleClearUI::OnTap() {
 }
 
 void BattleClearUI::Update() {
-    Nuvio::BaseUI::Update();
     if (!_flow || !IsActivated()) return;
     if (!_flow->IsOpen()) {
         _flow = nullptr;

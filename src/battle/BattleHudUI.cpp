@@ -213,7 +213,6 @@ bool BattleHudUI::OnBackButton() {
 }
 
 void BattleHudUI::Update() {
-    Nuvio::BaseUI::Update();
     const BattleController* battle = BattleController::Instance;
     if (!battle) return;
     // On the area map the HUD is away; it comes back with the room's ready phase.

@@ -79,7 +79,7 @@ void SceneObject::Relist(SceneObject* child) {
 }
 
 void SceneObject::ListChanged(bool wasEmpty) {
-    if (_holder && _parent && wasEmpty != _activeChildren.empty()) _parent->Relist(this);
+    if (Passive() && _parent && wasEmpty != _activeChildren.empty()) _parent->Relist(this);
 }
 
 void SceneObject::ActiveChildAdded(SceneObject* child) {
@@ -241,6 +241,14 @@ namespace {
 std::uint64_t g_updatePass = 0;
 } // namespace
 
+void SceneObject::Update() {
+    // Only an object whose class does no frame work gets here (no override can call this body).
+    // The walk visits it once to learn that, then passes it by while nothing under it is live.
+    if (_idleUpdate) return;
+    _idleUpdate = true;
+    if (_parent) _parent->Relist(this);
+}
+
 void SceneObject::UpdateTree() {
     if (!_activeSelf || _destroyPending) return;
     ++g_updatePass;
@@ -259,7 +267,7 @@ void SceneObject::WalkChildren() {
         SceneObject* child = _activeChildren[_walkIndex];
         if (child->_destroyPending || child->_updatedPass == pass) continue;
         child->_updatedPass = pass;
-        child->Update();
+        if (!child->_idleUpdate) child->Update();
         if (!child->_activeChildren.empty()) child->WalkChildren();
     }
     _walking = false;

@@ -63,12 +63,12 @@ public:
     static void DestroyImmediate(SceneObject* object);
     bool IsDestroyPending() const { return _destroyPending; }
 
-    // Called once per frame while active in the hierarchy.
-    virtual void Update() {}
-
     // Runs Update on this object and its active descendants. Inactive children (idle pooled copies,
-    // closed windows) are not visited at all: a frame costs what is live.
+    // closed windows) are not visited at all, nor are objects whose class has no Update of its own
+    // unless something under them has: a frame costs what is live.
     void UpdateTree();
+    // Whether the walk has learnt that this object's class keeps the empty Update.
+    bool IdleUpdate() const { return _idleUpdate; }
 
 protected:
     // For objects that only hold others and do nothing per frame themselves (pools and their idle
@@ -83,9 +83,17 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // Called once per frame while active in the hierarchy; classes override it for their frame
+    // work. It is private here so that no override can call this empty body: when it runs, the
+    // object's class has no Update of its own, and from then on the object is walked only for
+    // the sake of its children, like a holder.
+    virtual void Update();
+
     void PropagateActive(bool wasActive);
-    // Whether the walk must visit this object: it is on and, for a holder, has a child to visit.
-    bool Walked() const { return _activeSelf && (!_holder || !_activeChildren.empty()); }
+    // Passed by while nothing under it is walked: a holder, or an object without frame work.
+    bool Passive() const { return _holder || _idleUpdate; }
+    // Whether the walk must visit this object: it is on and does frame work or has a child to visit.
+    bool Walked() const { return _activeSelf && (!Passive() || !_activeChildren.empty()); }
     // Brings the child's place in _activeChildren in line with Walked(), in sibling order.
     void Relist(SceneObject* child);
     void ActiveChildAdded(SceneObject* child);
@@ -105,6 +113,7 @@ private:
     std::vector<SceneObject*> _activeChildren;
     bool _listed = false; // in the parent's _activeChildren
     bool _holder = false;
+    bool _idleUpdate = false; // learnt the first time the empty Update runs
     // The walk's place in _activeChildren while this object's children update; changes to the
     // list during the walk move it, so no child is skipped or updated twice.
     size_t _walkIndex = 0;

@@ -32,17 +32,20 @@ IPoolObject* BaseObject::Instanciate(BasePool& pool) {
 
 void BaseObject::OnRemove() { Engine::SceneObject::DestroyImmediate(this); }
 
+// A copy moves between its pool and the scene while it is off: moving an object that is on
+// through the pool would list it in the pool's and the pool manager's walk lists only to take it
+// out again a moment later.
 void BaseObject::OnSpawn(BasePool& pool) {
     _objectPool = &pool;
-    SetActive(true);
     SetParent(nullptr);
+    SetActive(true);
     IsSpawned = true;
 }
 
 void BaseObject::OnDespawn(BasePool& pool) {
     IsSpawned = false;
-    SetParent(&pool);
     SetActive(false);
+    SetParent(&pool);
 }
 
 BasePool* BaseObject::RegistPool(int defaultPoolSize, int increasementSize) {

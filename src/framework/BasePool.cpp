@@ -16,6 +16,8 @@ BasePool::~BasePool() {
     for (size_t i = 0; i < _queueSize; ++i)
         if (auto* b = dynamic_cast<BaseObject*>(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]))
             b->ForgetPool(this);
+    for (size_t i = _stockNext; i < _stock.size(); ++i)
+        if (auto* b = dynamic_cast<BaseObject*>(_stock[i].copy)) b->ForgetPool(this);
 }
 
 BasePool* BasePool::CreatePool(Engine::SceneObject* parent, IPoolObject* originalObject, int defaultPoolSize,
@@ -36,7 +38,46 @@ void BasePool::InitPool(IPoolObject* originalObject, int defaultPoolSize, int in
 void BasePool::IncreasePoolInstance(int count) {
     if (!_originalObject) return;
     for (int i = 0; i < count; ++i)
-        if (IPoolObject* copy = _originalObject->Instanciate(*this)) Enqueue(copy);
+        if (IPoolObject* copy = MakeCopy()) Enqueue(copy);
+}
+
+void BasePool::Preload(int count) {
+    if (!_originalObject || count <= 0) return;
+    const auto wanted = static_cast<size_t>(count);
+    _spawnedPool.reserve(wanted);
+    ReserveQueue(wanted);
+    _stock.reserve(_stockNext + wanted);
+    while (PoolCount() + StockCount() < count) {
+        IPoolObject* copy = _originalObject->Instanciate(*this);
+        if (!copy) return; // the source cannot be copied: the pool grows (and logs) as before
+        auto* scene = dynamic_cast<Engine::SceneObject*>(copy);
+        _stock.push_back({copy, scene && scene->Parent() == this ? DetachChild(scene) : nullptr});
+    }
+}
+
+IPoolObject* BasePool::MakeCopy() {
+    if (_stockNext < _stock.size()) {
+        Stocked& next = _stock[_stockNext++];
+        IPoolObject* copy = next.copy;
+        if (next.held) AdoptChild(std::move(next.held));
+        if (_stockNext == _stock.size()) {
+            _stock.clear(); // keeps its room
+            _stockNext = 0;
+        }
+        return copy;
+    }
+    return _originalObject->Instanciate(*this);
+}
+
+void BasePool::ReserveQueue(size_t capacity) {
+    if (capacity <= _despawnedQueue.size()) return;
+    // Unroll the ring into a larger one, keeping FIFO order.
+    std::vector<IPoolObject*> grown;
+    grown.reserve(capacity);
+    for (size_t i = 0; i < _queueSize; ++i) grown.push_back(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]);
+    grown.resize(capacity, nullptr);
+    _despawnedQueue = std::move(grown);
+    _queueHead = 0;
 }
 
 bool BasePool::IsQueued(const IPoolObject* object) const {
@@ -46,15 +87,7 @@ bool BasePool::IsQueued(const IPoolObject* object) const {
 }
 
 void BasePool::Enqueue(IPoolObject* object) {
-    if (_queueSize == _despawnedQueue.size()) {
-        // Grow the ring, keeping FIFO order.
-        std::vector<IPoolObject*> grown;
-        grown.reserve(std::max<size_t>(8, _despawnedQueue.size() * 2));
-        for (size_t i = 0; i < _queueSize; ++i) grown.push_back(_despawnedQueue[(_queueHead + i) % _despawnedQueue.size()]);
-        grown.resize(grown.capacity(), nullptr);
-        _despawnedQueue = std::move(grown);
-        _queueHead = 0;
-    }
+    if (_queueSize == _despawnedQueue.size()) ReserveQueue(std::max<size_t>(8, _despawnedQueue.size() * 2));
     _despawnedQueue[(_queueHead + _queueSize) % _despawnedQueue.size()] = object;
     ++_queueSize;
 }
@@ -107,7 +140,9 @@ void BasePool::DespawnAll(const std::function<void(IPoolObject*)>& eachAction) {
         object->OnDespawn(*this);
         AddToDespawnQueue(object);
     }
-    _spawnedPool.clear();
+    // Empty again, keeping the list's room so the next spawns do not reach the heap.
+    spawned.clear();
+    _spawnedPool.swap(spawned);
 }
 
 void BasePool::RemovePool() {
@@ -118,6 +153,15 @@ void BasePool::RemovePool() {
         object->OnRemove();
         DestroyPlain(object);
     }
+    // Copies still in the stock were never handed out: they go without their remove hook.
+    std::vector<Stocked> stock;
+    stock.swap(_stock);
+    for (size_t i = _stockNext; i < stock.size(); ++i)
+        if (!stock[i].held) {
+            stock[i].copy->OnRemove();
+            DestroyPlain(stock[i].copy);
+        }
+    _stockNext = 0;
 }
 
 void BasePool::AdoptPlain(std::unique_ptr<IPoolObject> copy) { _plainCopies.push_back(std::move(copy)); }
@@ -128,6 +172,12 @@ void BasePool::DestroyPlain(IPoolObject* copy) {
 }
 
 void BasePool::Forget(IPoolObject* copy) {
+    for (size_t i = _stockNext; i < _stock.size(); ++i)
+        if (_stock[i].copy == copy) {
+            (void)_stock[i].held.release(); // being destroyed by whoever called us
+            _stock.erase(_stock.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     _spawnedPool.erase(std::remove(_spawnedPool.begin(), _spawnedPool.end(), copy), _spawnedPool.end());
     if (!IsQueued(copy)) return;
     std::vector<IPoolObject*> kept;

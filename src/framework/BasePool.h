@@ -25,6 +25,13 @@ public:
     T* Spawn() { return dynamic_cast<T*>(Spawn()); }
 
     void IncreasePoolInstance(int count);
+    // Makes copies ahead until the pool can hand out `count` at once, and sizes its books for that
+    // many, so spawning up to `count` never reaches the heap (a steady frame must not allocate).
+    // The copies wait in a stock that the pool draws on, in the order they were made, exactly
+    // where it would otherwise make new ones: the queue, the counts and the order copies are
+    // handed out in stay those of a pool that grows on demand.
+    void Preload(int count);
+    int StockCount() const { return static_cast<int>(_stock.size() - _stockNext); }
     void AddToDespawnQueue(IPoolObject* object);
     void Despawn(IPoolObject* object);
     void DespawnAll(const std::function<void(IPoolObject*)>& eachAction = {});
@@ -46,6 +53,9 @@ public:
 private:
     bool IsQueued(const IPoolObject* object) const;
     void Enqueue(IPoolObject* object);
+    void ReserveQueue(size_t capacity);
+    // The next copy made ahead, else a new one.
+    IPoolObject* MakeCopy();
     IPoolObject* Dequeue();
     void DestroyPlain(IPoolObject* copy);
 
@@ -58,6 +68,15 @@ private:
     int _increasementSize = 5;
     IPoolObject* _originalObject = nullptr;
     std::vector<std::unique_ptr<IPoolObject>> _plainCopies;
+    // Copies made ahead by Preload, not yet in the pool's books; _stockNext is the next to use.
+    // Scene copies wait out of the tree (held here) and join the pool's children when drawn, as a
+    // copy made then would: the pool's list stays as short as a growing pool's.
+    struct Stocked {
+        IPoolObject* copy;
+        std::unique_ptr<Engine::SceneObject> held;
+    };
+    std::vector<Stocked> _stock;
+    size_t _stockNext = 0;
 };
 
 } // namespace Nuvio

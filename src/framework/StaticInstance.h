@@ -30,7 +30,7 @@ public:
 
     static T* CreateInstance(Engine::SceneObject* parent = nullptr) {
         if (Instance) return Instance;
-        if (T* existing = Engine::World::Instance().FindObjectOfType<T>()) {
+        if (T* existing = FindExisting()) {
             Adopt(existing);
             return Instance;
         }
@@ -45,7 +45,7 @@ public:
     template <typename Factory>
     static T* LoadInstance(Factory&& factory, Engine::SceneObject* parent = nullptr) {
         if (Instance) return Instance;
-        if (T* existing = Engine::World::Instance().FindObjectOfType<T>()) {
+        if (T* existing = FindExisting()) {
             Adopt(existing);
             return Instance;
         }
@@ -75,6 +75,7 @@ public:
     }
 
     ~StaticInstance() override {
+        --_constructed;
         if (Instance && static_cast<StaticInstance<T>*>(Instance) == this) {
             Instance = nullptr;
             StaticInstanceRegistry::Remove(&DestroyInstance);
@@ -82,9 +83,21 @@ public:
     }
 
 protected:
-    explicit StaticInstance(std::string name = Engine::TypeName<T>()) : Engine::SceneObject(std::move(name)) {}
+    explicit StaticInstance(std::string name = Engine::TypeName<T>()) : Engine::SceneObject(std::move(name)) {
+        ++_constructed;
+    }
+    StaticInstance(const StaticInstance& other) : Engine::SceneObject(other) { ++_constructed; }
 
 private:
+    // An instance made without CreateInstance (a scene's own copy) is adopted when found; the
+    // whole-world search runs only while some object of the type exists at all, so a room that
+    // makes its managers afresh does not search thousands of pooled objects for each.
+    static T* FindExisting() {
+        return _constructed > 0 ? Engine::World::Instance().FindObjectOfType<T>() : nullptr;
+    }
+
+    static inline int _constructed = 0; // objects of the type alive, wherever they are
+
     static void Adopt(T* instance) {
         if (!instance) return;
         Instance = instance;

@@ -67,11 +67,6 @@ BlockSwapDirection PuzzleBlock::ReversDirection(BlockSwapDirection direction) {
     }
 }
 
-bool PuzzleBlock::CheckBlockMatch(const PuzzleBlock* targetBlock, PuzzleBlockType blockType) {
-    return targetBlock && targetBlock->BlockType == blockType && targetBlock->IsSpawned && !targetBlock->IsMatching &&
-           !targetBlock->IsMoving && !targetBlock->IsBreaking && !targetBlock->IsSwapping;
-}
-
 bool PuzzleBlock::CompareBlock(const PuzzleBlock* x, const PuzzleBlock* y) {
     if (x->IndexH != y->IndexH) return x->IndexH < y->IndexH;
     return x->IndexV < y->IndexV;

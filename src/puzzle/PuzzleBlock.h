@@ -65,7 +65,11 @@ public:
 
     static PuzzleBlockType GetRandomSpawnBlock();
     static BlockSwapDirection ReversDirection(BlockSwapDirection direction);
-    static bool CheckBlockMatch(const PuzzleBlock* targetBlock, PuzzleBlockType blockType);
+    // Inline: the match scans ask it for every neighbour of every landed block.
+    static bool CheckBlockMatch(const PuzzleBlock* targetBlock, PuzzleBlockType blockType) {
+        return targetBlock && targetBlock->BlockType == blockType && targetBlock->IsSpawned && !targetBlock->IsMatching &&
+               !targetBlock->IsMoving && !targetBlock->IsBreaking && !targetBlock->IsSwapping;
+    }
     static bool CompareBlock(const PuzzleBlock* x, const PuzzleBlock* y);
     static PuzzleBlockType ItemType2BlockType(ItemBlockType itemType);
 

@@ -142,4 +142,10 @@ void PuzzleBlockData::RegistPools() {
     for (Nuvio::IPoolObject* source : _sources) Nuvio::PoolManager::Instance->RegistPool(source, 10, 5);
 }
 
+void PuzzleBlockData::PreloadPools(int perPool) {
+    if (!Nuvio::PoolManager::Instance) return;
+    for (Nuvio::IPoolObject* source : _sources)
+        if (Nuvio::BasePool* pool = Nuvio::PoolManager::Instance->GetRegisteredPool(source)) pool->Preload(perPool);
+}
+
 } // namespace Korvane

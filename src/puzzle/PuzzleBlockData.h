@@ -58,6 +58,8 @@ public:
 
     // Registers every effect and trail as a pool (10 copies, growing by 5), once.
     void RegistPools();
+    // Fills every registered effect and trail pool to `perPool` copies (a board's cells).
+    void PreloadPools(int perPool);
 
     // The instance, made on first use.
     static PuzzleBlockData& Get();

@@ -4,8 +4,14 @@
 
 #include "framework/BasePool.h"
 #include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
 
 namespace Korvane {
+
+PuzzleBlockMove::PuzzleBlockMove(PuzzleBoard* board) : Board(board) {
+    if (board && board->horizonCount > 0 && board->verticalCount > 0)
+        movingBlocks.reserve(static_cast<size_t>(board->horizonCount) * static_cast<size_t>(board->verticalCount));
+}
 
 bool PuzzleBlockMove::NowMoving() const {
     for (const PuzzleBlock* block : movingBlocks)

@@ -13,7 +13,8 @@ class PuzzleBlock;
 
 class PuzzleBlockMove : public Nuvio::IPoolObject {
 public:
-    explicit PuzzleBlockMove(PuzzleBoard* board) : Board(board) {}
+    // Room for every block of the board, so a settling pass never grows its list during play.
+    explicit PuzzleBlockMove(PuzzleBoard* board);
 
     std::vector<PuzzleBlock*> movingBlocks;
     PuzzleBoard* Board;

@@ -76,6 +76,7 @@ void PuzzleBoard::Initialize() {
     _matchDataPool = Nuvio::BasePool::CreatePool(this, _matchSource.get(), 3, 1);
     _moveSource = std::make_unique<PuzzleBlockMove>(this);
     _movingDataPool = Nuvio::BasePool::CreatePool(this, _moveSource.get(), 3, 1);
+    PreloadPools();
     _spawnLaneCounter.assign(static_cast<size_t>(horizonCount), 0);
     Lock(false);
     if (boardShuffle) boardShuffle->SetActive(false);
@@ -88,6 +89,20 @@ void PuzzleBoard::Initialize() {
                 OnBattleStateChange(static_cast<int>(previous), static_cast<int>(next));
             });
     }
+}
+
+void PuzzleBoard::PreloadPools() {
+    const int cells = horizonCount * verticalCount;
+    if (cells <= 0) return;
+    // Blocks: a whole board breaking while its replacements already fall in.
+    if (_blockPool) _blockPool->Preload(2 * cells);
+    // Match records and settling passes: one per cell at most at once (a record removes three
+    // blocks or more; a pass moves one block or more).
+    if (_matchDataPool) _matchDataPool->Preload(cells);
+    if (_movingDataPool) _movingDataPool->Preload(cells);
+    // Block effects and trails: one of each per cell at once (a cell breaks again only after its
+    // block has left and another has fallen in; every block may carry the same status).
+    PuzzleBlockData::Get().PreloadPools(cells);
 }
 
 void PuzzleBoard::Start() {

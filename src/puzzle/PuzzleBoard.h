@@ -114,6 +114,9 @@ public:
 
     // Life: Initialize once (pools, curses, listeners), then Start (fill, turn count 0).
     void Initialize();
+    // Fills the board's pools up front for its worst case (see the definition), so steady play
+    // never makes a copy or grows a list.
+    void PreloadPools();
     void Start();
 
     // Geometry and grid.

@@ -10,14 +10,28 @@
 
 namespace Korvane {
 
-PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
-    // Room for a whole board up front, so a record never grows in the middle of play.
-    constexpr size_t Cells = 64;
-    despawnList.reserve(Cells);
-    despawnWalk.reserve(Cells);
-    _chainingMatch.reserve(Cells);
-    _chainStack.reserve(Cells);
-    _claims.reserve(Cells);
+PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) { ReserveForBoard(); }
+
+void PuzzleMatch::ReserveForBoard() {
+    // Room for the whole board up front, so a record never grows in the middle of play: a removal
+    // lists at most every cell, a line at most a row or a column, a square four cells.
+    const size_t columns = _board ? static_cast<size_t>(std::max(0, _board->horizonCount)) : 0;
+    const size_t rows = _board ? static_cast<size_t>(std::max(0, _board->verticalCount)) : 0;
+    const size_t cells = columns * rows;
+    despawnList.reserve(cells);
+    despawnWalk.reserve(cells);
+    _chainingMatch.reserve(cells);
+    _chainStack.reserve(cells);
+    _claims.reserve(cells);
+    _neighborStones.reserve(cells);
+    _horizontalMatch.reserve(columns);
+    _verticalMatch.reserve(rows);
+    _rectMatch.reserve(4);
+    // The groups are disjoint and each holds three blocks or more, so a board of cells holds at
+    // most cells / 3 of them. They wait empty (as a reused record's do) and fill front to back.
+    const size_t groups = cells / 3;
+    matchingGroups.reserve(groups);
+    while (matchingGroups.size() < groups) matchingGroups.push_back(std::make_unique<PuzzleMatchGroup>(cells));
 }
 
 PuzzleMatch::~PuzzleMatch() = default;
@@ -49,7 +63,12 @@ void PuzzleMatch::OnDespawn(Nuvio::BasePool&) {
     trailPending = false;
 }
 
-PuzzleBlock* PuzzleMatch::At(int h, int v) const { return _board->GetBlock(h, v); }
+PuzzleBlock* PuzzleMatch::At(int h, int v) const {
+    // GetBlock's answer, read straight from the grid: the scans ask for a cell many times a match.
+    const std::vector<PuzzleBlock*>& grid = _board->Grid();
+    if (!_board->IsInside(h, v) || grid.empty()) return nullptr;
+    return grid[static_cast<size_t>(h * _board->verticalCount + v)];
+}
 
 bool PuzzleMatch::Joins(int h, int v, PuzzleBlockType type) const {
     return PuzzleBlock::CheckBlockMatch(At(h, v), type);
@@ -72,10 +91,24 @@ void PuzzleMatch::ProcessMatch(PuzzleBlock* block, int indexH, int indexV, Block
         return;
     }
     CollectChain(block);
+    if (_chainingMatch.size() < 3) return SettleWithoutMatch(isMatchTest);
     CollectMatchInfo(block, indexH, indexV, BlockSwapDirection::None);
     AnalysisMatch(isMatchTest);
     CheckRemainBlock(isMatchTest);
     AnalysisMatch(isMatchTest);
+}
+
+void PuzzleMatch::SettleWithoutMatch(bool isMatchTest) {
+    // Every line and square through the block lies inside its chain (the joinable blocks of its
+    // kind linked to it), and the rest of the area is what the lines leave of that chain: with
+    // fewer than three there is no line, no square and no rest to look at, and the full pass would
+    // end with the lists empty and this record's blocks flagged as matching again.
+    _horizontalMatch.clear();
+    _verticalMatch.clear();
+    _rectMatch.clear();
+    _chainingMatch.clear();
+    if (!isMatchTest)
+        for (PuzzleBlock* b : despawnList) b->SetMatching(true);
 }
 
 void PuzzleMatch::CollectMatchInfo(PuzzleBlock* block, int h, int v, BlockSwapDirection direction) {
@@ -184,7 +217,7 @@ void PuzzleMatch::AddMatchGroup(MatchType matchType, const std::vector<PuzzleBlo
             break;
         }
     }
-    if (!group) group = matchingGroups.emplace_back(std::make_unique<PuzzleMatchGroup>()).get();
+    if (!group) group = matchingGroups.emplace_back(std::make_unique<PuzzleMatchGroup>(despawnList.capacity())).get();
     group->matchType = matchType;
     for (PuzzleBlock* block : newMatch) {
         group->AddMatchBlock(block);
@@ -255,7 +288,8 @@ void PuzzleMatch::CheckRemainBlock(bool isMatchTest) {
 void PuzzleMatch::AnalysisNeighborBreak() {
     static constexpr int dh[] = {-1, 1, 0, 0};
     static constexpr int dv[] = {0, 0, -1, 1};
-    std::vector<PuzzleBlock*> stones;
+    std::vector<PuzzleBlock*>& stones = _neighborStones; // kept by the pooled record
+    stones.clear();
     for (const auto& group : matchingGroups) {
         if (group->isEmpty) continue;
         for (PuzzleBlock* block : group->blocks)

@@ -68,11 +68,18 @@ private:
     bool CheckProcessedMatch(MatchType type, const std::vector<PuzzleBlock*>& blocks) const;
     void CollectChain(PuzzleBlock* block);
     void CheckRemainBlock(bool isMatchTest);
+    // The end of a landed block's pass when its chain is too short to hold a match.
+    void SettleWithoutMatch(bool isMatchTest);
     void Claim(PuzzleBlock* block, bool isMatchTest);
     bool Joins(int h, int v, PuzzleBlockType type) const;
     PuzzleBlock* At(int h, int v) const;
 
+    // Sizes every list and the groups for the board, at creation.
+    void ReserveForBoard();
+
     PuzzleBoard* _board;
+    // Stones beside this record's groups, gathered before they are claimed.
+    std::vector<PuzzleBlock*> _neighborStones;
     std::vector<PuzzleBlock*> _horizontalMatch;
     std::vector<PuzzleBlock*> _verticalMatch;
     std::vector<PuzzleBlock*> _rectMatch;

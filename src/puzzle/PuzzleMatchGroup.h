@@ -1,6 +1,7 @@
 // One group of a match record: blocks of one kind that matched together (lines crossing, squares
 // joining), with the best grade reached and the lazily counted effective block count and power.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/EnumNames.h"
@@ -16,8 +17,9 @@ enum class MatchGrade : int { None = 0, Match3 = 1, Rect = 2, Match4 = 3, Match5
 
 class PuzzleMatchGroup {
 public:
-    // Room for the longest line a board can hold, so a reused group never grows during play.
-    PuzzleMatchGroup() { blocks.reserve(16); }
+    // Room for `room` blocks (a board's cells: lines that cross and squares that join can take in
+    // the whole board), so a reused group never grows during play.
+    explicit PuzzleMatchGroup(size_t room = 16) { blocks.reserve(room); }
 
     bool isEmpty = true;
     std::vector<PuzzleBlock*> blocks;

@@ -57,7 +57,6 @@ void DoubleRewardUI::BuildItems() {
 }
 
 void DoubleRewardUI::Update() {
-    Nuvio::BaseUI::Update();
     if (_adButton) _adButton->SetInteractable(_offer && _offer->AdButtonEnabled());
 }
 

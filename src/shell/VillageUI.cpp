@@ -129,7 +129,6 @@ void VillageUI::OnDestroy() {
 }
 
 void VillageUI::Update() {
-    Nuvio::BaseUI::Update();
     // A cloud load over the village may change the chosen profile.
     RefreshName();
 }

@@ -184,3 +184,34 @@ TEST_F(SceneObjectTest, HolderSwitchedOffIsWalkedAgainInItsPlace) {
     Engine::GameLoop::Instance().Step(0.1f);
     EXPECT_EQ(log, "bu ");
 }
+
+// Objects whose class does no frame work are passed by once the walk has met them, but whatever
+// lives under them still updates, in sibling order, when it is switched on or added later.
+TEST_F(SceneObjectTest, ObjectsWithoutFrameWorkStillCarryTheLiveOnesUnderThemInOrder) {
+    auto* root = Engine::World::Instance().Create<Engine::SceneObject>("root");
+    root->AddChild<Probe>("a", &log);
+    auto* plain = root->AddChild<Engine::SceneObject>("plain");
+    auto* inner = plain->AddChild<Engine::SceneObject>("inner");
+    auto* deep = inner->AddChild<Probe>("d", &log);
+    root->AddChild<Probe>("b", &log);
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au du bu ");
+    EXPECT_TRUE(plain->IdleUpdate());
+    EXPECT_TRUE(inner->IdleUpdate());
+
+    deep->SetActive(false);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au bu ");
+
+    deep->SetActive(true);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au du bu ") << "switched on again under a chain that was passed by";
+
+    deep->SetActive(false);
+    inner->AddChild<Probe>("n", &log);
+    log.clear();
+    Engine::GameLoop::Instance().Step(0.1f);
+    EXPECT_EQ(log, "au nu bu ") << "a live child added later is walked in its place";
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "harness/FrameworkFixture.h"
 #include "framework/BaseObject.h"
 
@@ -131,4 +134,59 @@ TEST_F(PoolTest, AClassWithoutACopyLogsInsteadOfCrashing) {
     Nuvio::BasePool* pool = pools->RegistPool(n, 1, 1);
     EXPECT_EQ(pool->Spawn(), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "NotCopyable cannot be copied"));
+}
+
+// A preloaded pool hands its copies out in the same order as one that grows on demand, and its
+// counts read the same: the copies made ahead only stand in for the ones it would make later.
+TEST_F(PoolTest, PreloadedPoolBehavesLikeAGrowingOne) {
+    auto* twin = Engine::World::Instance().Create<Spark>("Twin");
+    Nuvio::BasePool* growing = pools->RegistPool(source, 2, 3);
+    Nuvio::BasePool* preloaded = pools->RegistPool(twin, 2, 3);
+    preloaded->Preload(9);
+    EXPECT_EQ(preloaded->PoolCount(), 2);
+    EXPECT_EQ(preloaded->StockCount(), 7);
+    // Spawn five, give back the second and the fourth, spawn four more: the same slots each time.
+    auto play = [](Nuvio::BasePool* pool) {
+        std::vector<Nuvio::IPoolObject*> out;
+        for (int i = 0; i < 5; ++i) out.push_back(pool->Spawn());
+        pool->Despawn(out[1]);
+        pool->Despawn(out[3]);
+        for (int i = 0; i < 4; ++i) out.push_back(pool->Spawn());
+        std::vector<int> slots;
+        for (Nuvio::IPoolObject* o : out) slots.push_back(static_cast<int>(std::find(out.begin(), out.end(), o) - out.begin()));
+        return std::pair{slots, pool->PoolCount()};
+    };
+    const auto grown = play(growing);
+    const auto ahead = play(preloaded);
+    EXPECT_EQ(ahead.first, grown.first);
+    EXPECT_EQ(ahead.second, grown.second);
+    EXPECT_EQ(preloaded->PoolCount() + preloaded->StockCount(), 9); // drew on the stock, made none
+    preloaded->Preload(4); // already covered: nothing more
+    EXPECT_EQ(preloaded->PoolCount() + preloaded->StockCount(), 9);
+}
+
+// Counts its live copies, to see which ones a pool made and which ones went with it.
+struct Tally : Nuvio::Poolable<Tally> {
+    static inline int alive = 0;
+    Tally() : Poolable<Tally>("Tally") { ++alive; }
+    Tally(const Tally& other) : Poolable<Tally>(other) { ++alive; }
+    ~Tally() override { --alive; }
+};
+
+TEST_F(PoolTest, CopiesMadeAheadJoinThePoolWhenDrawnAndGoWithIt) {
+    auto* tally = Engine::World::Instance().Create<Tally>();
+    Nuvio::BasePool* pool = pools->RegistPool(tally, 1, 2);
+    pool->Preload(4);
+    EXPECT_EQ(Tally::alive, 1 + 4);
+    EXPECT_EQ(pool->ChildCount(), 1u); // the stock waits out of the tree
+    pool->Spawn()->OnRemove();         // the first copy, gone for good (destroyed by its scene)
+    EXPECT_EQ(pool->PoolCount(), 0);
+    auto* drawn = pool->Spawn<Tally>(); // the pool grows by two, both from the stock
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(pool->PoolCount(), 2);
+    EXPECT_EQ(pool->StockCount(), 1);
+    EXPECT_EQ(pool->ChildCount(), 1u); // the one waiting in the queue; the drawn one is out
+    EXPECT_EQ(Tally::alive, 1 + 3);
+    pools->RemoveAll();
+    EXPECT_EQ(Tally::alive, 1); // spawned, queued and stocked copies all went with the pool
 }

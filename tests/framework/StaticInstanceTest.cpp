@@ -56,3 +56,15 @@ TEST_F(StaticInstanceTest, StaticInstanceBaseDestroysAllInOrder) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_TRUE(Nuvio::StaticInstanceBase::StaticInstances().empty());
 }
+
+// The world is searched only while an object of the type exists; one made by copying (a
+// prefab's clone) deep under another object must still be found and adopted.
+TEST_F(StaticInstanceTest, ACopyDeepInTheTreeIsStillAdopted) {
+    auto* holder = Engine::World::Instance().Create<Engine::SceneObject>("holder");
+    auto* inner = holder->AddChild<Engine::SceneObject>("inner");
+    Jukebox* original = Jukebox::CreateInstance();
+    auto* copy = static_cast<Jukebox*>(inner->AdoptChild(std::make_unique<Jukebox>(*original)));
+    Engine::SceneObject::DestroyImmediate(original);
+    EXPECT_EQ(Jukebox::Instance, nullptr);
+    EXPECT_EQ(Jukebox::CreateInstance(), copy);
+}

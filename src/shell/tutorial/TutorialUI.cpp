@@ -135,7 +135,6 @@ bool TutorialUI::OnBackButton() {
 }
 
 void TutorialUI::Update() {
-    Nuvio::BaseUI::Update();
     _miniBoard.Follow();
     if (contentsRoot) _pointers.Follow(contentsRoot->ScreenRect());
 }

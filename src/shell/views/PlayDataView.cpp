@@ -5,7 +5,6 @@
 namespace Korvane {
 
 void PlayDataView::Update() {
-    Engine::Widget::Update();
     // A pointer comparison: the view redraws only when another play data became current.
     if (_following && GameSave::CurrentPlayData != _shown.lock()) Follow();
 }
