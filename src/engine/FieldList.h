@@ -33,6 +33,8 @@ public:
         std::function<void(const R&, Json&)> toJson;
         std::function<bool(R&, const Json&, std::string&)> fromJson;
         std::function<void(R&)> beforeWrite; // the field's own before-writing steps, at every depth
+        // A list (std::vector): each element is written, read and given its steps on its own.
+        bool elementsApart = false;
     };
 
     // `member` may belong to a base of R, so a derived record lists its base's fields too.
@@ -76,9 +78,15 @@ private:
             return FieldCodec<T>::FromJson(in, r.*member, error);
         };
         f.beforeWrite = [member](R& r) { RunBeforeWrite(r.*member); };
+        f.elementsApart = IsList<T>::value;
         if (Find(f.name)) _uniqueNames = false;
         _fields.push_back(std::move(f));
     }
+
+    template <typename T>
+    struct IsList : std::false_type {};
+    template <typename T, typename A>
+    struct IsList<std::vector<T, A>> : std::true_type {};
 
     std::vector<Field> _fields;
     bool _uniqueNames = true;

@@ -10,12 +10,19 @@
 // exactly when every field's text does and nests at least one level less deep than the parser
 // allows. A field text proven once stays proven: reading depends on the text alone.
 //
+// A list field goes one step further by the same reasoning: a list reads each element into a new
+// one on its own and writes each on its own, so it reads back as written exactly when each of its
+// elements does as the only element of a list. The element texts proven are remembered by text
+// (a board with one block changed, a run history with one run more, proves that one element).
+//
 // Records with before-writing or after-reading steps of their own (those see all fields at once),
 // with two fields of one name, or with a field name JSON would escape are proven whole instead.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/FieldList.h"
@@ -58,28 +65,44 @@ public:
         Engine::RecordBeforeWrite(record);
         const auto& fields = R::Fields().Fields();
         if (_proven.size() != fields.size()) _proven.assign(fields.size(), std::nullopt);
+        if (_provenElements.size() != fields.size()) _provenElements.assign(fields.size(), {});
         Result result;
         const std::vector<Span> spans = Write(record, result.text);
         const std::string_view text = result.text;
 
         std::optional<R> reread; // made only when a field needs proving
         std::vector<size_t> changed;
+        std::vector<std::pair<size_t, std::string_view>> newElements;
         for (size_t i = 0; i < fields.size(); ++i) {
             const std::string_view piece = text.substr(spans[i].start, spans[i].size);
             if (_proven[i] && *_proven[i] == piece) continue;
             changed.push_back(i);
             if (!reread) reread.emplace();
-            const auto outcome = ProveField(fields[i], piece, *reread, result.error);
-            // As for the whole record: the first field that does not read is the reason, before
-            // any that reads differently.
-            if (outcome == Result::Outcome::DoesNotRead) {
-                result.outcome = outcome;
-                return result;
+            // As for the whole record: the first field (or element) that does not read is the
+            // reason, before any that reads differently.
+            auto prove = [&](std::string_view what) {
+                const auto outcome = ProveField(fields[i], what, *reread, result.error);
+                if (outcome == Result::Outcome::ReadsDifferently) result.outcome = outcome;
+                return outcome != Result::Outcome::DoesNotRead;
+            };
+            if (spans[i].elements.empty()) {
+                if (!prove(piece)) return DoesNotRead(std::move(result));
+                continue;
             }
-            if (outcome == Result::Outcome::ReadsDifferently) result.outcome = outcome;
+            for (const Span& element : spans[i].elements) {
+                const std::string_view elementText = text.substr(element.start, element.size);
+                if (_provenElements[i].contains(elementText)) continue;
+                if (!prove("[" + std::string(elementText) + "]")) return DoesNotRead(std::move(result));
+                newElements.emplace_back(i, elementText);
+            }
         }
         if (result.outcome != Result::Outcome::ReadsBack) return result;
         for (const size_t i : changed) _proven[i] = std::string(text.substr(spans[i].start, spans[i].size));
+        for (const auto& [i, elementText] : newElements) {
+            // Bounded: a long run of different elements starts the memory over.
+            if (_provenElements[i].size() >= MaxElementsKept) _provenElements[i].clear();
+            _provenElements[i].emplace(elementText);
+        }
         return result;
     }
 
@@ -102,7 +125,19 @@ private:
     struct Span {
         size_t start = 0;
         size_t size = 0;
+        std::vector<Span> elements; // a list field's elements, when it has any
     };
+
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static constexpr size_t MaxElementsKept = 4096;
+
+    static Result DoesNotRead(Result result) {
+        result.outcome = Result::Outcome::DoesNotRead;
+        return result;
+    }
 
     // Writes the text the whole record's JSON dumps to, `{"formatVersion":N,"name":value,...}`,
     // with one serializer, and where each field's value lies in it.
@@ -130,7 +165,20 @@ private:
             spans[i].start = text.size();
             Engine::Json value;
             fields[i].toJson(record, value);
-            out.dump(value, false, false, 0);
+            if (fields[i].elementsApart && value.is_array() && !value.empty()) {
+                // What dumping the list writes: its elements between brackets, commas between.
+                text += '[';
+                for (const Engine::Json& element : value) {
+                    if (!spans[i].elements.empty()) text += ',';
+                    Span& written = spans[i].elements.emplace_back();
+                    written.start = text.size();
+                    out.dump(element, false, false, 0);
+                    written.size = text.size() - written.start;
+                }
+                text += ']';
+            } else {
+                out.dump(value, false, false, 0);
+            }
             spans[i].size = text.size() - spans[i].start;
         }
         text += '}';
@@ -165,6 +213,8 @@ private:
 
     // The text of each field last proven (none before the first proof).
     static inline std::vector<std::optional<std::string>> _proven;
+    // The element texts of each list field proven so far.
+    static inline std::vector<std::unordered_set<std::string, TextHash, std::equal_to<>>> _provenElements;
     // The size of the last text written, to reserve the next one at once.
     static inline size_t _writtenSize = 0;
 };

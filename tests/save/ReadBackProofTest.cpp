@@ -132,6 +132,31 @@ TEST_F(ReadBackProofTest, ANestedRecordThatReadsBackDifferentlyIsRefusedWholeOrF
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "does not read back: ratio:"));
 }
 
+TEST_F(ReadBackProofTest, EachElementOfAListIsProvenOnItsOwn) {
+    Crate<5> crate;
+    FillCrate(crate);
+    ASSERT_TRUE(GameSave::CheckedStoredText(crate));
+    // Elements proven before, in another order and with one more: still the whole text.
+    crate.cargo = {crate.cargo[1], crate.cargo[0], Cargo{2.0f, {9}}};
+    EXPECT_EQ(GameSave::CheckedStoredText(crate), GameSave::ToStoredText(crate));
+    // One element with no JSON form among proven ones is refused, however often it is tried.
+    crate.cargo[1].weight = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(GameSave::CheckedStoredText(crate));
+    EXPECT_FALSE(GameSave::CheckedStoredText(crate));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "does not read back: cargo: weight: expected a number"));
+    // The first element that does not read is the reason, before an earlier one that reads differently.
+    crate.cargo[0].ids = {1, 2, 3, 4};
+    log.Clear();
+    EXPECT_FALSE(GameSave::CheckedStoredText(crate));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "does not read back: cargo: weight:"));
+    crate.cargo[1].weight = 1.0f;
+    log.Clear();
+    EXPECT_FALSE(GameSave::CheckedStoredText(crate));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "does not read back as it was written"));
+    crate.cargo[0].ids = {1, 2, 3};
+    EXPECT_EQ(GameSave::CheckedStoredText(crate), GameSave::ToStoredText(crate));
+}
+
 // A play data record proven at its last save, then damaged in the store: the profile list's
 // check of every record parses what the store holds, not what was proven.
 TEST_F(ReadBackProofTest, AProvenPlayDataDamagedInTheStoreIsFlaggedAtTheNextListSave) {
