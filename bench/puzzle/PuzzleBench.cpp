@@ -1,6 +1,7 @@
 // The board's scans and loops: the deadlock test, a hint scan, a fresh fill, a swap with its
 // whole cascade (beside a pure-logic evaluator on the same boards), a full move count on 8x8
-// boards (one live board, and a fresh board each call), and one turn under every curse at once.
+// boards (one live board, a fresh board each call, and a fresh board changed since its last
+// count), and one turn under every curse at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,7 +122,9 @@ BENCHMARK(BM_CountAllMoves_8x8);
 
 // A thousand boards from a fixed seed, one after another, so each count meets a board it has not
 // just read (as a caller with many boards, or a board that changed since the last scan, would).
-void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
+// `touch(board, i)` runs on the board before its count.
+template <class Touch>
+void CountOverAThousandBoards(benchmark::State& state, Touch touch) {
     Scene scene;
     constexpr int Boards = 1000;
     std::vector<PuzzleBoard*> boards;
@@ -129,13 +132,26 @@ void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
     size_t next = 0;
     std::int64_t moves = 0, counts = 0;
     for (auto _ : state) {
+        touch(*boards[next], next);
         moves += boards[next]->CountAllMoves();
         ++counts;
         next = next + 1 == boards.size() ? 0 : next + 1;
     }
     state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(counts > 0 ? counts : 1);
 }
+
+void BM_CountAllMoves_8x8_FreshBoardEachCall(benchmark::State& state) {
+    CountOverAThousandBoards(state, [](PuzzleBoard&, size_t) {});
+}
 BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall);
+
+// Each board written to (one block's busy flag set again, as a fall or a swap would) just before
+// its count, so every count first takes the board's masks afresh: the cost of counting a board
+// that changed since its last count.
+void BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount(benchmark::State& state) {
+    CountOverAThousandBoards(state, [](PuzzleBoard& board, size_t i) { board.GetBlock(static_cast<int>(i % 8), 3)->SetMoving(false); });
+}
+BENCHMARK(BM_CountAllMoves_8x8_FreshBoardEachCall_ChangedSinceLastCount);
 
 // The same thousand 7x5 boards and swaps for both cascade cases: drawn from the evaluator's
 // stream with no ready match, each with its first matching swap.

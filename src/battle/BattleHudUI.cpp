@@ -1,8 +1,9 @@
 #include "battle/BattleHudUI.h"
 
 #include <array>
-
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "battle/BattleController.h"
 #include "battle/BattleTutorials.h"
@@ -26,7 +27,17 @@ namespace {
 // The whole number a figure shows (below 1 shows 0): a text is formatted again only when one of
 // its numbers changes (every frame of a fight would otherwise format the same figures).
 long long Shown(float value) { return value < 1.0f ? 0 : static_cast<long long>(std::floor(value)); }
-std::string Whole(float value) { return Engine::TextFormat::Of("{0:N0}", static_cast<float>(Shown(value))); }
+// "{0:N0}" of the whole number, written straight from its digits when it is one a long long holds
+// (the float of a whole number prints exactly those digits); anything else goes through the format.
+std::string Whole(float value) {
+    const float shown = static_cast<float>(Shown(value));
+    if (shown >= 0.0f && shown < 9.2e18f) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(shown)).ptr;
+        return Engine::TextFormat::GroupThousands(std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+    }
+    return Engine::TextFormat::Of("{0:N0}", shown);
+}
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
@@ -84,8 +95,12 @@ void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
             if (w) w->SetActive(bar);
     }
     if (!bar) return;
-    const NpcData* row = NpcListData::LoadedData ? NpcListData::LoadedData->GetNpcData(enemy->npcId) : nullptr;
-    if (_enemyName && row && _enemyName->LocalKey() != row->name.Key()) _enemyName->SetLocalKey(row->name.Key());
+    // The name is looked up again only for another enemy (or another table).
+    if (_enemyName && (enemy->npcId != _nameShown.npcId || NpcListData::LoadedData.get() != _nameShown.table)) {
+        _nameShown = {NpcListData::LoadedData.get(), enemy->npcId};
+        const NpcData* row = NpcListData::LoadedData ? NpcListData::LoadedData->GetNpcData(enemy->npcId) : nullptr;
+        if (row && _enemyName->LocalKey() != row->name.Key()) _enemyName->SetLocalKey(row->name.Key());
+    }
     if (_enemyHp) _enemyHp->SetValue(enemy->maxHP > 0 ? enemy->curHP / enemy->maxHP : 0.0f);
     if (_enemyShield) _enemyShield->SetValue(enemy->maxShield > 0 ? enemy->curShield / enemy->maxShield : 0.0f);
     const std::array<long long, 2> enemyShown{Shown(enemy->curHP), Shown(enemy->curShield)};
@@ -128,20 +143,39 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     if (_attackName && !nameKey.empty() && _attackName->LocalKey() != nameKey) _attackName->SetLocalKey(nameKey);
     if (_attackDamage) {
         const float shown = attack->ShownDamage();
-        if (shown >= 0)
+        if (shown < 0) {
+            if (_attackDamage->LocalKey() != "Battle/Skill") _attackDamage->SetLocalKey("Battle/Skill");
+        } else if (_attackDamage->LocalKey() != "Battle/Damage" || Shown(shown) != _damageShown) {
+            // The chest's objective clears this text, so the key is checked beside the number.
+            _damageShown = Shown(shown);
             _attackDamage->SetLocalKey("Battle/Damage", {Whole(shown)});
-        else
-            _attackDamage->SetLocalKey("Battle/Skill");
+        }
     }
     const double elapsed = Engine::Time::time - enemy->StateStartTime();
     const float left = attack->attackDuringTime > 0 ? 1.0f - static_cast<float>(elapsed) / attack->attackDuringTime : 0.0f;
     if (_attackGauge) _attackGauge->SetValue(left);
     if (_cancelText) {
         if (attack->isCancelable)
-            _cancelText->SetLocalKey("Battle/Cancelable", {ObjectiveText()});
-        else
+            ShowObjective("Battle/Cancelable", TargetBlockModuleType::AttackCancel);
+        else if (_cancelText->LocalKey() != "Battle/NotCancelable")
             _cancelText->SetLocalKey("Battle/NotCancelable");
     }
+}
+
+// The objective's blocks change only when one is matched (or the language does): the line is
+// built again then, not every frame of the telegraph.
+void BattleHudUI::ShowObjective(const char* key, TargetBlockModuleType type) {
+    const GuanacoSystem* guanaco = GuanacoSystem::Instance;
+    const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
+    static const std::map<PuzzleBlockType, int> none;
+    const std::map<PuzzleBlockType, int>& targets = module ? module->Targets() : none;
+    Objective& shown = _objectiveShown;
+    const bool same = shown.valid && shown.type == type && shown.hasModule == (module != nullptr) &&
+                      shown.revision == Engine::Localization::Revision() && shown.targets == targets &&
+                      _cancelText->LocalKey() == key;
+    if (same) return;
+    shown = {true, type, module != nullptr, Engine::Localization::Revision(), targets};
+    _cancelText->SetLocalKey(key, {ObjectiveText(type)});
 }
 
 void BattleHudUI::ShowChest(const BattleController& battle) {
@@ -150,17 +184,21 @@ void BattleHudUI::ShowChest(const BattleController& battle) {
     if (_telegraph) _telegraph->SetActive(shown);
     if (!shown) return;
     if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
-    if (_attackDamage) _attackDamage->SetText("");
+    if (_attackDamage && (!_attackDamage->LocalKey().empty() || !_attackDamage->GetText().empty())) _attackDamage->SetText("");
     const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
     if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
-    if (_cancelText) _cancelText->SetLocalKey("Battle/ChestObjective", {ObjectiveText(TargetBlockModuleType::Chest)});
+    if (_cancelText) ShowObjective("Battle/ChestObjective", TargetBlockModuleType::Chest);
 }
 
 void BattleHudUI::ShowLimits(const BattleController& battle) {
     if (!_limitText) return;
     if (battle.TimeLimitShown() && battle.ChestTimeLeft() >= 0) {
         _limitText->SetActive(true);
-        _limitText->SetLocalKey("Battle/Seconds", {Whole(std::ceil(battle.ChestTimeLeft()))});
+        const float seconds = std::ceil(battle.ChestTimeLeft());
+        if (_limitText->LocalKey() != "Battle/Seconds" || Shown(seconds) != _limitShown) {
+            _limitShown = Shown(seconds);
+            _limitText->SetLocalKey("Battle/Seconds", {Whole(seconds)});
+        }
     } else if (battle.TurnLimitShown() && battle.RemainTurn() >= 0) {
         _limitText->SetActive(true);
         _limitText->SetLocalKey("Battle/Turns", {battle.RemainTurn()});
@@ -170,7 +208,8 @@ void BattleHudUI::ShowLimits(const BattleController& battle) {
     if (_roomCaption && _roomDesc) {
         const std::string& caption = battle.RoomCaption();
         ShowWithPlate(_roomCaption, _roomCaptionPlate, !caption.empty());
-        if (!caption.empty() && _roomCaption->LocalKey() != caption + "_Name") {
+        if (!caption.empty() && caption != _captionShown) {
+            _captionShown = caption;
             _roomCaption->SetLocalKey(caption + "_Name");
             _roomDesc->SetLocalKey(caption + "_Desc");
         }

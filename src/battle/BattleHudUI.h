@@ -4,9 +4,11 @@
 // in the room and the ready overlay. It reads the battle every frame and decides nothing.
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 
 #include "battle/TargetBlockModuleType.h"
+#include "data/BlockTypes.h"
 #include "framework/ui/BaseUI.h"
 
 namespace Engine {
@@ -44,6 +46,8 @@ private:
     void ShowChest(const BattleController& battle);
     void ShowParty(const BattleController& battle);
     static void ShowWithPlate(Engine::Widget* text, Engine::Widget* plate, bool shown);
+    // The objective line under `key`, built again only when its blocks or the language changed.
+    void ShowObjective(const char* key, TargetBlockModuleType type);
 
     Engine::Text* _enemyName = nullptr;
     Engine::Text* _enemyHpText = nullptr;
@@ -63,6 +67,22 @@ private:
     std::array<long long, 3> _partyShown{-1, -1, -1};
     std::array<long long, 2> _enemyShown{-1, -1};
     std::array<int, 2> _earnedShown{-1, -1};
+    long long _damageShown = -1;
+    long long _limitShown = -1;
+    std::string _captionShown;
+    // What the enemy's name was looked up from (-1: nothing yet).
+    struct NameSource {
+        const void* table = nullptr;
+        int npcId = -1;
+    } _nameShown;
+    // What the cancel / chest objective line was built from.
+    struct Objective {
+        bool valid = false;
+        TargetBlockModuleType type{};
+        bool hasModule = false;
+        int revision = -1;
+        std::map<PuzzleBlockType, int> targets;
+    } _objectiveShown;
     Engine::Text* _readyText = nullptr;
     Engine::Text* _roomCaption = nullptr;
     Engine::Text* _roomDesc = nullptr;

@@ -1,7 +1,9 @@
 #include "battle/BattleStage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "battle/BattleController.h"
@@ -187,15 +189,27 @@ void BattleStage::Update() {
     PlayerManager* party = PlayerManager::Instance;
     if (!battle || !battle->board || !party) return;
     PuzzleBoard& board = *battle->board;
-    for (int kind = 0; kind < 5; ++kind) {
+    // The first member of each kind, as PlayerManager::Member finds it, from one pass over the party.
+    std::array<const FriendAvatar*, 5> byKind{};
+    for (const auto& member : party->Members()) {
+        const auto kind = static_cast<size_t>(member->blockType);
+        if (kind < byKind.size() && !byKind[kind]) byKind[kind] = member.get();
+    }
+    // The board's place on the canvas is walked up to once for all five, not once for each.
+    std::array<Vector2, 5> targets{};
+    size_t count = 0;
+    std::array<size_t, 5> kinds{};
+    for (size_t kind = 0; kind < byKind.size(); ++kind) {
+        if (!byKind[kind]) continue;
         const auto type = static_cast<PuzzleBlockType>(kind);
-        const FriendAvatar* member = party->Member(type);
-        if (!member) continue;
-        Vector2 target = MemberPoint(*member) - Vector2{0.0f, 50.0f};
+        Vector2 target = MemberPoint(*byKind[kind]) - Vector2{0.0f, 50.0f};
         if (type == PuzzleBlockType::Shield && board.IsHackedBlock(type) && battle->enemyInfo.EnemyAvatar)
             target = {570.0f, GroundY - 80.0f};
-        board.trailTargets[static_cast<size_t>(kind)] = board.CanvasToBoard(target);
+        kinds[count] = kind;
+        targets[count++] = target;
     }
+    board.CanvasToBoard(std::span<Vector2>(targets.data(), count));
+    for (size_t i = 0; i < count; ++i) board.trailTargets[kinds[i]] = targets[i];
 }
 
 void BattleStage::Draw(Engine::IRenderer& r) {

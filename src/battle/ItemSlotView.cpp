@@ -40,7 +40,7 @@ void ItemSlotView::Refresh() {
     const ItemBlockInfo* info =
         ItemBlockData::LoadedData && !slot.IsEmpty() ? ItemBlockData::LoadedData->GetItemBlockData(slot.ItemType) : nullptr;
     _icon->Show(info != nullptr && !slot.IsLock);
-    if (info) _icon->image = info->icon;
+    if (info && _icon->image != info->icon) _icon->image = info->icon; // no copy of the same name each frame
     // The use pop: the slot swells and settles back within a third of a second.
     const float age = slot.useAge;
     const float pop = age >= 0.0f && age < 0.33f ? std::sin(age / 0.33f * 3.14159f) * 0.25f : 0.0f;

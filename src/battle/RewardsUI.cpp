@@ -51,7 +51,15 @@ void RewardsUI::SetItems(const std::vector<BaseItem>& items) {
 
 void RewardsUI::Reveal(int count) {
     _revealed = std::clamp(count, 0, Count());
-    for (int i = 0; i < Count(); ++i) _cards[static_cast<size_t>(i)]->Show(i < _revealed);
+    bool changed = false;
+    for (int i = 0; i < Count(); ++i) {
+        Engine::Widget* card = _cards[static_cast<size_t>(i)];
+        changed = changed || card->ActiveSelf() != (i < _revealed);
+        card->Show(i < _revealed);
+    }
+    // The clear window reveals every frame of its count-up; the cards move only when one more
+    // shows (the list lays itself out each frame after that as well).
+    if (!changed) return;
     if (auto* scroll = dynamic_cast<Engine::ScrollList*>(_list)) scroll->Layout();
 }
 

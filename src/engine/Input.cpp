@@ -56,6 +56,7 @@ void Input::Dispatch() {
     _pendingBack = false;
     // The back key is read during the frame rather than raised: it is recorded first.
     if (_backThisFrame) record({.kind = InputRecord::Kind::Back});
+    if (NothingPending()) return; // most frames bring no input at all
     _dispatching.clear();
     std::swap(_pending, _dispatching);
     for (const PointerEvent& e : _dispatching) {
@@ -102,6 +103,11 @@ void Input::Dispatch() {
         record({.kind = InputRecord::Kind::Choice, .text = c});
         onChoice.Raise(c);
     }
+}
+
+bool Input::NothingPending() const {
+    return _pending.empty() && _pendingText.empty() && !_pendingComposition && _pendingScroll.empty() &&
+           _pendingKeys.empty() && !_pendingFocusLost && _pendingChoices.empty();
 }
 
 void Input::Reset() {

@@ -88,6 +88,7 @@ private:
         bool down;
         Vector2 position;
     };
+    bool NothingPending() const;
     std::vector<PointerEvent> _pending, _dispatching;
     std::vector<std::string> _pendingText, _textDispatching;
     std::vector<Pointer> _pointers;

@@ -31,8 +31,9 @@ const char* AreaGraphView::RoomIcon(int kind) {
     return kind >= 0 && kind < 9 ? icons[kind] : "Art/Map/Room_Start";
 }
 
-Engine::Vector2 AreaGraphView::ScreenPosition(const AreaSpot& spot) const {
-    const Engine::Rect r = ScreenRect();
+Engine::Vector2 AreaGraphView::ScreenPosition(const AreaSpot& spot) const { return ScreenPosition(spot, ScreenRect()); }
+
+Engine::Vector2 AreaGraphView::ScreenPosition(const AreaSpot& spot, const Engine::Rect& r) const {
     if (!map) return r.Center();
     const float* c = map->contentRect; // min x, min y, max x, max y of the spots' positions
     const float rooms = std::max(1.0f, c[2] - c[0]);
@@ -90,20 +91,20 @@ void AreaGraphView::SyncTargets() {
     }
     const Engine::Rect r = ScreenRect();
     for (auto& [spot, target] : _targets) {
-        const Engine::Vector2 p = ScreenPosition(*spot);
+        const Engine::Vector2 p = ScreenPosition(*spot, r); // the view's rectangle found once for all spots
         const float size = 2.0f * SpotRadius * spot->Scale() * 1.2f;
         target->Place({0.0f, 0.0f}, {p.x - r.x, p.y - r.y}, {size, size});
         target->Show(spot->State() == AreaSpot::SpotState::Seletable);
     }
 }
 
-void AreaGraphView::RenderLines(Engine::IRenderer& renderer, float alpha) const {
+void AreaGraphView::RenderLines(Engine::IRenderer& renderer, const Engine::Rect& rect, float alpha) const {
     LineUI line;
     for (const auto& l : map->Lines()) {
         const bool open = l->StartSpot == map->CurrentSpot && l->EndSpot->State() == AreaSpot::SpotState::Seletable;
         const bool travelled = l->EndSpot->State() == AreaSpot::SpotState::Cleared || l->EndSpot == map->CurrentSpot;
         const bool fromTravelled = l->StartSpot->State() == AreaSpot::SpotState::Cleared || l->StartSpot->IsStart();
-        line.SetConnection(ScreenPosition(*l->StartSpot), ScreenPosition(*l->EndSpot));
+        line.SetConnection(ScreenPosition(*l->StartSpot, rect), ScreenPosition(*l->EndSpot, rect));
         line.thickness = open ? 9.0f : (travelled && fromTravelled ? 8.0f : 5.0f);
         line.Render(renderer, Fade(Outline, alpha));
         line.thickness -= 3.0f;
@@ -111,8 +112,8 @@ void AreaGraphView::RenderLines(Engine::IRenderer& renderer, float alpha) const 
     }
 }
 
-void AreaGraphView::RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot, float alpha) const {
-    const Engine::Vector2 c = ScreenPosition(spot);
+void AreaGraphView::RenderSpot(Engine::IRenderer& renderer, const Engine::Rect& rect, const AreaSpot& spot, float alpha) const {
+    const Engine::Vector2 c = ScreenPosition(spot, rect);
     const float r = SpotRadius * spot.Scale();
     const bool current = &spot == map->CurrentSpot;
     const auto state = spot.State();
@@ -147,10 +148,11 @@ void AreaGraphView::RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot
     }
 }
 
-void AreaGraphView::Render(Engine::IRenderer& renderer, const Engine::Rect&, float alpha) {
+void AreaGraphView::Render(Engine::IRenderer& renderer, const Engine::Rect& rect, float alpha) {
     if (!map || !map->IsLoaded()) return;
-    RenderLines(renderer, alpha);
-    for (const auto& spot : map->Spots()) RenderSpot(renderer, *spot, alpha);
+    // `rect` is this widget's ScreenRect, found once for every line and spot.
+    RenderLines(renderer, rect, alpha);
+    for (const auto& spot : map->Spots()) RenderSpot(renderer, rect, *spot, alpha);
 }
 
 } // namespace Korvane

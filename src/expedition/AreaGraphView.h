@@ -21,6 +21,8 @@ public:
 
     // Where a spot is drawn in this widget's screen rectangle.
     Engine::Vector2 ScreenPosition(const AreaSpot& spot) const;
+    // The same in `screenRect`, this widget's ScreenRect found once for many spots.
+    Engine::Vector2 ScreenPosition(const AreaSpot& spot, const Engine::Rect& screenRect) const;
     // The choosable spot under a point, or null.
     AreaSpot* SpotAt(Engine::Vector2 point) const;
 
@@ -34,8 +36,8 @@ public:
     static const char* RoomIcon(int kind);
 
 private:
-    void RenderLines(Engine::IRenderer& renderer, float alpha) const;
-    void RenderSpot(Engine::IRenderer& renderer, const AreaSpot& spot, float alpha) const;
+    void RenderLines(Engine::IRenderer& renderer, const Engine::Rect& rect, float alpha) const;
+    void RenderSpot(Engine::IRenderer& renderer, const Engine::Rect& rect, const AreaSpot& spot, float alpha) const;
     void SyncTargets();
     float _pulse = 0.0f;
     const StageNodeGraph* _targetsFor = nullptr;

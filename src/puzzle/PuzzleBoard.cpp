@@ -1424,9 +1424,15 @@ Engine::Vector2 PuzzleBoard::TrailTarget(const PuzzleBlock* block) const {
 }
 
 Engine::Vector2 PuzzleBoard::CanvasToBoard(Engine::Vector2 canvasPoint) const {
+    CanvasToBoard(std::span<Engine::Vector2>(&canvasPoint, 1));
+    return canvasPoint;
+}
+
+void PuzzleBoard::CanvasToBoard(std::span<Engine::Vector2> canvasPoints) const {
+    if (canvasPoints.empty()) return;
     const Engine::Vector2 origin = boardRoot ? boardRoot->WorldPosition() : WorldPosition();
     const Engine::Vector2 scale = boardRoot ? boardRoot->WorldScale() : WorldScale();
-    return {(canvasPoint.x - origin.x) / scale.x, (canvasPoint.y - origin.y) / scale.y};
+    for (Engine::Vector2& p : canvasPoints) p = {(p.x - origin.x) / scale.x, (p.y - origin.y) / scale.y};
 }
 
 PuzzleBlock* PuzzleBoard::FindBlockAt(Engine::Vector2 boardPoint) const {

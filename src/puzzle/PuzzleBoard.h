@@ -3,6 +3,7 @@
 // hints, auto play, the curses it owns, and the block queries and uses the battle calls.
 #pragma once
 #include <array>
+#include <span>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -329,6 +330,8 @@ public:
     Engine::Vector2 TrailTarget(const PuzzleBlock* block) const;
     // Board units of a point on the canvas, and the block under it.
     Engine::Vector2 CanvasToBoard(Engine::Vector2 canvasPoint) const;
+    // The same for several points in place, walking up to the board's place on the canvas once.
+    void CanvasToBoard(std::span<Engine::Vector2> canvasPoints) const;
     PuzzleBlock* FindBlockAt(Engine::Vector2 boardPoint) const;
     void PlayBoardSound(const std::string& sound) const;
     // A floating damage number at a board position, gone after a second.

@@ -23,11 +23,15 @@ void PuzzleKindMap::Resize(int columns, int rows) {
     _join.assign(size, -1);
     _own.assign(size, -1);
     _flags.assign(size, 0);
+    _bitwise = PuzzleMoveBits::Fits(_columns, _rows);
+    _bits.Resize(_columns, _rows);
+    _bitsStale = true;
 }
 
 void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     if (h < 0 || v < 0 || h >= _columns || v >= _rows) return;
     const size_t i = Index(h, v);
+    _bitsStale = true;
     if (!block) {
         _join[i] = _own[i] = -1;
         _flags[i] = 0;
@@ -45,11 +49,46 @@ void PuzzleKindMap::Write(int h, int v, const PuzzleBlock* block) {
     _flags[i] = flags;
 }
 
+bool PuzzleKindMap::operator==(const PuzzleKindMap& other) const {
+    return _columns == other._columns && _rows == other._rows && _join == other._join && _own == other._own &&
+           _flags == other._flags;
+}
+
+const PuzzleMoveBits& PuzzleKindMap::Bits() const {
+    if (!_bitsStale) return _bits;
+    _bits.Clear();
+    std::uint64_t bit = 1; // the cell's bit, in the grid's order
+    for (int h = 0; h < _columns; ++h) {
+        const size_t column = Index(h, 0);
+        for (size_t i = column; i < column + static_cast<size_t>(_rows); ++i, bit <<= 1)
+            _bits.Set(bit, {_join[i], _own[i], _flags[i]});
+    }
+    _bitsStale = false;
+    return _bits;
+}
+
 bool PuzzleKindMap::SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const {
     return WouldMatch(Own(h, v), th, tv, d) || WouldMatch(Own(th, tv), h, v, PuzzleBlock::ReversDirection(d));
 }
 
+// The deadlock test and the hint stop at the first move, which on a board in play mostly comes
+// within a few cells, and they run once after a turn's many writes: the walk answers them for less
+// than taking the masks would. Masks already taken (nothing changed since) answer at once.
 bool PuzzleKindMap::HasDeadlockMove() const {
+    return MasksCurrent() ? _bits.HasDeadlockMove() : WalkHasDeadlockMove();
+}
+
+bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
+    if (!MasksCurrent()) return WalkFirstSwapMove(h, v, direction);
+    bool up = false;
+    if (!_bits.FirstSwapMove(h, v, up)) return false;
+    direction = up ? BlockSwapDirection::Up : BlockSwapDirection::Right;
+    return true;
+}
+
+int PuzzleKindMap::CountSwapMoves() const { return _bitwise ? Bits().CountSwapMoves() : WalkCountSwapMoves(); }
+
+bool PuzzleKindMap::WalkHasDeadlockMove() const {
     for (int h = 0; h < _columns; ++h)
         for (int v = 0; v < _rows; ++v) {
             if (!Has(h, v, Present) || Has(h, v, Locked)) continue;
@@ -79,7 +118,7 @@ bool PuzzleKindMap::Swapable(int h, int v, int th, int tv) const {
            Own(h, v) != Own(th, tv);
 }
 
-bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
+bool PuzzleKindMap::WalkFirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const {
     for (int x = 0; x < _columns; ++x)
         for (int y = 0; y < _rows; ++y) {
             if (x < _columns - 1 && Swapable(x, y, x + 1, y) && SwapMatches(x, y, x + 1, y, BlockSwapDirection::Right)) {
@@ -94,7 +133,7 @@ bool PuzzleKindMap::FirstSwapMove(int& h, int& v, BlockSwapDirection& direction)
     return false;
 }
 
-int PuzzleKindMap::CountSwapMoves() const {
+int PuzzleKindMap::WalkCountSwapMoves() const {
     int moves = 0;
     for (int x = 0; x < _columns; ++x)
         for (int y = 0; y < _rows; ++y) {

@@ -4,11 +4,19 @@
 // auto play scans and the move count read it instead of the blocks themselves. The board keeps it
 // current cell by cell (every grid write and every change of a block's kind, status or busy
 // flags), so a scan reads a few hundred bytes instead of visiting every block.
+//
+// On a board of up to 64 cells the move count reads the map as bit masks (PuzzleMoveBits) instead
+// of walking the cells, and so do the other scans while the masks are current; a larger board is
+// walked. The masks are taken from the cells by the first count after a change, not by every
+// write: the setters write a cell tens of times for each scan (every fall, swap, claim and
+// removal), and keeping two dozen masks current on each of those writes cost the game more than
+// the walks it saved.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "data/BlockTypes.h"
+#include "puzzle/PuzzleMoveBits.h"
 
 namespace Korvane {
 
@@ -25,7 +33,8 @@ public:
     void Write(int h, int v, const PuzzleBlock* block);
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }
-    bool operator==(const PuzzleKindMap& other) const = default;
+    // The cells alike (the masks follow from them).
+    bool operator==(const PuzzleKindMap& other) const;
 
     // The same answer as examining a block of `kind` arriving at (h, v) from the side opposite `d`
     // in test mode: a line of three or more, or a square. With no direction only the lines and
@@ -41,18 +50,28 @@ public:
     int CountSwapMoves() const;
 
 private:
-    enum Flags : std::uint8_t { Present = 1, Locked = 2, Idle = 4 };
+    using enum PuzzleMoveBits::CellFlags;
+    // The scans cell by cell, for boards too big for the bit masks.
+    bool WalkHasDeadlockMove() const;
+    bool WalkFirstSwapMove(int& h, int& v, BlockSwapDirection& direction) const;
+    int WalkCountSwapMoves() const;
     size_t Index(int h, int v) const { return static_cast<size_t>((h + 1) * _stride + v + 1); }
     bool Joins(int kind, int h, int v) const { return _join[Index(h, v)] == kind; }
     int Own(int h, int v) const { return _own[Index(h, v)]; }
     bool Has(int h, int v, std::uint8_t flag) const { return (_flags[Index(h, v)] & flag) != 0; }
     // Both blocks idle, unlocked and of different kinds (the swap a drag may make).
     bool Swapable(int h, int v, int th, int tv) const;
+    // The masks of the cells as they stand, taken afresh after any change.
+    const PuzzleMoveBits& Bits() const;
+    bool MasksCurrent() const { return _bitwise && !_bitsStale; }
     bool SwapMatches(int h, int v, int th, int tv, BlockSwapDirection d) const;
 
     std::vector<std::int8_t> _join;
     std::vector<std::int8_t> _own;
     std::vector<std::uint8_t> _flags;
+    mutable PuzzleMoveBits _bits;
+    mutable bool _bitsStale = true; // a cell changed since the masks were taken
+    bool _bitwise = false;          // the board fits the bit masks, which the scans then read
     int _stride = 0;
     int _columns = 0;
     int _rows = 0;

@@ -28,10 +28,19 @@ void PuzzleMatch::ReserveForBoard() {
     _verticalMatch.reserve(rows);
     _rectMatch.reserve(4);
     // The groups are disjoint and each holds three blocks or more, so a board of cells holds at
-    // most cells / 3 of them. They wait empty (as a reused record's do) and fill front to back.
+    // most cells / 3 of them. They are made ahead but join the list only when a match needs one
+    // more, so the scans over the list see no more groups than play has used.
     const size_t groups = cells / 3;
     matchingGroups.reserve(groups);
-    while (matchingGroups.size() < groups) matchingGroups.push_back(std::make_unique<PuzzleMatchGroup>(cells));
+    _spareGroups.reserve(groups);
+    while (_spareGroups.size() < groups) _spareGroups.push_back(std::make_unique<PuzzleMatchGroup>(cells));
+}
+
+std::unique_ptr<PuzzleMatchGroup> PuzzleMatch::TakeSpareGroup() {
+    if (_spareGroups.empty()) return std::make_unique<PuzzleMatchGroup>(despawnList.capacity());
+    std::unique_ptr<PuzzleMatchGroup> group = std::move(_spareGroups.back());
+    _spareGroups.pop_back();
+    return group;
 }
 
 PuzzleMatch::~PuzzleMatch() = default;
@@ -217,7 +226,7 @@ void PuzzleMatch::AddMatchGroup(MatchType matchType, const std::vector<PuzzleBlo
             break;
         }
     }
-    if (!group) group = matchingGroups.emplace_back(std::make_unique<PuzzleMatchGroup>(despawnList.capacity())).get();
+    if (!group) group = matchingGroups.emplace_back(TakeSpareGroup()).get();
     group->matchType = matchType;
     for (PuzzleBlock* block : newMatch) {
         group->AddMatchBlock(block);

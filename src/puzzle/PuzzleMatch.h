@@ -61,6 +61,8 @@ public:
     void OnDespawn(Nuvio::BasePool& pool) override;
 
 private:
+    std::unique_ptr<PuzzleMatchGroup> TakeSpareGroup();
+    std::vector<std::unique_ptr<PuzzleMatchGroup>> _spareGroups; // made ahead, not yet used
     void CollectMatchInfo(PuzzleBlock* block, int h, int v, BlockSwapDirection direction);
     void CollectRect(PuzzleBlockType type, int h, int v, BlockSwapDirection direction);
     bool TryCorner(PuzzleBlockType type, int h, int v, RectMatchDirection corner);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
@@ -10,6 +12,7 @@
 #include "battle/BattlePauseUI.h"
 #include "battle/BattleTutorials.h"
 #include "battle/EnemyBase.h"
+#include "battle/GuanacoSystem.h"
 #include "battle/StateCondition.h"
 #include "battle/KeyHelpUI.h"
 #include "battle/BattleScreen.h"
@@ -17,6 +20,9 @@
 #include "data/SpotListData.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
+#include "engine/TextFormat.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "framework/localization/KorvaneLocalization.h"
 #include "framework/scene/BaseScene.h"
@@ -202,3 +208,55 @@ TEST_F(BattleScreenTest, FocusLossAfterLeavingTheFightOpensNothing) {
 }
 
 } // namespace
+
+// The HUD builds its telegraph texts again only when what they show changes (a frame of a fight
+// used to format them all anew). A change of the damage, of the blocks still to match or of the
+// language must still reach the screen on the next frame.
+TEST_F(BattleScreenTest, TheTelegraphShowsEachChangeOfItsDamageObjectiveAndLanguage) {
+    auto* battle = EnterFight(false);
+    ASSERT_NE(battle, nullptr);
+    battle->StartRoom(Korvane::RoomType::Battle);
+    Korvane::EnemyBase* enemy = battle->enemyInfo.EnemyAvatar;
+    ASSERT_NE(enemy, nullptr);
+    for (auto& attack : enemy->attackStates) attack->isCancelable = true;
+    Korvane::BattleTutorials::enemyAttackShown = [](bool) {};
+    Engine::Widget* telegraph = Nuvio::UIProbe::Find("BattleHudUI", "Telegraph");
+    auto* damage = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "attackDamage"));
+    auto* cancel = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "cancelText"));
+    ASSERT_TRUE(telegraph && damage && cancel);
+    for (int frame = 0; frame < 60 * 600 && !telegraph->ActiveSelf(); ++frame) {
+        if (auto& party = battle->expeditionInfo; party && party->CurHp < party->maxHp * 0.5f)
+            party->SetCurHP(party->maxHp, false);
+        Frame();
+    }
+    ASSERT_TRUE(telegraph->ActiveSelf()) << "no telegraph within ten minutes";
+    // What the texts must read now, from the attack and the objective as they are.
+    const auto showsCurrent = [&] {
+        const float shown = enemy->AttackInProgress()->ShownDamage();
+        if (shown >= 1.0f)
+            EXPECT_EQ(damage->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/Damage"),
+                                                                Engine::TextFormat::Of("{0:N0}", std::floor(shown))));
+        EXPECT_EQ(cancel->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/Cancelable"),
+                                                            Korvane::BattleHudUI::ObjectiveText()));
+    };
+    Korvane::GuanacoSystem* guanaco = Korvane::GuanacoSystem::Instance;
+    ASSERT_NE(guanaco, nullptr);
+    guanaco->StartAnythingBlock(Korvane::TargetBlockModuleType::AttackCancel, 9, nullptr);
+    enemy->attackDamage = 12345.0f;
+    Frame();
+    ASSERT_TRUE(telegraph->ActiveSelf());
+    showsCurrent();
+    const std::string damageBefore = damage->GetText(), objectiveBefore = cancel->GetText();
+    guanaco->UpdateBlockRemoveInfo(Korvane::TargetBlockModuleType::AttackCancel, Korvane::PuzzleBlockType::Attack1, 1);
+    enemy->attackDamage = 23456.0f;
+    Frame();
+    EXPECT_NE(cancel->GetText(), objectiveBefore) << "one block fewer to match";
+    if (enemy->AttackInProgress()->ShownDamage() >= 1.0f) EXPECT_NE(damage->GetText(), damageBefore);
+    showsCurrent();
+    const std::string firstLanguage = cancel->GetText();
+    ASSERT_TRUE(Engine::Localization::SetLanguage(Engine::Localization::CurrentLanguage() == "English" ? "Korean" : "English"));
+    Frame();
+    EXPECT_NE(cancel->GetText(), firstLanguage) << "the objective in the other language";
+    showsCurrent();
+    Korvane::BattleTutorials::Clear();
+}

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/LayoutErrorUI.h"
 
@@ -209,6 +210,31 @@ TEST_F(UIManagerTest, RowTemplatesAreBuiltAgainFromTheLayout) {
     EXPECT_FALSE(Find(w, "RowTemplate")->IsVisible()); // the template itself stays hidden
     EXPECT_EQ(w->InstantiateTemplate("Nothing", rows), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI ListUI has no template named Nothing"));
+}
+
+// A window remembers where its templates are in the layout it keeps; a layout kept in its place
+// is searched afresh, never answered from the old one.
+TEST_F(UIManagerTest, TemplatesComeFromTheLayoutTheWindowKeepsNow) {
+    class CardsUI : public BaseUI {};
+    const auto layout = [](const char* text) {
+        return std::string(R"({"children": [{"kind": "Widget", "name": "Cards"},
+            {"kind": "Text", "name": "Card", "active": false, "text": ")") + text + R"("}]})";
+    };
+    WriteAsset("UI/BaseUI/CardsUI.json", layout("first"));
+    CardsUI* w = ui->ShowUI<CardsUI>();
+    ASSERT_NE(w, nullptr);
+    auto* cards = Find(w, "Cards");
+    const auto made = [&] {
+        auto* card = dynamic_cast<Engine::Text*>(w->InstantiateTemplate("Card", cards));
+        return card ? card->GetText() : std::string("(none)");
+    };
+    EXPECT_EQ(made(), "first");
+    EXPECT_EQ(made(), "first");
+    w->KeepLayout(Engine::LayoutLoader::ParseDocument(layout("second"), "UI/BaseUI/CardsUI"));
+    EXPECT_EQ(made(), "second");
+    w->KeepLayout(Engine::LayoutLoader::ParseDocument(R"({"children": []})", "UI/BaseUI/CardsUI"));
+    EXPECT_EQ(made(), "(none)");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI CardsUI has no template named Card"));
 }
 
 TEST_F(UIManagerTest, AWindowClosingOverItsTransitionTakesNoTouches) {

@@ -98,12 +98,12 @@ void Button::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     selectedColor = cx.ColorOf(node, "selectedColor", selectedColor);
     disabledColor = cx.ColorOf(node, "disabledColor", disabledColor);
     targetGraphicName = cx.String(node, "targetGraphic", targetGraphicName);
-    if (node.contains("disabledFill")) disabledFill = cx.ColorOf(node, "disabledFill", color);
+    if (cx.Has(node, "disabledFill")) disabledFill = cx.ColorOf(node, "disabledFill", color);
     const std::string mode = cx.String(node, "transition", "colorTint");
     if (mode == "none") transition = Transition::None;
     else if (mode == "colorTint") transition = Transition::ColorTint;
     else cx.Error("'transition' must be colorTint or none, not '" + mode + "'");
-    if (node.contains("interactable")) SetInteractable(cx.Bool(node, "interactable", true));
+    if (cx.Has(node, "interactable")) SetInteractable(cx.Bool(node, "interactable", true));
     RefreshState();
 }
 

@@ -112,7 +112,7 @@ void InputField::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     textColor = cx.ColorOf(node, "textColor", textColor);
     placeholderColor = cx.ColorOf(node, "placeholderColor", placeholderColor);
     interactable = cx.Bool(node, "interactable", interactable);
-    if (node.contains("text")) SetText(cx.String(node, "text", ""));
+    if (cx.Has(node, "text")) SetText(cx.String(node, "text", ""));
 }
 
 } // namespace Engine

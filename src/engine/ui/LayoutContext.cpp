@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutContext.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,36 @@
 
 namespace Engine {
 
+namespace {
+// One of 64 bits for a key name, from its length and its first and last letters (cheaper than
+// the search it spares; a shared bit only means a search): a node's set of bits says which
+// names it surely lacks.
+std::uint64_t KeyBit(std::string_view key) {
+    if (key.empty()) return 1;
+    const unsigned mix = static_cast<unsigned>(key.size()) * 13u + static_cast<unsigned char>(key.front()) * 7u +
+                         static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << (mix & 63u);
+}
+} // namespace
+
+void LayoutContext::ReadingNode(const nlohmann::json* node) {
+    _reading = node;
+    _readingKeys = 0;
+    if (node && node->is_object())
+        for (auto it = node->begin(); it != node->end(); ++it) _readingKeys |= KeyBit(it.key());
+}
+
+// Keys are looked up as string views (a bare `const char*` had its length taken again at every
+// key it was compared with); a key the node being read surely lacks is not searched for at all.
+const nlohmann::json* LayoutContext::Find(const nlohmann::json& node, const char* key) const {
+    const std::string_view name(key);
+    if (&node == _reading && !(_readingKeys & KeyBit(name))) return nullptr;
+    const auto it = node.find(name);
+    return it == node.end() ? nullptr : &*it;
+}
+
+bool LayoutContext::Has(const nlohmann::json& node, const char* key) const { return Find(node, key) != nullptr; }
+
 void LayoutContext::Error(std::string_view message) {
     ++_errors;
     Log::Error("Layout " + _assetPath + " at " + (nodePath.empty() ? std::string("/") : nodePath) + ": " +
@@ -18,8 +49,8 @@ void LayoutContext::Error(std::string_view message) {
 }
 
 Vector2 LayoutContext::Vec2(const nlohmann::json& node, const char* key, Vector2 fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
         return {(*it)[0].get<float>(), (*it)[1].get<float>()};
     Error(std::string("'") + key + "' must be two numbers [x, y]");
@@ -27,8 +58,8 @@ Vector2 LayoutContext::Vec2(const nlohmann::json& node, const char* key, Vector2
 }
 
 float LayoutContext::Float(const nlohmann::json& node, const char* key, float fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (!it->is_number()) {
         Error(std::string("'") + key + "' must be a number");
         return fallback;
@@ -49,24 +80,24 @@ float LayoutContext::Float(const nlohmann::json& node, const char* key, float fa
 }
 
 int LayoutContext::Int(const nlohmann::json& node, const char* key, int fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (it->is_number_integer()) return it->get<int>();
     Error(std::string("'") + key + "' must be a whole number");
     return fallback;
 }
 
 bool LayoutContext::Bool(const nlohmann::json& node, const char* key, bool fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (it->is_boolean()) return it->get<bool>();
     Error(std::string("'") + key + "' must be true or false");
     return fallback;
 }
 
 std::string LayoutContext::String(const nlohmann::json& node, const char* key, std::string fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (it->is_string()) return it->get<std::string>();
     Error(std::string("'") + key + "' must be a string");
     return fallback;
@@ -74,8 +105,8 @@ std::string LayoutContext::String(const nlohmann::json& node, const char* key, s
 
 std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const char* key, size_t count) {
     std::vector<float> out(count, 0.0f);
-    auto it = node.find(key);
-    if (it == node.end()) return out;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return out;
     bool ok = it->is_array() && it->size() == count;
     for (size_t i = 0; ok && i < count; ++i) {
         ok = (*it)[i].is_number();
@@ -89,8 +120,8 @@ std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const char*
 }
 
 Color LayoutContext::ColorOf(const nlohmann::json& node, const char* key, Color fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
+    const nlohmann::json* it = Find(node, key);
+    if (!it) return fallback;
     if (it->is_string())
         if (auto c = Palette::Resolve(it->get<std::string>())) return *c;
     Error(std::string("'") + key + "' is not a palette colour or \"#RRGGBB[AA]\": " + it->dump());

@@ -1,6 +1,7 @@
 // What a widget reads its layout properties through: typed getters that log a clear error
 // (naming the layout asset and the node) on a wrong value and keep the widget's default.
 #pragma once
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ public:
     // JSON pointer of the node being read ("/children/2"), for messages.
     std::string nodePath;
 
+    // The node whose own properties are read now (LayoutLoader sets it around LoadLayout, and
+    // clears it with nullptr): most keys a widget asks for are absent from its node, and those
+    // are then answered without searching it. The node must not change while it is set.
+    void ReadingNode(const nlohmann::json* node);
+    // Whether the node has the key.
+    bool Has(const nlohmann::json& node, const char* key) const;
+
     void Error(std::string_view message);
     int ErrorCount() const { return _errors; }
 
@@ -36,7 +44,12 @@ public:
     Color ColorOf(const nlohmann::json& node, const char* key, Color fallback);
 
 private:
+    // The key's value in the node, or nullptr.
+    const nlohmann::json* Find(const nlohmann::json& node, const char* key) const;
+
     std::string _assetPath;
+    const nlohmann::json* _reading = nullptr;
+    std::uint64_t _readingKeys = 0;
     int _errors = 0;
 };
 

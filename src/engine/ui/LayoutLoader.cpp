@@ -96,7 +96,9 @@ std::shared_ptr<const nlohmann::json> LayoutLoader::ParseDocument(std::string_vi
 }
 
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
+    cx.ReadingNode(&node);
     target.LoadLayout(node, cx);
+    cx.ReadingNode(nullptr);
     auto children = node.find("children");
     if (children == node.end() || !children->is_array()) {
         if (children != node.end()) cx.Error("'children' must be a list of widgets");
@@ -113,11 +115,12 @@ void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutC
 }
 
 Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& cx) {
-    if (!node.is_object() || !node.contains("kind") || !node["kind"].is_string()) {
+    const auto kindNode = node.is_object() ? node.find("kind") : node.end();
+    if (!node.is_object() || kindNode == node.end() || !kindNode->is_string()) {
         cx.Error("a widget needs an object with a \"kind\"; left out");
         return nullptr;
     }
-    const std::string kind = node["kind"].get<std::string>();
+    const std::string& kind = kindNode->get_ref<const std::string&>();
     const Factory* factory = FindKind(kind);
     if (!factory) {
         cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
@@ -133,7 +136,8 @@ Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, La
 
 const nlohmann::json* LayoutLoader::FindNode(const nlohmann::json& document, std::string_view name) {
     if (!document.is_object()) return nullptr;
-    if (auto n = document.find("name"); n != document.end() && n->is_string() && n->get<std::string>() == name)
+    // Compared in place: a window's templates are looked for through its whole document.
+    if (auto n = document.find("name"); n != document.end() && n->is_string() && n->get_ref<const std::string&>() == name)
         return &document;
     auto children = document.find("children");
     if (children == document.end() || !children->is_array()) return nullptr;

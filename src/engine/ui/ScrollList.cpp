@@ -19,18 +19,17 @@ std::vector<Widget*> Shown(const Widget& list) {
 
 ScrollList::ScrollList(std::string name) : Panel(std::move(name)) { color = {0, 0, 0, 0}; }
 
-float ScrollList::CellAcross() const {
-    const Rect view = LayoutRect();
+float ScrollList::CellAcross() const { return CellAcross(LayoutRect()); }
+
+float ScrollList::CellAcross(const Rect& view) const {
     const int n = std::max(1, lines);
     const float across = (horizontal ? view.h : view.w) - 2.0f * padding - spacing * static_cast<float>(n - 1);
     return std::max(0.0f, across / static_cast<float>(n));
 }
 
-std::vector<float> ScrollList::SlotExtents() const {
-    const std::vector<Widget*> shown = Shown(*this);
+std::vector<float> ScrollList::SlotExtents(const std::vector<Widget*>& shown, float cell) const {
     const size_t n = static_cast<size_t>(std::max(1, lines));
     std::vector<float> extents((shown.size() + n - 1) / n, 0.0f);
-    const float cell = CellAcross();
     for (size_t k = 0; k < shown.size(); ++k) {
         const float own = squareCells ? cell : (itemSize > 0.0f ? itemSize : Along(shown[k]->sizeDelta));
         extents[k / n] = std::max(extents[k / n], own);
@@ -38,11 +37,14 @@ std::vector<float> ScrollList::SlotExtents() const {
     return extents;
 }
 
+// The list's rectangle is walked up to once for a whole layout (the cells, the content's length
+// and the scroll's bound all hang on it): the lists lay out every frame.
 void ScrollList::Layout() {
+    const Rect view = LayoutRect();
     const std::vector<Widget*> shown = Shown(*this);
-    const std::vector<float> extents = SlotExtents();
+    const float cell = CellAcross(view);
+    const std::vector<float> extents = SlotExtents(shown, cell);
     const size_t n = static_cast<size_t>(std::max(1, lines));
-    const float cell = CellAcross();
     float along = padding;
     for (size_t slot = 0; slot < extents.size(); ++slot) {
         for (size_t line = 0; line < n && slot * n + line < shown.size(); ++line) {
@@ -56,11 +58,17 @@ void ScrollList::Layout() {
         }
         along += extents[slot] + spacing;
     }
-    _scroll = std::clamp(_scroll, 0.0f, MaxScroll());
+    // The same content's extents as before the children were placed: placing keeps each one's
+    // length along the list (and squares or fixed sizes do not read it).
+    _scroll = std::clamp(_scroll, 0.0f, MaxScroll(view, ContentLength(extents)));
 }
 
 float ScrollList::ContentLength() const {
-    const std::vector<float> extents = SlotExtents();
+    const std::vector<Widget*> shown = Shown(*this);
+    return ContentLength(SlotExtents(shown, CellAcross()));
+}
+
+float ScrollList::ContentLength(const std::vector<float>& extents) const {
     float total = padding * 2.0f;
     for (float e : extents) total += e;
     return total + spacing * static_cast<float>(extents.empty() ? 0 : extents.size() - 1);
@@ -68,7 +76,12 @@ float ScrollList::ContentLength() const {
 
 float ScrollList::MaxScroll() const {
     const Rect view = LayoutRect();
-    return std::max(0.0f, ContentLength() - (horizontal ? view.w : view.h));
+    const std::vector<Widget*> shown = Shown(*this);
+    return MaxScroll(view, ContentLength(SlotExtents(shown, CellAcross(view))));
+}
+
+float ScrollList::MaxScroll(const Rect& view, float contentLength) const {
+    return std::max(0.0f, contentLength - (horizontal ? view.w : view.h));
 }
 
 void ScrollList::ScrollTo(float offset) { _scroll = std::clamp(offset, 0.0f, MaxScroll()); }

@@ -39,7 +39,10 @@ public:
 
 private:
     // Extent of each row (or column) of cells along the scrolling direction.
-    std::vector<float> SlotExtents() const;
+    std::vector<float> SlotExtents(const std::vector<Widget*>& shown, float cell) const;
+    float CellAcross(const Rect& view) const;
+    float ContentLength(const std::vector<float>& extents) const;
+    float MaxScroll(const Rect& view, float contentLength) const;
     float Along(Vector2 v) const { return horizontal ? v.x : v.y; }
 
     float _scroll = 0.0f;

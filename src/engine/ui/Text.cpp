@@ -166,8 +166,8 @@ void Text::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     shadowColor = cx.ColorOf(node, "shadowColor", shadowColor);
     shadowOffset = cx.Vec2(node, "shadowOffset", shadowOffset);
     minFontSize = cx.Float(node, "minFontSize", minFontSize, 0.0f, MaxFontSize);
-    if (node.contains("text")) SetText(cx.String(node, "text", ""));
-    if (node.contains("localKey")) SetLocalKey(cx.String(node, "localKey", ""));
+    if (cx.Has(node, "text")) SetText(cx.String(node, "text", ""));
+    if (cx.Has(node, "localKey")) SetLocalKey(cx.String(node, "localKey", ""));
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -74,8 +75,9 @@ Rect Widget::ParentRect() const {
     return {0, 0, CanvasWidth, CanvasHeight};
 }
 
-Rect Widget::LayoutRect() const {
-    const Rect p = ParentRect();
+Rect Widget::LayoutRect() const { return RectIn(ParentRect()); }
+
+Rect Widget::RectIn(const Rect& p) const {
     const float ax0 = p.x + p.w * anchorMin.x, ax1 = p.x + p.w * anchorMax.x;
     const float ay0 = p.y + p.h * anchorMin.y, ay1 = p.y + p.h * anchorMax.y;
     const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
@@ -85,6 +87,34 @@ Rect Widget::LayoutRect() const {
 }
 
 Rect Widget::ScreenRect() const {
+    // This widget and the widgets above it, with their layout rectangles found in one pass down
+    // from the top: asking each scaled ancestor for its own rectangle walked the tree up again
+    // from there, and pointers ask for this every frame.
+    constexpr size_t MaxDepth = 48;
+    std::array<const Widget*, MaxDepth> chain{};
+    size_t depth = 0;
+    for (const Widget* w = this; w; w = w->ParentWidget()) {
+        if (depth == MaxDepth) return ScreenRectByWalks();
+        chain[depth++] = w;
+    }
+    std::array<Rect, MaxDepth> rects{};
+    Rect parent{0, 0, CanvasWidth, CanvasHeight};
+    for (size_t i = depth; i-- > 0;) {
+        rects[i] = chain[i]->RectIn(parent);
+        const Vector2 shift = chain[i]->ChildOffset();
+        parent = {rects[i].x + shift.x, rects[i].y + shift.y, rects[i].w, rects[i].h};
+    }
+    Rect r = rects[0];
+    for (size_t i = 0; i < depth; ++i) {
+        const Widget* w = chain[i];
+        if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;
+        const Rect& own = rects[i];
+        r = ScaleAbout(r, {own.x + own.w * w->pivot.x, own.y + own.h * w->pivot.y}, w->localScale);
+    }
+    return r;
+}
+
+Rect Widget::ScreenRectByWalks() const {
     Rect r = LayoutRect();
     for (const Widget* w = this; w; w = w->ParentWidget()) {
         if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;
@@ -144,15 +174,15 @@ Color Widget::Multiply(Color c, Color t, float a) {
 void Widget::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     anchorMin = cx.Vec2(node, "anchorMin", anchorMin);
     anchorMax = cx.Vec2(node, "anchorMax", anchorMax);
-    if (node.contains("anchor")) anchorMin = anchorMax = cx.Vec2(node, "anchor", anchorMin);
+    if (cx.Has(node, "anchor")) anchorMin = anchorMax = cx.Vec2(node, "anchor", anchorMin);
     pivot = cx.Vec2(node, "pivot", pivot);
     localPosition = cx.Vec2(node, "pos", localPosition);
     sizeDelta = cx.Vec2(node, "size", sizeDelta);
-    if (node.contains("stretch")) {
+    if (cx.Has(node, "stretch")) {
         // [left, top, right, bottom] margins inside the parent, or inside the span of the
         // anchors when the node gives them (a tab filling the left half of its bar).
         const std::vector<float> m = cx.Floats(node, "stretch", 4);
-        const bool anchored = node.contains("anchorMin") || node.contains("anchorMax") || node.contains("anchor");
+        const bool anchored = cx.Has(node, "anchorMin") || cx.Has(node, "anchorMax") || cx.Has(node, "anchor");
         if (anchored) Inset(m[0], m[1], m[2], m[3]);
         else Stretch(m[0], m[1], m[2], m[3]);
     }
@@ -160,8 +190,8 @@ void Widget::LoadLayout(const nlohmann::json& node, LayoutContext& cx) {
     alpha = cx.Float(node, "alpha", alpha);
     tint = cx.ColorOf(node, "tint", tint);
     raycastTarget = cx.Bool(node, "raycast", raycastTarget);
-    if (node.contains("active")) SetActive(cx.Bool(node, "active", true));
-    if (node.contains("layer")) renderLayer = cx.String(node, "layer", renderLayer);
+    if (cx.Has(node, "active")) SetActive(cx.Bool(node, "active", true));
+    if (cx.Has(node, "layer")) renderLayer = cx.String(node, "layer", renderLayer);
     sortingOrder = cx.Int(node, "order", sortingOrder);
 }
 

@@ -54,6 +54,8 @@ public:
     Rect LayoutRect() const;
     // Where it is drawn and hit: the layout rectangle with every scale on the way up applied.
     Rect ScreenRect() const;
+    // The layout rectangle this widget takes inside its parent's rectangle `parent`.
+    Rect RectIn(const Rect& parent) const;
 
     Widget* ParentWidget() const;
     // The first widget of that name in this subtree (this one included).
@@ -110,6 +112,10 @@ public:
     virtual void OnLayoutBuilt() {}
 
     static Color Multiply(Color c, Color tint, float alpha);
+
+private:
+    // ScreenRect for a tree deeper than its one-pass walk holds.
+    Rect ScreenRectByWalks() const;
 
 protected:
     Color Tinted(Color c, float a) const { return Multiply(c, tint, a); }

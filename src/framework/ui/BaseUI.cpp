@@ -77,7 +77,13 @@ void BaseUI::Close() {
 }
 
 Engine::Widget* BaseUI::InstantiateTemplate(std::string_view templateName, Engine::Widget* parent) {
-    const nlohmann::json* node = _layout ? Engine::LayoutLoader::FindNode(*_layout, templateName) : nullptr;
+    const nlohmann::json* node = nullptr;
+    if (_layout) {
+        auto known = _templates.find(templateName);
+        if (known == _templates.end())
+            known = _templates.emplace(std::string(templateName), Engine::LayoutLoader::FindNode(*_layout, templateName)).first;
+        node = known->second;
+    }
     if (!node || !parent) {
         Engine::Log::Error("UI " + WindowName() + " has no template named " + std::string(templateName));
         return nullptr;

@@ -2,7 +2,9 @@
 // (so subclasses can play transitions), answering the back key when it chooses to.
 #pragma once
 #include <climits>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/ui/Canvas.h"
 #include "framework/ui/UIData.h"
@@ -45,7 +47,10 @@ public:
     // and shown; nullptr, logged, when the layout has no widget of that name.
     Engine::Widget* InstantiateTemplate(std::string_view templateName, Engine::Widget* parent);
     // The layout the window was built from (kept for its templates).
-    void KeepLayout(std::shared_ptr<const nlohmann::json> layout) { _layout = std::move(layout); }
+    void KeepLayout(std::shared_ptr<const nlohmann::json> layout) {
+        _layout = std::move(layout);
+        _templates.clear();
+    }
 
     void LoadLayout(const nlohmann::json& node, Engine::LayoutContext& context) override;
 
@@ -59,6 +64,9 @@ protected:
     std::shared_ptr<const nlohmann::json> _layout;
 
 private:
+    // The template nodes found so far in _layout, by name (null: the layout has none of that
+    // name). A list of rows makes a row at a time, and each search walked the whole document.
+    std::map<std::string, const nlohmann::json*, std::less<>> _templates;
     Engine::Routine OpenEndAtFrameEnd();
     Engine::Routine CloseEndAtFrameEnd();
 };

@@ -86,7 +86,7 @@ void ButtonEx::LoadLayout(const nlohmann::json& node, Engine::LayoutContext& cx)
     else cx.Error("'clickSound' names no sound clip: '" + sound + "'");
     clickScale = cx.Float(node, "clickScale", clickScale);
     clickScaleTime = cx.Float(node, "clickScaleTime", clickScaleTime);
-    if (node.contains("ease")) {
+    if (cx.Has(node, "ease")) {
         const std::string ease = cx.String(node, "ease", "OutCirc");
         easeType = Engine::EaseCurve::FromName(ease);
         if (!easeType && ease != "none") cx.Error("'ease' names no ease curve: '" + ease + "'");
