@@ -8,15 +8,18 @@
 #include "AllocationCounter.h"
 #include "battle/BattleAutoRun.h"
 #include "battle/BattleController.h"
+#include "battle/BattleResumeStore.h"
 #include "battle/EnemyBase.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "framework/PoolManager.h"
 #include "framework/StaticInstance.h"
 #include "framework/TimerManager.h"
 #include "puzzle/PuzzleBoard.h"
+#include "save/GameSave.h"
 
 namespace {
 
@@ -93,6 +96,35 @@ void BM_WholeRoomAutoMode(benchmark::State& state) {
 BENCHMARK(BM_WholeRoomAutoMode)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// One resume record written as a room start writes it (fixed data, a 7x5 board of which one block
+// changed since the last write), to the in-memory store of a current profile.
+void BM_ResumeRecordWrite(benchmark::State& state) {
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Preferences::SetBackend(nullptr);
+    Korvane::GameSave::Reset();
+    Korvane::GameSave::CreateNewProfile("Bench");
+    Korvane::GameSave::ChooseProfile("Bench");
+    Korvane::BattleSave save;
+    save.spotID = 3;
+    save.maxHp = save.curHp = 350.0f;
+    save.maxShield = 40.0f;
+    save.curShield = 12.5f;
+    save.clearedArea = {1, 2, 4, 7};
+    save.horizonCount = Korvane::BattleResumeStore::BoardColumns;
+    save.verticalCount = Korvane::BattleResumeStore::BoardRows;
+    save.blocks.resize(static_cast<size_t>(save.horizonCount * save.verticalCount));
+    for (size_t i = 0; i < save.blocks.size(); ++i)
+        save.blocks[i].blockType = static_cast<Korvane::PuzzleBlockType>(1 + static_cast<int>(i % 5));
+    size_t turn = 0;
+    for (auto _ : state) {
+        save.blocks[turn++ % save.blocks.size()].power ^= 3; // 1 <-> 2
+        if (!Korvane::BattleResumeStore::Save(save)) state.SkipWithError("the record was not written");
+    }
+    Korvane::GameSave::Reset();
+    Engine::Preferences::SetBackend(nullptr);
+}
+BENCHMARK(BM_ResumeRecordWrite);
 
 namespace {
 int CountTree(const Engine::SceneObject* node, int& active) {

@@ -43,6 +43,19 @@ void PlayDataFromJson(benchmark::State& state) {
 }
 BENCHMARK(PlayDataFromJson);
 
+// One checked play data save on the in-memory store, as a level-up makes: the coin count (one
+// field of many) changed since the last save, so only its text is read back.
+void PlayDataSaveOneFieldChanged(benchmark::State& state) {
+    Engine::Preferences::SetBackend(nullptr);
+    UserPlayData d = BusyPlayData();
+    for (auto _ : state) {
+        d.IncreaseItem(1, 1, true);
+        if (!GameSave::SaveToJson("GamePlay_bench", d)) state.SkipWithError("the record was not written");
+    }
+    Engine::Preferences::SetBackend(nullptr);
+}
+BENCHMARK(PlayDataSaveOneFieldChanged);
+
 // One SaveCurrentUserPlayData with three profiles; arg 0 = device database, 1 = GameSave folder.
 void SaveProgress(benchmark::State& state) {
     Engine::Log::SetConsoleEnabled(false);

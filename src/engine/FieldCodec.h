@@ -209,6 +209,7 @@ struct FieldCodec<std::vector<T>> {
     }
     static void ToJson(const std::vector<T>& v, Json& out) {
         out = Json::array();
+        out.get_ref<Json::array_t&>().reserve(v.size());
         for (const T& element : v) {
             Json e;
             if constexpr (std::is_same_v<T, bool>) e = static_cast<bool>(element);

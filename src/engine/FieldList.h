@@ -33,6 +33,8 @@ public:
         std::function<void(const R&, Json&)> toJson;
         std::function<bool(R&, const Json&, std::string&)> fromJson;
         std::function<void(R&)> beforeWrite; // the field's own before-writing steps, at every depth
+        // A list (std::vector): each element is written, read and given its steps on its own.
+        bool elementsApart = false;
     };
 
     // `member` may belong to a base of R, so a derived record lists its base's fields too.
@@ -53,6 +55,8 @@ public:
         return nullptr;
     }
     const std::vector<Field>& Fields() const { return _fields; }
+    // True while no two fields share a name (a later one would write over the earlier one's key).
+    bool HasUniqueNames() const { return _uniqueNames; }
 
 private:
     template <typename T, typename B>
@@ -74,17 +78,38 @@ private:
             return FieldCodec<T>::FromJson(in, r.*member, error);
         };
         f.beforeWrite = [member](R& r) { RunBeforeWrite(r.*member); };
+        f.elementsApart = IsList<T>::value;
+        if (Find(f.name)) _uniqueNames = false;
         _fields.push_back(std::move(f));
     }
 
+    template <typename T>
+    struct IsList : std::false_type {};
+    template <typename T, typename A>
+    struct IsList<std::vector<T, A>> : std::true_type {};
+
     std::vector<Field> _fields;
+    bool _uniqueNames = true;
 };
 
 // Writes every field of the record, in declaration order.
+// Every save writes each of its records, so the keys are appended in place (names that are all
+// different cannot meet an earlier key) rather than looked up one by one.
 template <typename R>
 Json RecordToJson(const R& record) {
     Json out = Json::object();
-    for (const auto& f : R::Fields().Fields()) {
+    const auto& list = R::Fields();
+    if (list.HasUniqueNames()) {
+        auto& object = out.get_ref<Json::object_t&>();
+        object.reserve(list.Fields().size());
+        for (const auto& f : list.Fields()) {
+            Json value;
+            f.toJson(record, value);
+            object.emplace_back(f.name, std::move(value));
+        }
+        return out;
+    }
+    for (const auto& f : list.Fields()) {
         Json value;
         f.toJson(record, value);
         out[f.name] = std::move(value);

@@ -49,6 +49,19 @@ bool GameSave::SaveToLocal(std::string_view fileName, std::string_view saveStrin
     return false;
 }
 
+std::optional<std::string> GameSave::Accepted(Save::ReadBackResult proof) {
+    using Outcome = Save::ReadBackResult::Outcome;
+    if (proof.outcome == Outcome::DoesNotRead) {
+        Log::Error("a record written as text does not read back: " + proof.error);
+        return std::nullopt;
+    }
+    if (proof.outcome == Outcome::ReadsDifferently) {
+        Log::Error("a record does not read back as it was written: " + proof.text);
+        return std::nullopt;
+    }
+    return std::move(proof.text);
+}
+
 void GameSave::DeleteLocalSave(std::string_view fileName) { Engine::Preferences::Backend().Delete(fileName); }
 
 bool GameSave::LoadProfile() {
@@ -212,6 +225,25 @@ std::shared_ptr<UserPlayData> GameSave::LoadUserPlayData(std::string_view playDa
         return nullptr;
     }
     if (!text) return nullptr;
+    return ParsePlayData(playDataFileName, text, error);
+}
+
+bool GameSave::PlayDataReads(std::string_view playDataFileName, std::string& error) {
+    std::optional<std::string> text;
+    if (ReadRecord(playDataFileName, text) == Engine::PreferenceRead::Damaged) {
+        error = "the stored value cannot be read";
+        return false;
+    }
+    if (!text) return true;
+    if (const auto known = _readablePlayData.find(playDataFileName); known != _readablePlayData.end() && known->second == *text)
+        return true;
+    error.clear();
+    ParsePlayData(playDataFileName, text, &error);
+    return error.empty();
+}
+
+std::shared_ptr<UserPlayData> GameSave::ParsePlayData(std::string_view playDataFileName, const std::optional<std::string>& text,
+                                                      std::string* error) {
     std::string parseError;
     auto playData = LoadFromJson<UserPlayData>(text, parseError);
     if (!playData) {
@@ -406,6 +438,7 @@ void GameSave::Reset() {
     UserProfile = Korvane::UserProfile();
     CurrentPlayData = nullptr;
     _pendingDeletes.clear();
+    _readablePlayData.clear();
 }
 
 } // namespace Korvane

@@ -1,10 +1,12 @@
 // The save store: the profile list and the current play data, kept as JSON under string keys in
 // the preference store, with copies to and from the cloud store.
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/FieldList.h"
@@ -12,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "save/CloudLoadResult.h"
+#include "save/ReadBackProof.h"
 #include "save/RecordFormat.h"
 #include "save/UserPlayData.h"
 #include "save/UserProfile.h"
@@ -51,7 +54,9 @@ public:
             Engine::Log::Error("the record " + std::string(fileName) + " would not read back as written; the stored copy is kept");
             return false;
         }
-        return SaveToLocal(fileName, *text);
+        if (!SaveToLocal(fileName, *text)) return false;
+        if constexpr (std::is_same_v<T, UserPlayData>) _readablePlayData[std::string(fileName)] = *text;
+        return true;
     }
     static void DeleteLocalSave(std::string_view fileName);
 
@@ -63,24 +68,15 @@ public:
     template <typename T>
     static std::string ToStoredText(T& data) {
         Engine::Json json = Engine::SaveRecordToJson(data);
-        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(json, T::FormatVersion);
+        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(std::move(json), T::FormatVersion);
         return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
     }
     // The stored text, once it has been read back and written again to the very same text; none otherwise.
+    // Records that allow it are proven field by field, and only the fields whose text changed
+    // since the last proof are read back (Save::ReadBackProof).
     template <typename T>
     static std::optional<std::string> CheckedStoredText(T& data) {
-        std::string text = ToStoredText(data);
-        std::string error;
-        auto back = LoadFromJson<T>(text, error);
-        if (!back) {
-            Engine::Log::Error("a record written as text does not read back: " + error);
-            return std::nullopt;
-        }
-        if (ToStoredText(*back) != text) {
-            Engine::Log::Error("a record does not read back as it was written: " + text);
-            return std::nullopt;
-        }
-        return text;
+        return Accepted(Save::ReadBackProof<T>::FieldWise() ? Save::ReadBackProof<T>::Prove(data) : WholeProof(data));
     }
     // A new default record for none or empty text; none (with `error`) when the text does not parse.
     template <typename T>
@@ -95,6 +91,9 @@ public:
     static bool CreateNewProfile(std::string_view name);
     // None when the key holds no value, or (with `error`) when the record does not parse.
     static std::shared_ptr<UserPlayData> LoadUserPlayData(std::string_view playDataFileName, std::string* error = nullptr);
+    // False (with `error`) when the stored play data cannot be read or does not parse; true for
+    // none. A stored text this run has written itself is known to read and is not parsed again.
+    static bool PlayDataReads(std::string_view playDataFileName, std::string& error);
     // False when the current profile's record does not parse (CurrentPlayData is then none).
     static bool LoadCurrentUserPlayData();
     static bool SaveUserPlayData(ProfileInfo& profile, UserPlayData& playData, bool isNew);
@@ -112,6 +111,18 @@ public:
     static void Reset();
 
 private:
+    // Reads the whole stored text back and writes the record read again.
+    template <typename T>
+    static Save::ReadBackResult WholeProof(T& data) {
+        Save::ReadBackResult proof;
+        proof.text = ToStoredText(data);
+        auto back = LoadFromJson<T>(proof.text, proof.error);
+        if (!back) proof.outcome = Save::ReadBackResult::Outcome::DoesNotRead;
+        else if (ToStoredText(*back) != proof.text) proof.outcome = Save::ReadBackResult::Outcome::ReadsDifferently;
+        return proof;
+    }
+    // The text of a proof that it reads back; none (logged) otherwise.
+    static std::optional<std::string> Accepted(Save::ReadBackResult proof);
     struct CloudRecord;
     // Like LoadLocalString, but a value that exists and cannot be read is reported as such.
     static Engine::PreferenceRead ReadRecord(std::string_view fileName, std::optional<std::string>& text);
@@ -128,9 +139,14 @@ private:
     static UserPlayData StartingPlayData();
     static void ForgetCutShortCreations();
     static bool IsUntouchedStart(std::string_view storedText);
+    static std::shared_ptr<UserPlayData> ParsePlayData(std::string_view playDataFileName,
+                                                       const std::optional<std::string>& text, std::string* error);
 
     // Old keys of migrated or replaced records: deleted once the profile list naming the new keys is written.
     static inline std::vector<std::string> _pendingDeletes;
+    // The last play data text SaveToJson wrote under each key, which it had read back first: the
+    // same text read from the store again is known to parse (reading depends on the text alone).
+    static inline std::map<std::string, std::string, std::less<>> _readablePlayData;
 };
 
 template <typename T>

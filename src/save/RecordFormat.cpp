@@ -9,6 +9,13 @@ Engine::Json RecordFormat::Stamp(const Engine::Json& record, int version) {
     return out;
 }
 
+Engine::Json RecordFormat::Stamp(Engine::Json&& record, int version) {
+    Engine::Json out = Engine::Json::object();
+    out[VersionKey] = version;
+    for (auto it = record.begin(); it != record.end(); ++it) out[it.key()] = std::move(it.value());
+    return out;
+}
+
 bool RecordFormat::Upgrade(Engine::Json& record, int current, const std::vector<RecordMigration>& migrations,
                            std::string& error) {
     if (!record.is_object()) return true; // the field reader reports it

@@ -31,6 +31,8 @@ public:
 
     // The record with its version as the first key.
     static Engine::Json Stamp(const Engine::Json& record, int version);
+    // The same, taking the record's values over instead of copying them.
+    static Engine::Json Stamp(Engine::Json&& record, int version);
     // Brings `record` to `current` by running the migrations from its own version on, and takes
     // the version key out. False (with `error`) for a version that is not a whole number, one
     // newer than this game knows (never read as defaults: the record is kept as it is), or a

@@ -29,8 +29,7 @@ std::vector<std::string> UserProfile::Validate() {
     std::vector<std::string> damaged;
     for (auto& [name, info] : profiles) {
         std::string error;
-        GameSave::LoadUserPlayData(info.GetPlayDataFileName(), &error);
-        info.damaged = !error.empty();
+        info.damaged = !GameSave::PlayDataReads(info.GetPlayDataFileName(), error);
         if (info.damaged) damaged.push_back(name);
     }
     return damaged;

@@ -233,9 +233,10 @@ TEST_F(BattleScreenTest, TheTelegraphShowsEachChangeOfItsDamageObjectiveAndLangu
     // What the texts must read now, from the attack and the objective as they are.
     const auto showsCurrent = [&] {
         const float shown = enemy->AttackInProgress()->ShownDamage();
-        if (shown >= 1.0f)
+        if (shown >= 1.0f) {
             EXPECT_EQ(damage->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/Damage"),
                                                                 Engine::TextFormat::Of("{0:N0}", std::floor(shown))));
+        }
         EXPECT_EQ(cancel->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/Cancelable"),
                                                             Korvane::BattleHudUI::ObjectiveText()));
     };
@@ -251,7 +252,9 @@ TEST_F(BattleScreenTest, TheTelegraphShowsEachChangeOfItsDamageObjectiveAndLangu
     enemy->attackDamage = 23456.0f;
     Frame();
     EXPECT_NE(cancel->GetText(), objectiveBefore) << "one block fewer to match";
-    if (enemy->AttackInProgress()->ShownDamage() >= 1.0f) EXPECT_NE(damage->GetText(), damageBefore);
+    if (enemy->AttackInProgress()->ShownDamage() >= 1.0f) {
+        EXPECT_NE(damage->GetText(), damageBefore);
+    }
     showsCurrent();
     const std::string firstLanguage = cancel->GetText();
     ASSERT_TRUE(Engine::Localization::SetLanguage(Engine::Localization::CurrentLanguage() == "English" ? "Korean" : "English"));
