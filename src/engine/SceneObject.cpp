@@ -251,9 +251,10 @@ void SceneObject::Update() {
 
 void SceneObject::UpdateTree() {
     if (!_activeSelf || _destroyPending) return;
+    if (Passive() && _activeChildren.empty()) return; // nothing live in this tree
     ++g_updatePass;
     _updatedPass = g_updatePass;
-    Update();
+    if (!_idleUpdate) Update();
     if (!_activeChildren.empty()) WalkChildren();
 }
 
