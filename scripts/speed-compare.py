@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Speed figures of two builds side by side, measured in the same run on one pinned core.
 
-    scripts/speed-compare.py BASE_BUILD NEW_BUILD [--core N] [--reps K] [--skip-campaign]
+    scripts/speed-compare.py BASE_BUILD NEW_BUILD [--core N] [--reps K] [--skip-campaign] [--instructions]
 
 BASE_BUILD and NEW_BUILD are release build folders (e.g. a build of an older commit made from
 `git archive` and build/release). Each figure is measured for both builds in turn, base first,
 so machine load hits both alike; the table gives the median of K repetitions and the ratio.
 Wall times on a shared machine move with its load: compare the two columns of one run, never
-figures of different runs. Instruction counts (callgrind) are the steadier figure when needed.
+figures of different runs. --instructions adds the instruction counts (callgrind) of the campaign
+and of the headless start, which do not move with the machine's load (a few minutes longer).
 """
 import argparse
 import json
@@ -83,6 +84,15 @@ def start_ms(build, core):
     return (time.perf_counter() - start) * 1000.0
 
 
+def instructions(build, argv):
+    """The instructions a headless run executes, counted by callgrind."""
+    out = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                          os.path.join(build, "korvane-headless")] + argv,
+                         capture_output=True, text=True, cwd=repo_root()).stderr
+    match = re.search(r"Collected : ([0-9]+)", out)
+    return int(match.group(1)) if match else None
+
+
 def repo_root():
     return os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -115,6 +125,7 @@ def main():
     parser.add_argument("--core", type=int, default=1)
     parser.add_argument("--reps", type=int, default=5)
     parser.add_argument("--skip-campaign", action="store_true")
+    parser.add_argument("--instructions", action="store_true")
     args = parser.parse_args()
     builds = [os.path.abspath(args.base), os.path.abspath(args.new)]
     for b in builds:
@@ -139,6 +150,13 @@ def main():
     if not args.skip_campaign:
         rows.append(measure("campaign seed 1 (x real time)", lambda b: campaign_ratio(b, args.core, 1),
                             args.reps, builds))
+
+    if args.instructions:
+        start = ["--headless", "--frames", "1"]
+        rows.append(("headless start (instructions)", [instructions(b, start) for b in builds]))
+        if not args.skip_campaign:
+            campaign = ["--headless", "--autoplay", "--campaign", "--seed", "1"]
+            rows.append(("campaign seed 1 (instructions)", [instructions(b, campaign) for b in builds]))
 
     print(f"| figure (median of {args.reps}, core {args.core}) | base | new | new / base |")
     print("|---|---|---|---|")
