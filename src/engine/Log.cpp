@@ -44,6 +44,7 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    LineCounter().fetch_add(1, std::memory_order_relaxed);
     for (LogCapture* capture : Captures())
         capture->_lines.push_back({level, std::string(message)});
     if (ConsoleEnabled())

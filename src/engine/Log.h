@@ -1,5 +1,7 @@
 // The game's one logger: three levels, plain text lines, and a capture for tests.
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,9 @@ public:
     static void SetConsoleEnabled(bool enabled);
     // Whether a line at this level would reach anyone (the console or a capture).
     static bool WillWrite(LogLevel level);
+    // How many lines have been logged so far, those nobody listened to included: a step that
+    // logged nothing can be known to have nothing to say when it is repeated.
+    static std::uint64_t LinesLogged() { return LineCounter().load(std::memory_order_relaxed); }
 
     // As Info/Warning/Error with the message's arguments: the text is formatted only when someone
     // will read it, so lines on hot paths cost nothing while the console is off.
@@ -41,6 +46,11 @@ private:
     template <typename... Args>
     static void WriteF(LogLevel level, std::string_view pattern, Args&&... args) {
         if (WillWrite(level)) Write(level, TextFormat::Of(pattern, std::forward<Args>(args)...));
+        else LineCounter().fetch_add(1, std::memory_order_relaxed);
+    }
+    static std::atomic<std::uint64_t>& LineCounter() { // lines may come from worker threads
+        static std::atomic<std::uint64_t> lines{0};
+        return lines;
     }
 };
 

@@ -70,6 +70,28 @@ TEST_F(TablesTest, LevelTablesReportTheLastRowAsMaxLevel) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Data/LevelData_MaxShield.csv"));
 }
 
+// A level table read again from the same text is not parsed again, but a changed text gives its
+// own rows, and a text that had something to say says it at every read.
+TEST_F(TablesTest, LevelTablesReadAgainFollowTheirFileAndRepeatTheirComplaints) {
+    const auto maxHpOfLevel1 = [&](const std::string& text) {
+        assets.Write("Data/LevelData_MaxHP.csv", text);
+        auto hp = HPLevelData::Load();
+        return hp && hp->GetLevelInfo(1) ? hp->GetLevelInfo(1)->MaxHP : -1.0f;
+    };
+    const std::string a = "level,MaxHP\n1,120\n", b = "level,MaxHP\n1,150\n";
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(a), 120);
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(a), 120);
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(b), 150) << "a changed file is read, not the rows of the old one";
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(a), 120);
+
+    const std::string odd = "level,MaxHP,colour\n1,90,red\n";
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(odd), 90);
+    const int complaints = log.CountContaining("colour");
+    EXPECT_GT(complaints, 0);
+    EXPECT_FLOAT_EQ(maxHpOfLevel1(odd), 90);
+    EXPECT_EQ(log.CountContaining("colour"), 2 * complaints) << "the second read complains again";
+}
+
 TEST_F(TablesTest, BlockLevelPaths) {
     struct Case {
         PuzzleBlockType type;
