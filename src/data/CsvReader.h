@@ -3,9 +3,11 @@
 // comma outside double quotes ends a cell, and cells lose their outer quotes and every backslash.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/ICsvWritable.h"
@@ -42,6 +44,27 @@ public:
         std::vector<T> result;
         ReadInto<T>(csvTxt, source, [&](T&& record, int) { result.push_back(std::move(record)); });
         return result;
+    }
+
+    // As Read, for tables read again and again from the same file (level tables at every window,
+    // the room rewards at every room): a text already read from this source without a word
+    // logged gives a copy of the same records instead of a second parse. A text that logged
+    // anything is read, and logs, again every time.
+    template <typename T>
+    static std::vector<T> ReadRemembered(std::string_view csvTxt, std::string_view source) {
+        struct Kept {
+            std::string text;
+            std::vector<T> records;
+        };
+        static std::vector<std::pair<std::string, Kept>> bySource; // a handful of files a type
+        auto it = std::find_if(bySource.begin(), bySource.end(), [&](const auto& e) { return e.first == source; });
+        if (it != bySource.end() && it->second.text == csvTxt) return it->second.records;
+        const std::uint64_t before = Engine::Log::LinesLogged();
+        std::vector<T> records = Read<T>(csvTxt, source);
+        if (Engine::Log::LinesLogged() != before) return records;
+        if (it == bySource.end()) it = bySource.insert(bySource.end(), {std::string(source), {}});
+        it->second = {std::string(csvTxt), records};
+        return records;
     }
 
     template <typename T>

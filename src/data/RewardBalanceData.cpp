@@ -13,6 +13,9 @@ const RewardBalance* RewardBalanceData::GetRewardBalance(int id) const {
     return nullptr;
 }
 
-void RewardBalanceData::ParseCsv(const std::string& csv) { datas = Nuvio::CsvReader::Read<RewardBalance>(csv, _source); }
+// Read again at every room: the same text is not parsed twice.
+void RewardBalanceData::ParseCsv(const std::string& csv) {
+    datas = Nuvio::CsvReader::ReadRemembered<RewardBalance>(csv, _source);
+}
 
 } // namespace Korvane
