@@ -15,15 +15,6 @@
 
 namespace Korvane {
 
-ExpeditionRecording* ExpeditionRecording::Instance = nullptr;
-
-namespace {
-std::unique_ptr<ExpeditionRecording>& Owned() {
-    static std::unique_ptr<ExpeditionRecording> owned;
-    return owned;
-}
-} // namespace
-
 ExpeditionRecording::ExpeditionRecording(BattleController& battle) : _battle(battle) {
     _stateSub = battle.OnBattleStateChange.SubscribeScoped(
         [this](BattleState previous, BattleState next) { OnStateChange(previous, next); });
@@ -32,17 +23,6 @@ ExpeditionRecording::ExpeditionRecording(BattleController& battle) : _battle(bat
 
 ExpeditionRecording::~ExpeditionRecording() {
     if (Instance == this) Instance = nullptr;
-}
-
-void ExpeditionRecording::Install(BattleController& battle) {
-    Uninstall();
-    Owned().reset(new ExpeditionRecording(battle));
-    Instance = Owned().get();
-}
-
-void ExpeditionRecording::Uninstall() {
-    Instance = nullptr;
-    Owned().reset();
 }
 
 void ExpeditionRecording::OnStateChange(BattleState previous, BattleState next) {

@@ -14,21 +14,20 @@
 
 #include "engine/Event.h"
 #include "engine/InputRecorder.h"
+#include "framework/Installed.h"
 #include "puzzle/BattleState.h"
 #include "save/ExpeditionReplay.h"
 #include "save/RunRecord.h"
+
 
 namespace Korvane {
 
 class BattleController;
 class EnemyBase;
 
-class ExpeditionRecording {
+class ExpeditionRecording : public Nuvio::Installed<ExpeditionRecording> {
 public:
-    static ExpeditionRecording* Instance;
 
-    static void Install(BattleController& battle);
-    static void Uninstall();
     ~ExpeditionRecording();
 
     // Set while a replay plays: the end of its expedition goes here and nothing is stored.
@@ -37,6 +36,7 @@ public:
     std::optional<Save::RunRecord> lastRun;
 
 private:
+    friend class Nuvio::Installed<ExpeditionRecording>;
     explicit ExpeditionRecording(BattleController& battle);
     void OnStateChange(BattleState previous, BattleState next);
     void Begin();

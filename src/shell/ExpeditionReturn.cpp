@@ -13,15 +13,6 @@
 
 namespace Korvane {
 
-ExpeditionReturn* ExpeditionReturn::Instance = nullptr;
-
-namespace {
-std::unique_ptr<ExpeditionReturn>& Owned() {
-    static std::unique_ptr<ExpeditionReturn> owned;
-    return owned;
-}
-} // namespace
-
 ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVideo* video)
     : clearFlow(battle), _battle(battle), _video(video) {
     battle.openClearWindow = [this](RoomType roomType, bool hasNext) {
@@ -46,17 +37,6 @@ ExpeditionReturn::ExpeditionReturn(BattleController& battle, Engine::IRewardedVi
             if (!autoExitRoomClear && Nuvio::UIManager::Instance) OpenClearWindow();
         }
     });
-}
-
-void ExpeditionReturn::Install(BattleController& battle, Engine::IRewardedVideo* video) {
-    Uninstall();
-    Owned().reset(new ExpeditionReturn(battle, video));
-    Instance = Owned().get();
-}
-
-void ExpeditionReturn::Uninstall() {
-    Instance = nullptr;
-    Owned().reset();
 }
 
 void ExpeditionReturn::OpenClearWindow() {

@@ -10,18 +10,18 @@
 #include "battle/DoubleReward.h"
 #include "engine/Event.h"
 #include "engine/services/RewardedVideo.h"
+#include "framework/Installed.h"
+
 
 namespace Korvane {
 
 class BattleController;
 
-class ExpeditionReturn {
+class ExpeditionReturn : public Nuvio::Installed<ExpeditionReturn> {
 public:
-    static ExpeditionReturn* Instance;
 
-    // Installs the clear flow and the return on the battle; `video` may be null (no service).
-    static void Install(BattleController& battle, Engine::IRewardedVideo* video);
-    static void Uninstall();
+    // Installed with the battle and the sponsor video service (null: none); the clear flow and
+    // the return hook into the battle.
 
     BattleClearFlow clearFlow;
     // A room clear pays and passes through its exit at once (the block pick's Next path) when
@@ -37,6 +37,7 @@ public:
     void OpenClearWindow();
 
 private:
+    friend class Nuvio::Installed<ExpeditionReturn>;
     ExpeditionReturn(BattleController& battle, Engine::IRewardedVideo* video);
 
     BattleController& _battle;
