@@ -145,12 +145,18 @@ void RoutineScheduler::Park(std::uint32_t slot, Detail::WaitKind kind, double wa
     s.wakeTime = wakeTime;
     s.predicate = predicate;
     s.context = context;
-    Enqueue(ListOf(s), slot);
+    WaitList& list = ListFor(kind);
+    // Woken by this pass and parking again before anything was put in front of the pass: its
+    // place in the list is already the right one.
+    if (s.queuedIn == list.id && list.passCurrent == slot && !list.passInserted) return;
+    Dequeue(slot);
+    Enqueue(list, slot);
 }
 
 void RoutineScheduler::Enqueue(WaitList& list, std::uint32_t slot) {
     Slot& s = _slots[slot];
-    s.queued = true;
+    s.queuedIn = list.id;
+    if (list.passing) list.passInserted = true;
     // During a pass, in front of the routines the pass has still to visit; otherwise last.
     const std::uint32_t next = list.passing ? list.passNext : NoSlot;
     const std::uint32_t prev = next != NoSlot ? _slots[next].prevQueued : list.tail;
@@ -164,15 +170,16 @@ void RoutineScheduler::Enqueue(WaitList& list, std::uint32_t slot) {
 
 void RoutineScheduler::Dequeue(std::uint32_t slot) {
     Slot& s = _slots[slot];
-    if (!s.queued) return;
-    WaitList& list = ListOf(s);
+    if (s.queuedIn == 0) return;
+    WaitList& list = s.queuedIn == _endList.id ? _endList : _frameList;
     if (list.passNext == slot) list.passNext = s.nextQueued;
+    if (list.passCurrent == slot) list.passCurrent = NoSlot;
     if (s.prevQueued != NoSlot) _slots[s.prevQueued].nextQueued = s.nextQueued;
     else list.head = s.nextQueued;
     if (s.nextQueued != NoSlot) _slots[s.nextQueued].prevQueued = s.prevQueued;
     else list.tail = s.prevQueued;
     s.prevQueued = s.nextQueued = NoSlot;
-    s.queued = false;
+    s.queuedIn = 0;
 }
 
 void RoutineScheduler::OnFinished(std::uint32_t slot, std::coroutine_handle<Promise> h) {
@@ -238,7 +245,6 @@ bool RoutineScheduler::Ready(const Slot& s) const {
 }
 
 void RoutineScheduler::Resume(std::uint32_t slot) {
-    Dequeue(slot);
     Slot& s = _slots[slot];
     s.executing = true;
     s.kind = Detail::WaitKind::None;
@@ -252,7 +258,12 @@ void RoutineScheduler::RunPass(WaitList& list) {
         list.passNext = _slots[slot].nextQueued;
         const std::uint32_t generation = _slots[slot].generation;
         // A condition may stop routines, this one among them: it wakes only if still waiting.
-        if (Ready(_slots[slot]) && _slots[slot].queued && _slots[slot].generation == generation) Resume(slot);
+        if (!Ready(_slots[slot]) || _slots[slot].queuedIn != list.id || _slots[slot].generation != generation)
+            continue;
+        list.passCurrent = slot;
+        list.passInserted = false;
+        Resume(slot); // returns at its next wait (Park) or its end (Release): either settles its place
+        list.passCurrent = NoSlot;
     }
     list.passing = false;
     list.passNext = NoSlot;
@@ -269,8 +280,8 @@ void RoutineScheduler::Reset() {
             Release(i);
         }
     }
-    _frameList = {};
-    _endList = {};
+    _frameList = {.id = 1};
+    _endList = {.id = 2};
 }
 
 } // namespace Engine

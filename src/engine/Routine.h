@@ -178,7 +178,7 @@ private:
         bool executing = false;
         bool stopRequested = false;
         bool finished = false;
-        bool queued = false;
+        std::uint8_t queuedIn = 0; // the waiting list it is linked in: 0 none, else its id
     };
 
     // Waiting routines in the order they parked, linked through their slots. A pass walks it
@@ -186,17 +186,23 @@ private:
     // any it starts) takes the place of the one that woke it, before the routines not yet
     // visited; a stopped routine leaves the list at once.
     struct WaitList {
+        std::uint8_t id = 0;
         std::uint32_t head = NoSlot;
         std::uint32_t tail = NoSlot;
-        std::uint32_t passNext = NoSlot; // during a pass: the next routine it will visit
+        // During a pass: the routine woken now (it stays linked while it runs, so that parking
+        // again with nothing put in front of it in the meantime costs no relinking) and the next
+        // routine the pass will visit.
+        std::uint32_t passCurrent = NoSlot;
+        std::uint32_t passNext = NoSlot;
         bool passing = false;
+        bool passInserted = false; // something was put in front of passNext while passCurrent ran
     };
 
     void LinkOwned(std::uint32_t slot, RoutineOwner* owner);
     void UnlinkOwned(std::uint32_t slot);
     void Enqueue(WaitList& list, std::uint32_t slot);
     void Dequeue(std::uint32_t slot);
-    WaitList& ListOf(const Slot& s) { return s.kind == Detail::WaitKind::EndOfFrame ? _endList : _frameList; }
+    WaitList& ListFor(Detail::WaitKind kind) { return kind == Detail::WaitKind::EndOfFrame ? _endList : _frameList; }
     bool Ready(const Slot& slot) const;
     void Resume(std::uint32_t slot);
     void Release(std::uint32_t slot);
@@ -204,7 +210,7 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
-    WaitList _frameList, _endList;
+    WaitList _frameList{.id = 1}, _endList{.id = 2};
     int _running = 0;
 };
 
