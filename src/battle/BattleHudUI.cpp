@@ -13,6 +13,7 @@
 #include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
 #include "framework/ui/UIManager.h"
+#include "data/ItemBlockData.h"
 #include "data/NpcListData.h"
 #include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
@@ -317,8 +318,13 @@ void BattleHudUI::Update() {
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);
     ShowParty(*battle);
+    // The item table is followed by the object loaded: its rows are read once per load and an
+    // expedition loads its tables afresh; the views forget what they drew each time the HUD
+    // opens, so a table freed and loaded again at the same address is drawn from anew.
+    const auto& slots = battle->items.itemSlot.slots;
+    const void* itemTable = ItemBlockData::LoadedData.get();
     for (ItemSlotView* view : _slotViews)
-        if (view) view->Follow();
+        if (view) view->Follow(slots[static_cast<size_t>(view->index)], itemTable);
 }
 
 } // namespace Korvane

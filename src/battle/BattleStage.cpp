@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <string>
@@ -184,11 +185,58 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
     DrawNumbers(r, enemy, at);
 }
 
+namespace {
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+// The object whose world transform the board converts canvas points by.
+const Engine::SceneObject& BoardFrame(const PuzzleBoard& board) {
+    return board.boardRoot ? *board.boardRoot : static_cast<const Engine::SceneObject&>(board);
+}
+} // namespace
+
+bool BattleStage::TrailsStand(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) const {
+    const TrailSource& t = _trails;
+    if (t.board != &board || t.shieldToEnemy != shieldToEnemy || t.members.size() != party.Members().size()) return false;
+    for (size_t i = 0; i < t.members.size(); ++i) {
+        const FriendAvatar& m = *party.Members()[i];
+        if (!(t.members[i] == TrailSource::Member{static_cast<int>(m.blockType), Bits(m.position.x), Bits(m.depth)}))
+            return false;
+    }
+    size_t level = 0;
+    for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent(), ++level) {
+        if (level == t.chain.size()) return false;
+        const TrailSource::Place& p = t.chain[level];
+        if (!(p == TrailSource::Place{Bits(o->localPosition.x), Bits(o->localPosition.y), Bits(o->localScale.x),
+                                      Bits(o->localScale.y), Bits(o->localRotation)}))
+            return false;
+    }
+    if (level != t.chain.size()) return false;
+    for (size_t kind = 0; kind < t.kinds.size(); ++kind)
+        if (t.kinds[kind] && (Bits(board.trailTargets[kind].x) != Bits(t.written[kind].x) ||
+                              Bits(board.trailTargets[kind].y) != Bits(t.written[kind].y)))
+            return false;
+    return true;
+}
+
+void BattleStage::Remember(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) {
+    TrailSource& t = _trails;
+    t.board = &board;
+    t.shieldToEnemy = shieldToEnemy;
+    t.members.clear();
+    for (const auto& m : party.Members())
+        t.members.push_back({static_cast<int>(m->blockType), Bits(m->position.x), Bits(m->depth)});
+    t.chain.clear();
+    for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent())
+        t.chain.push_back({Bits(o->localPosition.x), Bits(o->localPosition.y), Bits(o->localScale.x), Bits(o->localScale.y),
+                           Bits(o->localRotation)});
+}
+
 void BattleStage::Update() {
     BattleController* battle = BattleController::Instance;
     PlayerManager* party = PlayerManager::Instance;
     if (!battle || !battle->board || !party) return;
     PuzzleBoard& board = *battle->board;
+    const bool shieldToEnemy = board.IsHackedBlock(PuzzleBlockType::Shield) && battle->enemyInfo.EnemyAvatar;
+    if (TrailsStand(board, *party, shieldToEnemy)) return;
     // The first member of each kind, as PlayerManager::Member finds it, from one pass over the party.
     std::array<const FriendAvatar*, 5> byKind{};
     for (const auto& member : party->Members()) {
@@ -203,13 +251,18 @@ void BattleStage::Update() {
         if (!byKind[kind]) continue;
         const auto type = static_cast<PuzzleBlockType>(kind);
         Vector2 target = MemberPoint(*byKind[kind]) - Vector2{0.0f, 50.0f};
-        if (type == PuzzleBlockType::Shield && board.IsHackedBlock(type) && battle->enemyInfo.EnemyAvatar)
-            target = {570.0f, GroundY - 80.0f};
+        if (type == PuzzleBlockType::Shield && shieldToEnemy) target = {570.0f, GroundY - 80.0f};
         kinds[count] = kind;
         targets[count++] = target;
     }
     board.CanvasToBoard(std::span<Vector2>(targets.data(), count));
     for (size_t i = 0; i < count; ++i) board.trailTargets[kinds[i]] = targets[i];
+    Remember(board, *party, shieldToEnemy);
+    _trails.kinds = {};
+    for (size_t i = 0; i < count; ++i) {
+        _trails.kinds[kinds[i]] = true;
+        _trails.written[kinds[i]] = targets[i];
+    }
 }
 
 void BattleStage::Draw(Engine::IRenderer& r) {

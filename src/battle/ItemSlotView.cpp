@@ -1,6 +1,5 @@
 #include "battle/ItemSlotView.h"
 
-#include <bit>
 #include <cmath>
 
 #include "battle/BattleController.h"
@@ -36,27 +35,11 @@ void ItemSlotView::Build() {
     _lock->preserveAspect = true;
 }
 
-// The item table is keyed by the object loaded: its rows are read once per load, and the
-// expedition's tables are loaded afresh (a new object) when one starts; the HUD forgets what its
-// views drew each time it opens, so a table freed and loaded again at the same address between
-// expeditions is drawn from anew.
-ItemSlotView::Drawn ItemSlotView::From(const ItemSlotButton& slot) {
-    return {true, ItemBlockData::LoadedData.get(), slot.ItemType, slot.IsLock, std::bit_cast<std::uint32_t>(slot.useAge)};
-}
-
-void ItemSlotView::Follow() {
-    const BattleController* battle = BattleController::Instance;
-    if (!battle || !_icon) return;
-    const Drawn now = From(battle->items.itemSlot.slots[static_cast<size_t>(index)]);
-    if (now == _drawn) return;
-    Refresh();
-}
-
 void ItemSlotView::Refresh() {
     const BattleController* battle = BattleController::Instance;
     if (!battle || !_icon) return;
     const ItemSlotButton& slot = battle->items.itemSlot.slots[static_cast<size_t>(index)];
-    _drawn = From(slot);
+    _drawn = From(slot, ItemBlockData::LoadedData.get());
     _lock->Show(slot.IsLock);
     const ItemBlockInfo* info =
         ItemBlockData::LoadedData && !slot.IsEmpty() ? ItemBlockData::LoadedData->GetItemBlockData(slot.ItemType) : nullptr;

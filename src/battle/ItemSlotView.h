@@ -3,6 +3,7 @@
 // it each frame to follow the battle's item slot, and it redraws only when that slot changed.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "battle/ItemSlot.h"
@@ -27,9 +28,11 @@ public:
     void Build();
     // Draws the slot as it is now.
     void Refresh();
-    // Draws the slot when what the view shows of it (lock, item, use pop, item table) is not
-    // what it drew last: most frames of a fight change no slot.
-    void Follow();
+    // Draws the slot when what the view shows of it (lock, item, use pop, the item table loaded
+    // now) is not what it drew last: most frames of a fight change no slot.
+    void Follow(const ItemSlotButton& slot, const void* itemTable) {
+        if (!(From(slot, itemTable) == _drawn)) Refresh();
+    }
     // The next Follow draws whatever the slot holds (the view's widgets were set from outside).
     void Forget() { _drawn.valid = false; }
 
@@ -46,7 +49,9 @@ private:
         std::uint32_t useAge = 0;
         bool operator==(const Drawn&) const = default;
     };
-    static Drawn From(const ItemSlotButton& slot);
+    static Drawn From(const ItemSlotButton& slot, const void* itemTable) {
+        return {true, itemTable, slot.ItemType, slot.IsLock, std::bit_cast<std::uint32_t>(slot.useAge)};
+    }
 
     Engine::Image* _icon = nullptr;
     Engine::Image* _lock = nullptr;
