@@ -25,6 +25,9 @@
 
 namespace Korvane {
 
+// The keys a frame compares its texts with, by length first.
+using namespace std::string_view_literals;
+
 namespace {
 // The whole number a figure shows (below 1 shows 0): a text is formatted again only when one of
 // its numbers changes (every frame of a fight would otherwise format the same figures).
@@ -168,8 +171,8 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     if (_attackDamage) {
         const float shown = attack->ShownDamage();
         if (shown < 0) {
-            if (_attackDamage->LocalKey() != "Battle/Skill") _attackDamage->SetLocalKey("Battle/Skill");
-        } else if (_attackDamage->LocalKey() != "Battle/Damage" || Shown(shown) != _damageShown) {
+            if (_attackDamage->LocalKey() != "Battle/Skill"sv) _attackDamage->SetLocalKey("Battle/Skill");
+        } else if (_attackDamage->LocalKey() != "Battle/Damage"sv || Shown(shown) != _damageShown) {
             // The chest's objective clears this text, so the key is checked beside the number.
             _damageShown = Shown(shown);
             _attackDamage->SetLocalKey("Battle/Damage", {Whole(shown)});
@@ -181,25 +184,35 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     if (_cancelText) {
         if (attack->isCancelable)
             ShowObjective("Battle/Cancelable", TargetBlockModuleType::AttackCancel);
-        else if (_cancelText->LocalKey() != "Battle/NotCancelable")
+        else if (_cancelText->LocalKey() != "Battle/NotCancelable"sv)
             _cancelText->SetLocalKey("Battle/NotCancelable");
     }
 }
 
 // The objective's blocks change only when one is matched (or the language does): the line is
 // built again then, not every frame of the telegraph.
-void BattleHudUI::ShowObjective(const char* key, TargetBlockModuleType type) {
+void BattleHudUI::ShowObjective(std::string_view key, TargetBlockModuleType type) {
     const GuanacoSystem* guanaco = GuanacoSystem::Instance;
     const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
     static const std::map<PuzzleBlockType, int> none;
     const std::map<PuzzleBlockType, int>& targets = module ? module->Targets() : none;
     Objective& shown = _objectiveShown;
     const bool same = shown.valid && shown.type == type && shown.hasModule == (module != nullptr) &&
-                      shown.revision == Engine::Localization::Revision() && shown.targets == targets &&
+                      shown.revision == Engine::Localization::Revision() && shown.Holds(targets) &&
                       _cancelText->LocalKey() == key;
     if (same) return;
-    shown = {true, type, module != nullptr, Engine::Localization::Revision(), targets};
-    _cancelText->SetLocalKey(key, {ObjectiveText(type)});
+    shown = {true, type, module != nullptr, Engine::Localization::Revision(), {targets.begin(), targets.end()}};
+    _cancelText->SetLocalKey(std::string(key), {ObjectiveText(type)});
+}
+
+bool BattleHudUI::Objective::Holds(const std::map<PuzzleBlockType, int>& now) const {
+    if (targets.size() != now.size()) return false;
+    auto kept = targets.begin();
+    for (const auto& [type, count] : now) {
+        if (kept->first != type || kept->second != count) return false;
+        ++kept;
+    }
+    return true;
 }
 
 void BattleHudUI::ShowChest(const BattleController& battle) {
@@ -207,7 +220,7 @@ void BattleHudUI::ShowChest(const BattleController& battle) {
     const bool shown = battle.CurBattleState == BattleState::PlayRoom || battle.CurBattleState == BattleState::Ready;
     if (_telegraph) _telegraph->SetActive(shown);
     if (!shown) return;
-    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
+    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name"sv) _attackName->SetLocalKey("Room/Chest_Name");
     if (_attackDamage && (!_attackDamage->LocalKey().empty() || !_attackDamage->GetText().empty())) _attackDamage->SetText("");
     const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
     if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
@@ -226,7 +239,7 @@ void BattleHudUI::ShowLimits(const BattleController& battle) {
         if (seconds) {
             _limitText->SetActive(true);
             const float left = std::ceil(battle.ChestTimeLeft());
-            if (_limitText->LocalKey() != "Battle/Seconds" || Shown(left) != _limitShown) {
+            if (_limitText->LocalKey() != "Battle/Seconds"sv || Shown(left) != _limitShown) {
                 _limitShown = Shown(left);
                 _limitText->SetLocalKey("Battle/Seconds", {Whole(left)});
             }

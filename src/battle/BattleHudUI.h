@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "battle/ItemSlotView.h"
 #include "battle/TargetBlockModuleType.h"
@@ -52,7 +55,7 @@ private:
     // opening, or the HUD's parts switched back on all together).
     void ForgetShown();
     // The objective line under `key`, built again only when its blocks or the language changed.
-    void ShowObjective(const char* key, TargetBlockModuleType type);
+    void ShowObjective(std::string_view key, TargetBlockModuleType type);
 
     Engine::Text* _enemyName = nullptr;
     Engine::Text* _enemyHpText = nullptr;
@@ -113,7 +116,9 @@ private:
         TargetBlockModuleType type{};
         bool hasModule = false;
         int revision = -1;
-        std::map<PuzzleBlockType, int> targets;
+        // The blocks in the module's order: compared with one walk of its map.
+        std::vector<std::pair<PuzzleBlockType, int>> targets;
+        bool Holds(const std::map<PuzzleBlockType, int>& now) const;
     } _objectiveShown;
     Engine::Text* _readyText = nullptr;
     Engine::Text* _roomCaption = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -186,35 +187,40 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
 }
 
 namespace {
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+template <typename T>
+std::uint64_t BitsOf(const T& value) {
+    static_assert(sizeof(T) <= sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    return bits;
+}
 // The object whose world transform the board converts canvas points by.
 const Engine::SceneObject& BoardFrame(const PuzzleBoard& board) {
     return board.boardRoot ? *board.boardRoot : static_cast<const Engine::SceneObject&>(board);
 }
+// What of a member the aim follows: the kind that picks it and the place its point comes from.
+std::uint64_t KindOf(const FriendAvatar& m) { return static_cast<std::uint64_t>(m.blockType); }
+std::uint64_t PlaceOf(const FriendAvatar& m) { return BitsOf(m.position.x) | BitsOf(m.depth) << 32; }
 } // namespace
 
+// Every level is compared whole, without a branch per figure: this runs every frame of a fight
+// and almost always finds nothing moved.
 bool BattleStage::TrailsStand(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) const {
     const TrailSource& t = _trails;
-    if (t.board != &board || t.shieldToEnemy != shieldToEnemy || t.members.size() != party.Members().size()) return false;
-    for (size_t i = 0; i < t.members.size(); ++i) {
-        const FriendAvatar& m = *party.Members()[i];
-        if (!(t.members[i] == TrailSource::Member{static_cast<int>(m.blockType), Bits(m.position.x), Bits(m.depth)}))
-            return false;
-    }
+    const auto& members = party.Members();
+    if (t.board != &board || t.shieldToEnemy != shieldToEnemy || t.members.size() != members.size()) return false;
+    std::uint64_t moved = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        moved |= (t.members[i].kind ^ KindOf(*members[i])) | (t.members[i].place ^ PlaceOf(*members[i]));
     size_t level = 0;
     for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent(), ++level) {
         if (level == t.chain.size()) return false;
         const TrailSource::Place& p = t.chain[level];
-        if (!(p == TrailSource::Place{Bits(o->localPosition.x), Bits(o->localPosition.y), Bits(o->localScale.x),
-                                      Bits(o->localScale.y), Bits(o->localRotation)}))
-            return false;
+        moved |= (p.position ^ BitsOf(o->localPosition)) | (p.scale ^ BitsOf(o->localScale)) |
+                 (p.rotation ^ BitsOf(o->localRotation));
     }
-    if (level != t.chain.size()) return false;
-    for (size_t kind = 0; kind < t.kinds.size(); ++kind)
-        if (t.kinds[kind] && (Bits(board.trailTargets[kind].x) != Bits(t.written[kind].x) ||
-                              Bits(board.trailTargets[kind].y) != Bits(t.written[kind].y)))
-            return false;
-    return true;
+    return moved == 0 && level == t.chain.size() &&
+           std::memcmp(board.trailTargets.data(), t.written.data(), sizeof(t.written)) == 0;
 }
 
 void BattleStage::Remember(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) {
@@ -222,12 +228,11 @@ void BattleStage::Remember(const PuzzleBoard& board, const PlayerManager& party,
     t.board = &board;
     t.shieldToEnemy = shieldToEnemy;
     t.members.clear();
-    for (const auto& m : party.Members())
-        t.members.push_back({static_cast<int>(m->blockType), Bits(m->position.x), Bits(m->depth)});
+    for (const auto& m : party.Members()) t.members.push_back({KindOf(*m), PlaceOf(*m)});
     t.chain.clear();
     for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent())
-        t.chain.push_back({Bits(o->localPosition.x), Bits(o->localPosition.y), Bits(o->localScale.x), Bits(o->localScale.y),
-                           Bits(o->localRotation)});
+        t.chain.push_back({BitsOf(o->localPosition), BitsOf(o->localScale), BitsOf(o->localRotation)});
+    t.written = board.trailTargets;
 }
 
 void BattleStage::Update() {
@@ -258,11 +263,6 @@ void BattleStage::Update() {
     board.CanvasToBoard(std::span<Vector2>(targets.data(), count));
     for (size_t i = 0; i < count; ++i) board.trailTargets[kinds[i]] = targets[i];
     Remember(board, *party, shieldToEnemy);
-    _trails.kinds = {};
-    for (size_t i = 0; i < count; ++i) {
-        _trails.kinds[kinds[i]] = true;
-        _trails.written[kinds[i]] = targets[i];
-    }
 }
 
 void BattleStage::Draw(Engine::IRenderer& r) {

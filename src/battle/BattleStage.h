@@ -38,21 +38,19 @@ private:
     // transforms from the board's block root up to the top of the scene), so while none of them
     // moved and the board still holds what was written, the frame has nothing to do.
     struct TrailSource {
+        // A member's kind, place and row; a level's position, scale and turn: by their bits, so
+        // that any change at all aims again.
         struct Member {
-            int kind = 0;
-            std::uint32_t x = 0, depth = 0;
-            bool operator==(const Member&) const = default;
+            std::uint64_t kind = 0, place = 0;
         };
         struct Place {
-            std::uint32_t x = 0, y = 0, scaleX = 0, scaleY = 0, rotation = 0;
-            bool operator==(const Place&) const = default;
+            std::uint64_t position = 0, scale = 0, rotation = 0;
         };
         const PuzzleBoard* board = nullptr;
         bool shieldToEnemy = false;
         std::vector<Member> members;
         std::vector<Place> chain;
-        std::array<Engine::Vector2, 5> written{};
-        std::array<bool, 5> kinds{};
+        std::array<Engine::Vector2, 5> written{}; // the board's targets as the last aim left them
     };
     bool TrailsStand(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) const;
     void Remember(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy);
