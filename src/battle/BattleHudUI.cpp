@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "battle/BattleController.h"
@@ -102,6 +103,7 @@ void BattleHudUI::ForgetShown() {
     _limitDrawn = {};
     _earnedUp = _readyWord = _captionUp = -1;
     _nameShown = {};
+    _slotsFollowed.valid = false;
     for (ItemSlotView* view : _slotViews)
         if (view) view->Forget();
 }
@@ -331,13 +333,23 @@ void BattleHudUI::Update() {
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);
     ShowParty(*battle);
-    // The item table is followed by the object loaded: its rows are read once per load and an
-    // expedition loads its tables afresh; the views forget what they drew each time the HUD
-    // opens, so a table freed and loaded again at the same address is drawn from anew.
-    const auto& slots = battle->items.itemSlot.slots;
+    FollowSlots(battle->items.itemSlot);
+}
+
+// The item table is followed by the object loaded: its rows are read once per load and an
+// expedition loads its tables afresh; the views forget what they drew each time the HUD opens,
+// so a table freed and loaded again at the same address is drawn from anew.
+void BattleHudUI::FollowSlots(const ItemSlot& items) {
     const void* itemTable = ItemBlockData::LoadedData.get();
+    SlotsFollowed& followed = _slotsFollowed;
+    if (followed.valid && followed.itemTable == itemTable &&
+        std::memcmp(followed.bytes.data(), items.slots.data(), followed.bytes.size()) == 0)
+        return;
     for (ItemSlotView* view : _slotViews)
-        if (view) view->Follow(slots[static_cast<size_t>(view->index)], itemTable);
+        if (view) view->Follow(items.slots[static_cast<size_t>(view->index)], itemTable);
+    followed.valid = true;
+    followed.itemTable = itemTable;
+    std::memcpy(followed.bytes.data(), items.slots.data(), followed.bytes.size());
 }
 
 } // namespace Korvane

@@ -72,6 +72,14 @@ private:
     Engine::Text* _partyHpText = nullptr;
     Engine::Text* _earnedText = nullptr;
     ItemSlotView::Row _slotViews{};
+    // The battle's item slots byte for byte as the views last followed them, and the item table
+    // then: while both stand, no view has anything to check.
+    struct SlotsFollowed {
+        bool valid = false;
+        const void* itemTable = nullptr;
+        std::array<unsigned char, sizeof(ItemSlot::slots)> bytes{};
+    } _slotsFollowed;
+    void FollowSlots(const ItemSlot& slots);
     // What the enemy's part was drawn from (the figures by their bits: any change redraws).
     struct EnemyDrawn {
         bool valid = false;
