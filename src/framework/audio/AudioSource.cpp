@@ -115,8 +115,10 @@ void AudioSource::RefreshVolume() {
 
 void AudioSource::Update() {
     if (_delayed && Engine::Time::time >= _startAt) Play();
-    if (_playing && !_paused && !_looping && Engine::Time::time >= _endTime) _playing = false;
-    FollowFrames();
+    if (_playing && !_paused && !_looping && Engine::Time::time >= _endTime) {
+        _playing = false;
+        FollowFrames();
+    }
 }
 
 } // namespace Nuvio
