@@ -341,9 +341,10 @@ TEST_F(BattleScreenTest, TheHudShowsEachChangeOfWhatItDrawsFrom) {
     Engine::ProgressBar *enemyHp = bar("enemyHp"), *enemyShield = bar("enemyShield"), *partyHp = bar("partyHp"),
                         *partyShield = bar("partyShield");
     auto* enemyHpText = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "enemyHpText"));
+    auto* partyHpText = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "partyHpText"));
     Engine::Widget* earnedPlate = Nuvio::UIProbe::Find("BattleHudUI", "earnedPlate");
     Engine::Widget* slotView = Nuvio::UIProbe::Find("BattleHudUI", "ItemSlotView2");
-    ASSERT_TRUE(enemyHp && enemyShield && partyHp && partyShield && enemyHpText && earnedPlate && slotView);
+    ASSERT_TRUE(enemyHp && enemyShield && partyHp && partyShield && enemyHpText && partyHpText && earnedPlate && slotView);
     Engine::SceneObject *slotIcon = slotView->FindChild("icon"), *slotLock = slotView->FindChild("lock");
     ASSERT_TRUE(slotIcon && slotLock);
     Korvane::ItemSlotButton& slot = battle->items.itemSlot.slots[1];
@@ -355,6 +356,9 @@ TEST_F(BattleScreenTest, TheHudShowsEachChangeOfWhatItDrawsFrom) {
         EXPECT_FLOAT_EQ(partyShield->Value(), fraction(party->CurShield, party->MaxShield));
         const std::string hp = Engine::TextFormat::Of("{0:N0}", std::floor(std::max(enemy->curHP, 0.0f)));
         EXPECT_EQ(enemyHpText->GetText().substr(0, hp.size()), hp);
+        const auto whole = [](float v) { return Engine::TextFormat::Of("{0:N0}", std::floor(std::max(v, 0.0f))); };
+        EXPECT_EQ(partyHpText->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/PartyHp"), whole(party->CurHp),
+                                                                 whole(party->maxHp), whole(party->CurShield)));
         const auto& earned = battle->GetEarnedBlock();
         const bool anyEarned = std::any_of(earned.begin(), earned.end(), [](const auto& e) {
             return (e.first == Korvane::PuzzleBlockType::Pickax || e.first == Korvane::PuzzleBlockType::Grape) && e.second != 0;
@@ -377,6 +381,11 @@ TEST_F(BattleScreenTest, TheHudShowsEachChangeOfWhatItDrawsFrom) {
         {"the party loses a little HP", [&] { party->CurHp -= 0.25f; }},
         {"the party's shield grows", [&] { party->CurShield = party->MaxShield = 30.0f; }},
         {"the party's shield limit grows", [&] { party->MaxShield = 60.0f; }},
+        {"the language changes (the figures stay)",
+         [&] {
+             ASSERT_TRUE(Engine::Localization::SetLanguage(Engine::Localization::CurrentLanguage() == "English" ? "Korean"
+                                                                                                             : "English"));
+         }},
         {"ore is earned", [&] { battle->EarnedBlock(Korvane::PuzzleBlockType::Pickax, 3); }},
         {"the earnings are cleared", [&] { battle->ClearEarnedBlock(); }},
         {"the HUD is away on the map and back",
