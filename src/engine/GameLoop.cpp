@@ -20,12 +20,14 @@ void GameLoop::Step(float deltaTime) {
 
     Input::Instance().Dispatch();
     MainThreadQueue::Drain();
-    World::Instance().UpdateAll();
+    World& world = World::Instance();
+    world.UpdateAll();
     onUpdate.Raise();
-    RoutineScheduler::Instance().Tick();
+    RoutineScheduler& routines = RoutineScheduler::Instance();
+    routines.Tick();
     if (timerPass) timerPass(deltaTime);
-    RoutineScheduler::Instance().TickEndOfFrame();
-    World::Instance().FlushDestroyed();
+    routines.TickEndOfFrame();
+    world.FlushDestroyed();
     if (render) render();
 }
 

@@ -16,8 +16,11 @@ SceneObject* World::AddRoot(std::unique_ptr<SceneObject> object) {
 }
 
 std::unique_ptr<SceneObject> World::TakeRoot(SceneObject* object) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == object; });
-    if (it == _roots.end()) return nullptr;
+    // From the back: the roots taken are mostly copies just spawned at the root on their way
+    // under their parents.
+    auto rit = std::find_if(_roots.rbegin(), _roots.rend(), [&](auto& r) { return r.get() == object; });
+    if (rit == _roots.rend()) return nullptr;
+    auto it = std::next(rit).base();
     std::unique_ptr<SceneObject> owned = std::move(*it);
     _roots.erase(it);
     _persistent.erase(std::remove(_persistent.begin(), _persistent.end(), object), _persistent.end());
