@@ -37,7 +37,7 @@ void BaseObject::OnRemove() { Engine::SceneObject::DestroyImmediate(this); }
 // out again a moment later.
 void BaseObject::OnSpawn(BasePool& pool) {
     _objectPool = &pool;
-    SetParent(nullptr);
+    SetParent(pool.SpawnParent());
     SetActive(true);
     IsSpawned = true;
 }

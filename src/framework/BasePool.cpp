@@ -104,7 +104,7 @@ void BasePool::AddToDespawnQueue(IPoolObject* object) {
     if (object && !IsQueued(object)) Enqueue(object);
 }
 
-IPoolObject* BasePool::Spawn() {
+IPoolObject* BasePool::SpawnUnder(Engine::SceneObject* parent) {
     for (;;) {
         if (_queueSize == 0) {
             if (_increasementSize == 0) {
@@ -117,7 +117,10 @@ IPoolObject* BasePool::Spawn() {
         IPoolObject* object = Dequeue();
         if (!object) continue;
         _spawnedPool.push_back(object);
+        Engine::SceneObject* const outer = _spawnParent; // a hook may spawn from this pool again
+        _spawnParent = parent && parent->ActiveInHierarchy() ? parent : nullptr;
         object->OnSpawn(*this);
+        _spawnParent = outer;
         return object;
     }
 }

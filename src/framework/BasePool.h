@@ -20,9 +20,17 @@ public:
                                 int increasementSize);
     void InitPool(IPoolObject* originalObject, int defaultPoolSize, int increasementSize);
 
-    IPoolObject* Spawn();
+    IPoolObject* Spawn() { return SpawnUnder(nullptr); }
     template <typename T>
     T* Spawn() { return dynamic_cast<T*>(Spawn()); }
+    // The same copy, handed out the same way, but a scene copy goes straight under `parent` when
+    // that is live in the scene, instead of through the world's roots on its way there: for the
+    // callers that put it there next.
+    IPoolObject* SpawnUnder(Engine::SceneObject* parent);
+    template <typename T>
+    T* SpawnUnder(Engine::SceneObject* parent) { return dynamic_cast<T*>(SpawnUnder(parent)); }
+    // Where the copy being spawned now goes (nullptr: the world's roots).
+    Engine::SceneObject* SpawnParent() const { return _spawnParent; }
 
     void IncreasePoolInstance(int count);
     // Makes copies ahead until the pool can hand out `count` at once, and sizes its books for that
@@ -60,6 +68,7 @@ private:
     void DestroyPlain(IPoolObject* copy);
 
     std::vector<IPoolObject*> _spawnedPool;
+    Engine::SceneObject* _spawnParent = nullptr;
     // FIFO ring over a vector: steady-state spawning and despawning allocate nothing.
     std::vector<IPoolObject*> _despawnedQueue;
     size_t _queueHead = 0;

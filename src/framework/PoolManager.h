@@ -39,6 +39,17 @@ public:
     T* Spawn(IPoolObject* originalObject) {
         return originalObject ? Spawn<T>(originalObject->GetObjectID()) : nullptr;
     }
+    // A copy that goes straight under `parent` (BasePool::SpawnUnder).
+    template <typename T>
+    T* SpawnUnder(IPoolObject* originalObject, Engine::SceneObject* parent) {
+        if (!originalObject) return nullptr;
+        BasePool* pool = GetRegisteredPool(originalObject->GetObjectID());
+        if (!pool) {
+            LogUnregistered(originalObject->GetObjectID(), Engine::TypeName<T>());
+            return nullptr;
+        }
+        return dynamic_cast<T*>(pool->SpawnUnder(parent));
+    }
     template <typename T>
     void Despawn(int key, T* instance) {
         BasePool* pool = GetRegisteredPool(key);

@@ -160,7 +160,7 @@ void PuzzleBlock::RefreshImage() {
 
 PuzzleEffect* PuzzleBlock::SpawnEffect(PuzzleEffect* source) {
     if (!source || !Nuvio::PoolManager::Instance) return nullptr;
-    auto* effect = Nuvio::PoolManager::Instance->Spawn<PuzzleEffect>(source);
+    auto* effect = Nuvio::PoolManager::Instance->SpawnUnder<PuzzleEffect>(source, this);
     if (!effect) return nullptr;
     effect->SetParent(this);
     effect->renderLayer = renderLayer; // drawn with its block (a help page's board draws over its window)
@@ -401,7 +401,7 @@ Engine::Routine PuzzleBlock::BreakRoutine(std::function<void()> trailEnd) {
                                    ? (Power > 1 ? _puzzleImage->trailPower : _puzzleImage->trail)
                                    : nullptr;
     if (playing && trailSource && Nuvio::PoolManager::Instance) {
-        if (auto* trail = Nuvio::PoolManager::Instance->Spawn<PuzzleTrail>(trailSource)) {
+        if (auto* trail = Nuvio::PoolManager::Instance->SpawnUnder<PuzzleTrail>(trailSource, board->boardRoot)) {
             if (board->boardRoot) trail->SetParent(board->boardRoot);
             trail->size = board->BlockSize() * 0.4f;
             trail->Fly(localPosition, board->TrailTarget(this), PuzzleBoard::TrailFlightTime, trailEnd,

@@ -209,7 +209,10 @@ bool PuzzleBoard::IsGrayScale() const {
 
 // --- Creating blocks ------------------------------------------------------------------------------
 
-PuzzleBlock* PuzzleBoard::_CreateBlockInstance() { return _blockPool ? _blockPool->Spawn<PuzzleBlock>() : nullptr; }
+// Straight under the block root, where InitBlock puts it.
+PuzzleBlock* PuzzleBoard::_CreateBlockInstance() {
+    return _blockPool ? _blockPool->SpawnUnder<PuzzleBlock>(boardRoot) : nullptr;
+}
 
 PuzzleBlockType PuzzleBoard::NextSpawnKind() const { return PuzzleBlock::GetRandomSpawnBlock(); }
 

@@ -11,10 +11,13 @@ namespace {
 struct Spark : Nuvio::Poolable<Spark> {
     explicit Spark(std::string name = "Spark") : Poolable<Spark>(std::move(name)) {}
     int spawns = 0;
+    int enables = 0, disables = 0;
     void OnSpawn(Nuvio::BasePool& pool) override {
         BaseObject::OnSpawn(pool);
         ++spawns;
     }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
 };
 
 struct NotCopyable : Nuvio::BaseObject {
@@ -189,4 +192,33 @@ TEST_F(PoolTest, CopiesMadeAheadJoinThePoolWhenDrawnAndGoWithIt) {
     EXPECT_EQ(Tally::alive, 1 + 3);
     pools->RemoveAll();
     EXPECT_EQ(Tally::alive, 1); // spawned, queued and stocked copies all went with the pool
+}
+
+// A copy asked for under a parent, then moved there as every caller does, ends exactly as a
+// plain spawn moved there would: in the same place, switched on or off alike, enabled and
+// disabled the same number of times, whether the parent is live or switched off.
+TEST_F(PoolTest, ASpawnUnderAParentEndsAsASpawnMovedThereWould) {
+    Nuvio::BasePool* pool = pools->RegistPool(source, 4, 0);
+    auto* holder = Engine::World::Instance().Create<Engine::SceneObject>("holder");
+    holder->AddChild<Engine::SceneObject>("first");
+    for (bool live : {true, false}) {
+        holder->SetActive(live);
+        auto* moved = pool->Spawn<Spark>();
+        moved->SetParent(holder);
+        auto* direct = pool->SpawnUnder<Spark>(holder);
+        ASSERT_NE(direct, nullptr);
+        if (live) {
+            EXPECT_EQ(direct->Parent(), holder);
+        }
+        direct->SetParent(holder);
+        EXPECT_EQ(holder->Child(holder->ChildCount() - 1), direct) << live;
+        EXPECT_EQ(direct->ActiveInHierarchy(), moved->ActiveInHierarchy()) << live;
+        EXPECT_EQ(direct->spawns, 1);
+        EXPECT_EQ(direct->enables, moved->enables) << live;
+        EXPECT_EQ(direct->disables, moved->disables) << live;
+        EXPECT_EQ(pool->SpawnParent(), nullptr);
+        pool->Despawn(moved);
+        pool->Despawn(direct);
+        EXPECT_EQ(direct->Parent(), pool);
+    }
 }
