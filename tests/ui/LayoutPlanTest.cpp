@@ -140,3 +140,17 @@ TEST_F(LayoutPlanTest, TheFirstNodeOfANameIsFoundDepthFirstThroughChildLists) {
     }
     EXPECT_EQ(plan.FindNamed("Row")->json->at("text"), "deep");
 }
+
+TEST_F(LayoutPlanTest, EveryKeyOfANodeWithHundredsOfKeysIsFound) {
+    nlohmann::json node = nlohmann::json::object();
+    for (int i = 0; i < 700; ++i) node["key" + std::to_string(i)] = i;
+    const LayoutPlan plan(node);
+    LayoutContext cx{"UI/Test"};
+    cx.ReadingPlanned(&plan.Root());
+    for (int i = 0; i < 700; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        EXPECT_EQ(cx.Int(node, LayoutKey(std::string_view(key)), -1), i) << key;
+    }
+    EXPECT_FALSE(cx.Has(node, "key700"));
+    EXPECT_EQ(cx.ErrorCount(), 0);
+}

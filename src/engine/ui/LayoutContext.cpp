@@ -42,13 +42,15 @@ void LayoutContext::ReadingPlanned(const LayoutPlan::Node* node) {
 
 // A key the node being read surely lacks is not searched for at all; one it may have is looked
 // for in its prepared list when it is a planned node, and in the JSON object otherwise.
-const nlohmann::json* LayoutContext::Find(const nlohmann::json& node, const LayoutKey& key) const {
+const LayoutPlan::Property* LayoutContext::Find(const nlohmann::json& node, const LayoutKey& key) const {
     if (&node == _reading) {
-        if (!(_readingKeys & key.Bit())) return nullptr;
         if (_readingPlanned) return _readingPlanned->Find(key);
+        if (!(_readingKeys & key.Bit())) return nullptr;
     }
     const auto it = node.find(key.name);
-    return it == node.end() ? nullptr : &*it;
+    if (it == node.end()) return nullptr;
+    _found = LayoutPlan::Property::Of(key, *it);
+    return &_found;
 }
 
 std::string LayoutContext::NodePath() const {
@@ -66,27 +68,25 @@ void LayoutContext::Error(std::string_view message) {
 }
 
 Vector2 LayoutContext::Vec2(const nlohmann::json& node, const LayoutKey& key, Vector2 fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-        return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (p->isPair) return p->pair;
     Error(KeyMessage(key, " must be two numbers [x, y]"));
     return fallback;
 }
 
 float LayoutContext::Float(const nlohmann::json& node, const LayoutKey& key, float fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (!it->is_number()) {
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (!p->isNumber) {
         Error(KeyMessage(key, " must be a number"));
         return fallback;
     }
-    const double value = it->get<double>();
-    if (std::fabs(value) > std::numeric_limits<float>::max()) {
-        Error(KeyMessage(key, " is too large: " + it->dump()));
+    if (std::fabs(p->number) > std::numeric_limits<float>::max()) {
+        Error(KeyMessage(key, " is too large: " + p->value->dump()));
         return fallback;
     }
-    return static_cast<float>(value);
+    return static_cast<float>(p->number);
 }
 
 float LayoutContext::Float(const nlohmann::json& node, const LayoutKey& key, float fallback, float min, float max) {
@@ -97,37 +97,38 @@ float LayoutContext::Float(const nlohmann::json& node, const LayoutKey& key, flo
 }
 
 int LayoutContext::Int(const nlohmann::json& node, const LayoutKey& key, int fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (it->is_number_integer()) return it->get<int>();
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (p->isInteger) return p->integer;
     Error(KeyMessage(key, " must be a whole number"));
     return fallback;
 }
 
 bool LayoutContext::Bool(const nlohmann::json& node, const LayoutKey& key, bool fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (it->is_boolean()) return it->get<bool>();
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (p->isBoolean) return p->boolean;
     Error(KeyMessage(key, " must be true or false"));
     return fallback;
 }
 
 std::string LayoutContext::String(const nlohmann::json& node, const LayoutKey& key, std::string fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (it->is_string()) return it->get<std::string>();
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (p->isString) return std::string(p->text);
     Error(KeyMessage(key, " must be a string"));
     return fallback;
 }
 
 std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const LayoutKey& key, size_t count) {
     std::vector<float> out(count, 0.0f);
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return out;
-    bool ok = it->is_array() && it->size() == count;
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return out;
+    const nlohmann::json& value = *p->value;
+    bool ok = value.is_array() && value.size() == count;
     for (size_t i = 0; ok && i < count; ++i) {
-        ok = (*it)[i].is_number();
-        if (ok) out[i] = (*it)[i].get<float>();
+        ok = value[i].is_number();
+        if (ok) out[i] = value[i].get<float>();
     }
     if (!ok) {
         Error(KeyMessage(key, " must be " + std::to_string(count) + " numbers"));
@@ -137,11 +138,11 @@ std::vector<float> LayoutContext::Floats(const nlohmann::json& node, const Layou
 }
 
 Color LayoutContext::ColorOf(const nlohmann::json& node, const LayoutKey& key, Color fallback) {
-    const nlohmann::json* it = Find(node, key);
-    if (!it) return fallback;
-    if (it->is_string())
-        if (auto c = Palette::Resolve(it->get_ref<const std::string&>())) return *c;
-    Error(KeyMessage(key, " is not a palette colour or \"#RRGGBB[AA]\": " + it->dump()));
+    const LayoutPlan::Property* p = Find(node, key);
+    if (!p) return fallback;
+    if (p->isString)
+        if (auto c = Palette::Resolve(p->text)) return *c;
+    Error(KeyMessage(key, " is not a palette colour or \"#RRGGBB[AA]\": " + p->value->dump()));
     return fallback;
 }
 

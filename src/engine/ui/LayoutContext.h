@@ -51,13 +51,15 @@ public:
     Color ColorOf(const nlohmann::json& node, const LayoutKey& key, Color fallback);
 
 private:
-    // The key's value in the node, or nullptr.
-    const nlohmann::json* Find(const nlohmann::json& node, const LayoutKey& key) const;
+    // The key's value in the node, or nullptr: a planned node's own property, or one read now
+    // into _found for any other node.
+    const LayoutPlan::Property* Find(const nlohmann::json& node, const LayoutKey& key) const;
 
     std::string _assetPath;
     std::vector<size_t> _childPath;
     const nlohmann::json* _reading = nullptr;
     const LayoutPlan::Node* _readingPlanned = nullptr;
+    mutable LayoutPlan::Property _found;
     std::uint64_t _readingKeys = 0;
     int _errors = 0;
 };

@@ -10,7 +10,8 @@ namespace Engine {
 struct LayoutKey {
     // Implicit: widgets write their keys as literals ("anchorMin").
     constexpr LayoutKey(const char* text) : LayoutKey(std::string_view(text)) {}
-    constexpr explicit LayoutKey(std::string_view text) : name(text), hash(HashOf(text)) {}
+    constexpr explicit LayoutKey(std::string_view text)
+        : name(text), hash(HashOf(text)), bitIndex(static_cast<std::uint8_t>((hash * 0x9E3779B1u) >> 26)) {}
 
     // Length and the first, middle and last letters: cheap even when not folded, and the names
     // one node holds differ in them.
@@ -20,10 +21,11 @@ struct LayoutKey {
         return static_cast<std::uint32_t>(text.size()) << 24 ^ at(0) << 16 ^ at(text.size() / 2) << 8 ^ at(text.size() - 1);
     }
     // One of 64 bits for the name: a node's set of bits says which names it surely lacks.
-    constexpr std::uint64_t Bit() const { return std::uint64_t{1} << ((hash * 0x9E3779B1u) >> 26); }
+    constexpr std::uint64_t Bit() const { return std::uint64_t{1} << bitIndex; }
 
     std::string_view name;
     std::uint32_t hash;
+    std::uint8_t bitIndex; // of Bit(), 0..63
 };
 
 } // namespace Engine

@@ -158,8 +158,8 @@ Widget* LayoutLoader::BuildWidget(const LayoutPlan::Node& node, Widget& parent, 
         return nullptr;
     }
     std::unique_ptr<Widget> widget = (*factory)();
-    const nlohmann::json* name = node.Find("name");
-    if (name && name->is_string()) widget->SetName(name->get<std::string>());
+    const LayoutPlan::Property* name = node.Find("name");
+    if (name && name->isString) widget->SetName(std::string(name->text));
     else widget->SetName(cx.String(*node.json, "name", std::string(node.kind)));
     Widget* raw = widget.get();
     parent.AdoptChild(std::move(widget));

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutPlan.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -11,15 +12,20 @@ void Prepare(const nlohmann::json& json, LayoutPlan::Node& node) {
     node.properties.reserve(json.size());
     for (auto it = json.begin(); it != json.end(); ++it) {
         const LayoutKey key(std::string_view(it.key()));
-        node.properties.push_back({key.hash, key.name, &*it});
+        node.properties.push_back(LayoutPlan::Property::Of(key, *it));
         node.keyBits |= key.Bit();
     }
-    if (const nlohmann::json* kind = node.Find("kind"); kind && kind->is_string()) {
+    std::stable_sort(node.properties.begin(), node.properties.end(),
+                     [](const auto& a, const auto& b) { return a.bitIndex < b.bitIndex; });
+    for (size_t i = node.properties.size(); i-- > 0;)
+        node.firstOfBit[node.properties[i].bitIndex] = static_cast<std::uint32_t>(i);
+    if (const LayoutPlan::Property* kind = node.Find("kind"); kind && kind->isString) {
         node.hasKind = true;
-        node.kind = kind->get_ref<const std::string&>();
+        node.kind = kind->text;
     }
-    const nlohmann::json* children = node.Find("children");
-    if (!children) return;
+    const LayoutPlan::Property* found = node.Find("children");
+    if (!found) return;
+    const nlohmann::json* children = found->value;
     if (!children->is_array()) {
         node.childrenShape = LayoutPlan::Node::Children::Invalid;
         return;
@@ -31,8 +37,7 @@ void Prepare(const nlohmann::json& json, LayoutPlan::Node& node) {
 
 const LayoutPlan::Node* FindIn(const LayoutPlan::Node& node, std::string_view name) {
     if (!node.IsObject()) return nullptr;
-    if (const nlohmann::json* n = node.Find("name"); n && n->is_string() && n->get_ref<const std::string&>() == name)
-        return &node;
+    if (const LayoutPlan::Property* n = node.Find("name"); n && n->isString && n->text == name) return &node;
     for (const LayoutPlan::Node& child : node.children)
         if (const LayoutPlan::Node* found = FindIn(child, name)) return found;
     return nullptr;
@@ -40,11 +45,23 @@ const LayoutPlan::Node* FindIn(const LayoutPlan::Node& node, std::string_view na
 
 } // namespace
 
-const nlohmann::json* LayoutPlan::Node::Find(const LayoutKey& key) const {
-    if (!(keyBits & key.Bit())) return nullptr;
-    for (const Property& p : properties)
-        if (p.hash == key.hash && p.name == key.name) return p.value;
-    return nullptr;
+LayoutPlan::Property LayoutPlan::Property::Of(const LayoutKey& key, const nlohmann::json& value) {
+    Property p;
+    p.hash = key.hash;
+    p.bitIndex = key.bitIndex;
+    p.name = key.name;
+    p.value = &value;
+    p.isNumber = value.is_number();
+    p.isInteger = value.is_number_integer();
+    p.isBoolean = value.is_boolean();
+    p.isString = value.is_string();
+    if (p.isNumber) p.number = value.get<double>();
+    if (p.isInteger) p.integer = value.get<int>();
+    if (p.isBoolean) p.boolean = value.get<bool>();
+    if (p.isString) p.text = value.get_ref<const std::string&>();
+    p.isPair = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+    if (p.isPair) p.pair = {value[0].get<float>(), value[1].get<float>()};
+    return p;
 }
 
 bool LayoutPlan::Node::IsObject() const { return json && json->is_object(); }
