@@ -2,9 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "engine/ui/LayoutContext.h"
+#include "engine/ui/WidgetAddressSet.h"
 
 namespace Engine {
 namespace {
@@ -13,9 +13,10 @@ Rect ScaleAbout(const Rect& r, Vector2 about, Vector2 scale) {
     return {about.x + (r.x - about.x) * scale.x, about.y + (r.y - about.y) * scale.y, r.w * scale.x, r.h * scale.y};
 }
 
-std::unordered_set<const SceneObject*>& LiveWidgets() {
-    static std::unordered_set<const SceneObject*> live;
-    return live;
+// Never destroyed: widgets still alive at exit (static holders) leave it after it would have gone.
+WidgetAddressSet& LiveWidgets() {
+    static auto* live = new WidgetAddressSet;
+    return *live;
 }
 
 std::uint8_t Mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
@@ -24,7 +25,7 @@ std::uint8_t Mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8
 
 Widget::Widget(std::string name) : SceneObject(std::move(name)) {
     renderLayer = "UI";
-    LiveWidgets().insert(this);
+    LiveWidgets().Insert(this);
 }
 
 Widget::Widget(const Widget& o)
@@ -37,13 +38,13 @@ Widget::Widget(const Widget& o)
       tint(o.tint),
       raycastTarget(o.raycastTarget),
       acceptsInput(o.acceptsInput) {
-    LiveWidgets().insert(this);
+    LiveWidgets().Insert(this);
 }
 
-Widget::~Widget() { LiveWidgets().erase(this); }
+Widget::~Widget() { LiveWidgets().Erase(this); }
 
 Widget* Widget::AsWidget(SceneObject* object) {
-    return object && LiveWidgets().count(object) ? static_cast<Widget*>(object) : nullptr;
+    return object && LiveWidgets().Contains(object) ? static_cast<Widget*>(object) : nullptr;
 }
 
 void Widget::Stretch(float left, float top, float right, float bottom) {
