@@ -76,7 +76,35 @@ Rect Widget::ParentRect() const {
     return {0, 0, CanvasWidth, CanvasHeight};
 }
 
-Rect Widget::LayoutRect() const { return RectIn(ParentRect()); }
+// Walked down from the top in one pass, like ScreenRect: going up through each parent's own
+// LayoutRect cost a call and a lookup per level, and lists lay out every frame.
+Rect Widget::LayoutRect() const {
+    Chain chain;
+    size_t depth = 0;
+    if (!ChainUp(chain, depth)) return RectIn(ParentRect());
+    return RectsDown(chain, depth, nullptr);
+}
+
+bool Widget::ChainUp(Chain& chain, size_t& depth) const {
+    depth = 0;
+    for (const Widget* w = this; w; w = w->ParentWidget()) {
+        if (depth == MaxDepth) return false;
+        chain[depth++] = w;
+    }
+    return true;
+}
+
+Rect Widget::RectsDown(const Chain& chain, size_t depth, Rect* rects) {
+    Rect parent{0, 0, CanvasWidth, CanvasHeight};
+    for (size_t i = depth; i-- > 0;) {
+        const Rect own = chain[i]->RectIn(parent);
+        if (rects) rects[i] = own;
+        if (i == 0) return own;
+        const Vector2 shift = chain[i]->ChildOffset();
+        parent = {own.x + shift.x, own.y + shift.y, own.w, own.h};
+    }
+    return parent;
+}
 
 Rect Widget::RectIn(const Rect& p) const {
     const float ax0 = p.x + p.w * anchorMin.x, ax1 = p.x + p.w * anchorMax.x;
@@ -91,21 +119,11 @@ Rect Widget::ScreenRect() const {
     // This widget and the widgets above it, with their layout rectangles found in one pass down
     // from the top: asking each scaled ancestor for its own rectangle walked the tree up again
     // from there, and pointers ask for this every frame.
-    constexpr size_t MaxDepth = 48;
-    std::array<const Widget*, MaxDepth> chain{};
+    Chain chain;
     size_t depth = 0;
-    for (const Widget* w = this; w; w = w->ParentWidget()) {
-        if (depth == MaxDepth) return ScreenRectByWalks();
-        chain[depth++] = w;
-    }
+    if (!ChainUp(chain, depth)) return ScreenRectByWalks();
     std::array<Rect, MaxDepth> rects{};
-    Rect parent{0, 0, CanvasWidth, CanvasHeight};
-    for (size_t i = depth; i-- > 0;) {
-        rects[i] = chain[i]->RectIn(parent);
-        const Vector2 shift = chain[i]->ChildOffset();
-        parent = {rects[i].x + shift.x, rects[i].y + shift.y, rects[i].w, rects[i].h};
-    }
-    Rect r = rects[0];
+    Rect r = RectsDown(chain, depth, rects.data());
     for (size_t i = 0; i < depth; ++i) {
         const Widget* w = chain[i];
         if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;
