@@ -41,12 +41,9 @@ void LayoutContext::ReadingPlanned(const LayoutPlan::Node* node) {
 }
 
 // A key the node being read surely lacks is not searched for at all; one it may have is looked
-// for in its prepared list when it is a planned node, and in the JSON object otherwise.
-const LayoutPlan::Property* LayoutContext::Find(const nlohmann::json& node, const LayoutKey& key) const {
-    if (&node == _reading) {
-        if (_readingPlanned) return _readingPlanned->Find(key);
-        if (!(_readingKeys & key.Bit())) return nullptr;
-    }
+// for in the JSON object (a planned node is answered from its list, inline in the header).
+const LayoutPlan::Property* LayoutContext::FindUnplanned(const nlohmann::json& node, const LayoutKey& key) const {
+    if (&node == _reading && !(_readingKeys & key.Bit())) return nullptr;
     const auto it = node.find(key.name);
     if (it == node.end()) return nullptr;
     _found = LayoutPlan::Property::Of(key, *it);

@@ -52,8 +52,12 @@ public:
 
 private:
     // The key's value in the node, or nullptr: a planned node's own property, or one read now
-    // into _found for any other node.
-    const LayoutPlan::Property* Find(const nlohmann::json& node, const LayoutKey& key) const;
+    // into _found for any other node. The planned case is the builds' and is kept inline.
+    const LayoutPlan::Property* Find(const nlohmann::json& node, const LayoutKey& key) const {
+        if (&node == _reading && _readingPlanned) return _readingPlanned->Find(key);
+        return FindUnplanned(node, key);
+    }
+    const LayoutPlan::Property* FindUnplanned(const nlohmann::json& node, const LayoutKey& key) const;
 
     std::string _assetPath;
     std::vector<size_t> _childPath;
