@@ -3,6 +3,7 @@
 // left and when a named event's time is passed. The rules tied to an animation (a hit moment, an
 // enemy's phases) follow these callbacks, so they run the same headless.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -48,7 +49,28 @@ public:
     float speed = 1.0f;
 
     // Advances the graph by dt game seconds (times speed); runs events, ends and transitions.
-    void Update(float dt);
+    // Most frames of a figure only move time on inside a state nothing can leave yet (no trigger
+    // that could take it is set, none of its ways out waits on a flag, no event mark lies ahead,
+    // its end is not reached) or one holding at its end; those return here, the rest take the
+    // full step. Both give the same result, float for float.
+    void Update(float dt) {
+        if (_state >= 0 && speed > 0.0f && dt > 0.0f) {
+            const Quiet& quiet = _quiet[static_cast<size_t>(_state)];
+            if ((_triggerBits & quiet.triggers) == 0) {
+                const float remaining = dt * speed;
+                if (remaining > 0.0f) {
+                    if (remaining < quiet.end - _stateTime) {
+                        _stateTime += remaining;
+                        return;
+                    }
+                    if (_stateTime == quiet.holdAt) return;
+                }
+            }
+        }
+        UpdateFully(dt);
+    }
+    // The full step, without the quiet-frame shortcut (the tests hold Update to it).
+    void UpdateFully(float dt);
 
 private:
     bool TryTransitions();
@@ -56,6 +78,11 @@ private:
     void FireEvents(float from, float to);
     // For each state, the transitions that may leave it, in the graph's order.
     void IndexTransitions();
+    // For each state, when a frame in it has nothing to do but move its time on (from _leaving).
+    void IndexQuiet();
+    // The bit of a trigger in _triggerBits: ids from 63 on share the last bit.
+    static std::uint64_t TriggerBit(int id) { return std::uint64_t{1} << (id < 63 ? id : 63); }
+    void MarkTrigger(int id, bool set);
 
     // The transitions each state may take (indices into the graph's list): state s owns
     // list[start[s] .. start[s + 1]). Every frame tries these few, not the whole graph's list.
@@ -66,7 +93,20 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     Leaving _leaving;          // all of them
     Leaving _leavingByFlag;    // those that need no trigger: all that can fire while none is set
+    // What lets a frame in a state skip the full step: none of `triggers` is set and the state's
+    // time stays below `end` (its duration; +inf when it has none; -inf when it has an event mark or
+    // a way out by flag alone), or it sits at `holdAt` (the end of a state that holds there, -1:
+    // none), where a step changes nothing.
+    struct Quiet {
+        std::uint64_t triggers = 0; // the bits of the triggers that may leave it
+        float end = 0.0f;
+        float holdAt = -1.0f;
+    };
+    std::vector<Quiet> _quiet;
     int _triggersSet = 0;      // how many of _triggers are set
+    // A bit per set trigger (TriggerBit); the shared last bit may stay on after its triggers went,
+    // which only sends frames the full way.
+    std::uint64_t _triggerBits = 0;
     std::vector<unsigned char> _triggers;
     std::vector<unsigned char> _flags;
     int _state = -1;
