@@ -49,14 +49,16 @@ void BattleExpeditionInfo::Init(PuzzleBoard* board, const PartyStats& partyStats
         MaxShield = savedMaxShield > 0 ? savedMaxShield : MaxShield;
         CurShield = std::clamp(savedShield, 0.0f, MaxShield);
     }
-    blockActions[PuzzleBlockType::Attack1] = std::make_unique<BlockAction_Attack>();
-    blockActions[PuzzleBlockType::Attack2] = std::make_unique<BlockAction_Attack>();
-    blockActions[PuzzleBlockType::Shield] = std::make_unique<BlockAction_Shield>();
-    blockActions[PuzzleBlockType::Pickax] = std::make_unique<BlockAction_ResourceCollection>();
-    blockActions[PuzzleBlockType::Grape] = std::make_unique<BlockAction_ResourceCollection>();
-    for (auto& [type, action] : blockActions) {
-        action->Init(type, this);
-        if (PlayerManager* party = Party()) action->LinkFriend(party->Member(type));
+    _blockActions[static_cast<size_t>(PuzzleBlockType::Attack1)] = std::make_unique<BlockAction_Attack>();
+    _blockActions[static_cast<size_t>(PuzzleBlockType::Attack2)] = std::make_unique<BlockAction_Attack>();
+    _blockActions[static_cast<size_t>(PuzzleBlockType::Shield)] = std::make_unique<BlockAction_Shield>();
+    _blockActions[static_cast<size_t>(PuzzleBlockType::Pickax)] = std::make_unique<BlockAction_ResourceCollection>();
+    _blockActions[static_cast<size_t>(PuzzleBlockType::Grape)] = std::make_unique<BlockAction_ResourceCollection>();
+    for (int kind = 0; kind < ActingKinds; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        BlockActionBase& action = *_blockActions[static_cast<size_t>(kind)];
+        action.Init(type, this);
+        if (PlayerManager* party = Party()) action.LinkFriend(party->Member(type));
     }
     if (auto ratios = ResourceMatchingRatioData::Load())
         if (const ResourceMatchingRatioList* list = ratios->GetSpotList(spotId))
@@ -66,15 +68,18 @@ void BattleExpeditionInfo::Init(PuzzleBoard* board, const PartyStats& partyStats
 void BattleExpeditionInfo::Clear() {
     _boardSubscriptions.clear();
     puzzleBoard = nullptr;
-    for (auto& [type, action] : blockActions) action->Clear();
-    blockActions.clear();
+    for (auto& action : _blockActions)
+        if (action) action->Clear();
+    // The last kind goes first, as the actions always went.
+    for (auto action = _blockActions.rbegin(); action != _blockActions.rend(); ++action) action->reset();
     MatchingRatio.reset();
 }
 
 void BattleExpeditionInfo::OnRoomStart(float staminaSpentSpeed) {
     hpDecrease = staminaSpentSpeed;
     staminaTick = 0.0f; // a room's first drain comes a full second into it
-    for (auto& [type, action] : blockActions) action->OnRoomStart();
+    for (auto& action : _blockActions)
+        if (action) action->OnRoomStart();
 }
 
 void BattleExpeditionInfo::InitShield(int roomNumber, bool combatRoom) {
@@ -98,7 +103,8 @@ void BattleExpeditionInfo::OnUpdate(float dt, bool drains) {
 }
 
 void BattleExpeditionInfo::StepActions() {
-    for (auto& [type, action] : blockActions) action->Step();
+    for (auto& action : _blockActions)
+        if (action) action->Step();
 }
 
 void BattleExpeditionInfo::SetCurHP(float newHp, bool isPollution) {
@@ -196,12 +202,13 @@ void BattleExpeditionInfo::EnhanceBlock(PuzzleBlockType blockType, bool enhance)
 }
 
 void BattleExpeditionInfo::EnhanceAll(bool enhance) {
-    for (auto& [type, action] : blockActions) action->EnableEnhance(enhance);
+    for (auto& action : _blockActions)
+        if (action) action->EnableEnhance(enhance);
 }
 
 BlockActionBase* BattleExpeditionInfo::Action(PuzzleBlockType type) const {
-    auto found = blockActions.find(type);
-    return found == blockActions.end() ? nullptr : found->second.get();
+    const auto kind = static_cast<int>(type);
+    return kind >= 0 && kind < ActingKinds ? _blockActions[static_cast<size_t>(kind)].get() : nullptr;
 }
 
 } // namespace Korvane

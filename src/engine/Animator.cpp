@@ -56,9 +56,8 @@ void Animator::IndexQuiet() {
             if (t.trigger < 0) byFlag = true;
             else quiet.triggers |= TriggerBit(t.trigger);
         }
-        // A flag may change between any two frames, and an event mark ahead must be passed by the
-        // full step: such states only skip when held at their end.
-        if (byFlag || !state.events.empty()) quiet.end = -Infinity;
+        // A flag may change between any two frames: such states always take the full step.
+        if (byFlag) quiet.end = -Infinity;
         else quiet.end = state.duration > 0.0f ? state.duration : Infinity;
         if (!byFlag && state.duration > 0.0f && !state.loop && state.next < 0) quiet.holdAt = state.duration;
         _quiet.push_back(quiet);
@@ -84,6 +83,14 @@ void Animator::Rebind() {
     _flags.assign(_controller->flags.size(), 0);
     _state = _controller->entry;
     _stateTime = 0.0f;
+    NoteEventAhead();
+}
+
+void Animator::NoteEventAhead() {
+    _eventAhead = std::numeric_limits<float>::infinity();
+    if (!_controller || _state < 0) return;
+    for (const auto& event : _controller->states[static_cast<size_t>(_state)].events)
+        if (event.time > _stateTime && event.time < _eventAhead) _eventAhead = event.time;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -144,6 +151,7 @@ void Animator::Enter(int state) {
     if (onStateEnter) onStateEnter(state);
     // An event at time 0 belongs to the moment of entering.
     if (_state == state) FireEvents(-1.0f, 0.0f);
+    NoteEventAhead();
 }
 
 void Animator::FireEvents(float from, float to) {
@@ -175,6 +183,11 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::UpdateFully(float dt) {
+    Advance(dt);
+    NoteEventAhead();
+}
+
+void Animator::Advance(float dt) {
     // A stopped graph (speed 0: paused or frozen) neither moves on nor takes triggers.
     if (!_controller || _state < 0 || speed <= 0.0f) return;
     for (int step = 0; step < MaxStepsPerUpdate && TryTransitions(); ++step) {

@@ -50,9 +50,9 @@ public:
 
     // Advances the graph by dt game seconds (times speed); runs events, ends and transitions.
     // Most frames of a figure only move time on inside a state nothing can leave yet (no trigger
-    // that could take it is set, none of its ways out waits on a flag, no event mark lies ahead,
-    // its end is not reached) or one holding at its end; those return here, the rest take the
-    // full step. Both give the same result, float for float.
+    // that could take it is set, none of its ways out waits on a flag, its end and its next event
+    // mark are not reached) or one holding at its end; those return here, the rest take the full
+    // step. Both give the same result, float for float.
     void Update(float dt) {
         if (_state >= 0 && speed > 0.0f && dt > 0.0f) {
             const Quiet& quiet = _quiet[static_cast<size_t>(_state)];
@@ -60,10 +60,14 @@ public:
                 const float remaining = dt * speed;
                 if (remaining > 0.0f) {
                     if (remaining < quiet.end - _stateTime) {
-                        _stateTime += remaining;
+                        const float next = _stateTime + remaining;
+                        if (next < _eventAhead) {
+                            _stateTime = next;
+                            return;
+                        }
+                    } else if (_stateTime == quiet.holdAt) {
                         return;
                     }
-                    if (_stateTime == quiet.holdAt) return;
                 }
             }
         }
@@ -74,6 +78,9 @@ public:
 
 private:
     bool TryTransitions();
+    void Advance(float dt);
+    // Sets _eventAhead for the current state and time.
+    void NoteEventAhead();
     void Enter(int state);
     void FireEvents(float from, float to);
     // For each state, the transitions that may leave it, in the graph's order.
@@ -94,9 +101,9 @@ private:
     Leaving _leaving;          // all of them
     Leaving _leavingByFlag;    // those that need no trigger: all that can fire while none is set
     // What lets a frame in a state skip the full step: none of `triggers` is set and the state's
-    // time stays below `end` (its duration; +inf when it has none; -inf when it has an event mark or
-    // a way out by flag alone), or it sits at `holdAt` (the end of a state that holds there, -1:
-    // none), where a step changes nothing.
+    // time stays below `end` (its duration; +inf when it has none; -inf when a way out needs only
+    // a flag, which may change between any two frames) and below _eventAhead, or it sits at
+    // `holdAt` (the end of a state that holds there, -1: none), where a step changes nothing.
     struct Quiet {
         std::uint64_t triggers = 0; // the bits of the triggers that may leave it
         float end = 0.0f;
@@ -111,6 +118,9 @@ private:
     std::vector<unsigned char> _flags;
     int _state = -1;
     float _stateTime = 0.0f;
+    // The earliest event mark of the state after _stateTime (+inf: none). Kept by everything that
+    // moves the state or its time other than the short way, which stays below it.
+    float _eventAhead = 0.0f;
     int _depth = 0;
 };
 
