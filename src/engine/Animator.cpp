@@ -50,6 +50,7 @@ void Animator::IndexQuiet() {
     for (size_t s = 0; s < _controller->states.size(); ++s) {
         const AnimatorController::State& state = _controller->states[s];
         Quiet quiet;
+        quiet.triggers = 0;
         bool byFlag = false;
         for (int i = _leaving.start[s]; i < _leaving.start[s + 1]; ++i) {
             const AnimatorController::Transition& t = transitions[static_cast<size_t>(_leaving.list[static_cast<size_t>(i)])];
@@ -75,6 +76,7 @@ void Animator::MarkTrigger(int id, bool set) {
 void Animator::Rebind() {
     if (!_controller) {
         _state = -1;
+        NoteState();
         return;
     }
     _triggers.assign(_controller->triggers.size(), 0);
@@ -83,12 +85,14 @@ void Animator::Rebind() {
     _flags.assign(_controller->flags.size(), 0);
     _state = _controller->entry;
     _stateTime = 0.0f;
-    NoteEventAhead();
+    NoteState();
 }
 
-void Animator::NoteEventAhead() {
+void Animator::NoteState() {
     _eventAhead = std::numeric_limits<float>::infinity();
-    if (!_controller || _state < 0) return;
+    const bool known = _controller && static_cast<size_t>(_state) < _quiet.size();
+    _quietNow = known ? _quiet[static_cast<size_t>(_state)] : Quiet{};
+    if (!known) return;
     for (const auto& event : _controller->states[static_cast<size_t>(_state)].events)
         if (event.time > _stateTime && event.time < _eventAhead) _eventAhead = event.time;
 }
@@ -151,7 +155,7 @@ void Animator::Enter(int state) {
     if (onStateEnter) onStateEnter(state);
     // An event at time 0 belongs to the moment of entering.
     if (_state == state) FireEvents(-1.0f, 0.0f);
-    NoteEventAhead();
+    NoteState();
 }
 
 void Animator::FireEvents(float from, float to) {
@@ -184,7 +188,7 @@ bool Animator::TryTransitions() {
 
 void Animator::UpdateFully(float dt) {
     Advance(dt);
-    NoteEventAhead();
+    NoteState();
 }
 
 void Animator::Advance(float dt) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -54,20 +55,18 @@ public:
     // mark are not reached) or one holding at its end; those return here, the rest take the full
     // step. Both give the same result, float for float.
     void Update(float dt) {
-        if (_state >= 0 && speed > 0.0f && dt > 0.0f) {
-            const Quiet& quiet = _quiet[static_cast<size_t>(_state)];
-            if ((_triggerBits & quiet.triggers) == 0) {
-                const float remaining = dt * speed;
-                if (remaining > 0.0f) {
-                    if (remaining < quiet.end - _stateTime) {
-                        const float next = _stateTime + remaining;
-                        if (next < _eventAhead) {
-                            _stateTime = next;
-                            return;
-                        }
-                    } else if (_stateTime == quiet.holdAt) {
+        // With speed > 0, remaining > 0 holds only for dt > 0 (not NaN).
+        if ((_triggerBits & _quietNow.triggers) == 0 && speed > 0.0f) {
+            const float remaining = dt * speed;
+            if (remaining > 0.0f) {
+                if (remaining < _quietNow.end - _stateTime) {
+                    const float next = _stateTime + remaining;
+                    if (next < _eventAhead) {
+                        _stateTime = next;
                         return;
                     }
+                } else if (_stateTime == _quietNow.holdAt) {
+                    return;
                 }
             }
         }
@@ -79,8 +78,8 @@ public:
 private:
     bool TryTransitions();
     void Advance(float dt);
-    // Sets _eventAhead for the current state and time.
-    void NoteEventAhead();
+    // Sets _quietNow and _eventAhead for the current state and time.
+    void NoteState();
     void Enter(int state);
     void FireEvents(float from, float to);
     // For each state, the transitions that may leave it, in the graph's order.
@@ -104,12 +103,14 @@ private:
     // time stays below `end` (its duration; +inf when it has none; -inf when a way out needs only
     // a flag, which may change between any two frames) and below _eventAhead, or it sits at
     // `holdAt` (the end of a state that holds there, -1: none), where a step changes nothing.
+    // The default never skips (no state, or no graph).
     struct Quiet {
-        std::uint64_t triggers = 0; // the bits of the triggers that may leave it
-        float end = 0.0f;
+        std::uint64_t triggers = ~std::uint64_t{0}; // the bits of the triggers that may leave it
+        float end = -std::numeric_limits<float>::infinity();
         float holdAt = -1.0f;
     };
     std::vector<Quiet> _quiet;
+    Quiet _quietNow; // the current state's, kept beside _eventAhead
     int _triggersSet = 0;      // how many of _triggers are set
     // A bit per set trigger (TriggerBit); the shared last bit may stay on after its triggers went,
     // which only sends frames the full way.
@@ -118,8 +119,8 @@ private:
     std::vector<unsigned char> _flags;
     int _state = -1;
     float _stateTime = 0.0f;
-    // The earliest event mark of the state after _stateTime (+inf: none). Kept by everything that
-    // moves the state or its time other than the short way, which stays below it.
+    // The earliest event mark of the state after _stateTime (+inf: none). Kept (NoteState) by
+    // everything that moves the state or its time other than the short way, which stays below it.
     float _eventAhead = 0.0f;
     int _depth = 0;
 };
