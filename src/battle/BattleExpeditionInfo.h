@@ -89,6 +89,10 @@ private:
     // that order, so they sit in a plain array rather than a tree to walk.
     static constexpr int ActingKinds = 5;
     std::array<std::unique_ptr<BlockActionBase>, ActingKinds> _blockActions;
+    // Those whose kind of action has a Step of its own, in the same order; the rest keep the
+    // base's empty one, so the frame leaves them out (decided by type when they are made).
+    std::array<BlockActionBase*, ActingKinds> _stepping{};
+    int _steppingCount = 0;
 
     StatusEffectHolder _statusEffectHolder;
     std::vector<Engine::Subscription> _boardSubscriptions;
