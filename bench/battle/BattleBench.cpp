@@ -10,6 +10,7 @@
 #include "battle/BattleController.h"
 #include "battle/BattleResumeStore.h"
 #include "battle/EnemyBase.h"
+#include "engine/Animator.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -74,6 +75,24 @@ void BM_SteadyRoomFrame(benchmark::State& state) {
     state.counters["telegraph"] = enemy && enemy->CurrentState == Korvane::EnemyState::ATTACK_DURING ? 1 : 0;
 }
 BENCHMARK(BM_SteadyRoomFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
+
+// One frame of a party member's figure graph idling (the loop most frames of a fight are in),
+// through the frame's check (Update) and through the full step it stands for (UpdateFully).
+void FigureIdleFrames(benchmark::State& state, void (Engine::Animator::*step)(float)) {
+    Engine::Animator animator(Engine::AnimatorController::Load("Anim/Friend"));
+    if (!animator.HasController()) {
+        state.SkipWithError("Anim/Friend did not load");
+        return;
+    }
+    for (auto _ : state) {
+        (animator.*step)(Engine::Time::fixedStep);
+        benchmark::DoNotOptimize(animator.StateTime());
+    }
+}
+void BM_FigureIdleFrame(benchmark::State& state) { FigureIdleFrames(state, &Engine::Animator::Update); }
+void BM_FigureIdleFrameFullStep(benchmark::State& state) { FigureIdleFrames(state, &Engine::Animator::UpdateFully); }
+BENCHMARK(BM_FigureIdleFrame);
+BENCHMARK(BM_FigureIdleFrameFullStep);
 
 // A whole Battle room of spot 1 fought by auto mode, from its start to the map.
 void BM_WholeRoomAutoMode(benchmark::State& state) {

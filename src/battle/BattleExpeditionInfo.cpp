@@ -1,6 +1,7 @@
 #include "battle/BattleExpeditionInfo.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "battle/BattleController.h"
 #include "battle/BlockAction_Attack.h"
@@ -19,6 +20,17 @@
 namespace Korvane {
 
 namespace {
+// Whether a kind of block action does anything per frame: one keeping the base's empty Step
+// does not. Read from the type, so an action given a Step of its own is stepped without more ado.
+template <class Action>
+constexpr bool StepsEachFrame = !std::is_same_v<decltype(&Action::Step), void (BlockActionBase::*)()>;
+
+template <class Action>
+std::unique_ptr<BlockActionBase> MakeAction(bool& steps) {
+    steps = StepsEachFrame<Action>;
+    return std::make_unique<Action>();
+}
+
 bool IsActing(PuzzleBlockType type) {
     return type == PuzzleBlockType::Attack1 || type == PuzzleBlockType::Attack2 || type == PuzzleBlockType::Shield ||
            type == PuzzleBlockType::Pickax || type == PuzzleBlockType::Grape;
@@ -49,14 +61,20 @@ void BattleExpeditionInfo::Init(PuzzleBoard* board, const PartyStats& partyStats
         MaxShield = savedMaxShield > 0 ? savedMaxShield : MaxShield;
         CurShield = std::clamp(savedShield, 0.0f, MaxShield);
     }
-    blockActions[PuzzleBlockType::Attack1] = std::make_unique<BlockAction_Attack>();
-    blockActions[PuzzleBlockType::Attack2] = std::make_unique<BlockAction_Attack>();
-    blockActions[PuzzleBlockType::Shield] = std::make_unique<BlockAction_Shield>();
-    blockActions[PuzzleBlockType::Pickax] = std::make_unique<BlockAction_ResourceCollection>();
-    blockActions[PuzzleBlockType::Grape] = std::make_unique<BlockAction_ResourceCollection>();
-    for (auto& [type, action] : blockActions) {
-        action->Init(type, this);
-        if (PlayerManager* party = Party()) action->LinkFriend(party->Member(type));
+    std::array<bool, ActingKinds> steps{};
+    const auto kindOf = [](PuzzleBlockType type) { return static_cast<size_t>(type); };
+    _blockActions[kindOf(PuzzleBlockType::Attack1)] = MakeAction<BlockAction_Attack>(steps[kindOf(PuzzleBlockType::Attack1)]);
+    _blockActions[kindOf(PuzzleBlockType::Attack2)] = MakeAction<BlockAction_Attack>(steps[kindOf(PuzzleBlockType::Attack2)]);
+    _blockActions[kindOf(PuzzleBlockType::Shield)] = MakeAction<BlockAction_Shield>(steps[kindOf(PuzzleBlockType::Shield)]);
+    _blockActions[kindOf(PuzzleBlockType::Pickax)] = MakeAction<BlockAction_ResourceCollection>(steps[kindOf(PuzzleBlockType::Pickax)]);
+    _blockActions[kindOf(PuzzleBlockType::Grape)] = MakeAction<BlockAction_ResourceCollection>(steps[kindOf(PuzzleBlockType::Grape)]);
+    _steppingCount = 0;
+    for (int kind = 0; kind < ActingKinds; ++kind) {
+        const auto type = static_cast<PuzzleBlockType>(kind);
+        BlockActionBase& action = *_blockActions[static_cast<size_t>(kind)];
+        action.Init(type, this);
+        if (PlayerManager* party = Party()) action.LinkFriend(party->Member(type));
+        if (steps[static_cast<size_t>(kind)]) _stepping[static_cast<size_t>(_steppingCount++)] = &action;
     }
     if (auto ratios = ResourceMatchingRatioData::Load())
         if (const ResourceMatchingRatioList* list = ratios->GetSpotList(spotId))
@@ -66,15 +84,19 @@ void BattleExpeditionInfo::Init(PuzzleBoard* board, const PartyStats& partyStats
 void BattleExpeditionInfo::Clear() {
     _boardSubscriptions.clear();
     puzzleBoard = nullptr;
-    for (auto& [type, action] : blockActions) action->Clear();
-    blockActions.clear();
+    _steppingCount = 0;
+    for (auto& action : _blockActions)
+        if (action) action->Clear();
+    // The last kind goes first, as the actions always went.
+    for (auto action = _blockActions.rbegin(); action != _blockActions.rend(); ++action) action->reset();
     MatchingRatio.reset();
 }
 
 void BattleExpeditionInfo::OnRoomStart(float staminaSpentSpeed) {
     hpDecrease = staminaSpentSpeed;
     staminaTick = 0.0f; // a room's first drain comes a full second into it
-    for (auto& [type, action] : blockActions) action->OnRoomStart();
+    for (auto& action : _blockActions)
+        if (action) action->OnRoomStart();
 }
 
 void BattleExpeditionInfo::InitShield(int roomNumber, bool combatRoom) {
@@ -98,7 +120,7 @@ void BattleExpeditionInfo::OnUpdate(float dt, bool drains) {
 }
 
 void BattleExpeditionInfo::StepActions() {
-    for (auto& [type, action] : blockActions) action->Step();
+    for (int i = 0; i < _steppingCount; ++i) _stepping[static_cast<size_t>(i)]->Step();
 }
 
 void BattleExpeditionInfo::SetCurHP(float newHp, bool isPollution) {
@@ -196,12 +218,13 @@ void BattleExpeditionInfo::EnhanceBlock(PuzzleBlockType blockType, bool enhance)
 }
 
 void BattleExpeditionInfo::EnhanceAll(bool enhance) {
-    for (auto& [type, action] : blockActions) action->EnableEnhance(enhance);
+    for (auto& action : _blockActions)
+        if (action) action->EnableEnhance(enhance);
 }
 
 BlockActionBase* BattleExpeditionInfo::Action(PuzzleBlockType type) const {
-    auto found = blockActions.find(type);
-    return found == blockActions.end() ? nullptr : found->second.get();
+    const auto kind = static_cast<int>(type);
+    return kind >= 0 && kind < ActingKinds ? _blockActions[static_cast<size_t>(kind)].get() : nullptr;
 }
 
 } // namespace Korvane

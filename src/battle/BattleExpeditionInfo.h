@@ -2,7 +2,7 @@
 // block action of each acting kind, the counters of a perfect kill, and the damage intake that
 // everything hurting the party goes through. HP reaching 0 is the only way into GameOver.
 #pragma once
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +37,6 @@ public:
     float MaxShield = 0.0f;
     float hackingRatio = 0.3f;
     float animationPlayHitRatio = 0.5f;
-    std::map<PuzzleBlockType, std::unique_ptr<BlockActionBase>> blockActions;
     std::unique_ptr<ResourceMatchingRatioList> MatchingRatio;
     int EnemyStateCancelFailCount = 0;
     int HpHitCount = 0;
@@ -85,6 +84,15 @@ public:
 private:
     void PlaySound(const char* sound);
     static PlayerManager* Party();
+
+    // The block action of each acting kind, by kind (Attack1 .. Grape): every frame steps them in
+    // that order, so they sit in a plain array rather than a tree to walk.
+    static constexpr int ActingKinds = 5;
+    std::array<std::unique_ptr<BlockActionBase>, ActingKinds> _blockActions;
+    // Those whose kind of action has a Step of its own, in the same order; the rest keep the
+    // base's empty one, so the frame leaves them out (decided by type when they are made).
+    std::array<BlockActionBase*, ActingKinds> _stepping{};
+    int _steppingCount = 0;
 
     StatusEffectHolder _statusEffectHolder;
     std::vector<Engine::Subscription> _boardSubscriptions;

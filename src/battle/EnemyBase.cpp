@@ -260,6 +260,7 @@ void EnemyBase::OnDamage(DamageInfo& damageInfo) {
         if (hit.age > slot->age) slot = &hit;
     }
     *slot = Hit{amount, damageInfo.isCritical, damageInfo.damageType, 0.0f};
+    _shownHits |= static_cast<std::uint8_t>(1u << (slot - recentHits.data()));
     hitFlash = HitFlashTime;
 }
 
@@ -370,8 +371,14 @@ void EnemyBase::OnBuffEnd(StatusEffectType buffType) {
 
 void EnemyBase::Step(float dt) {
     _animator.Update(dt);
-    for (Hit& hit : recentHits)
-        if (hit.age >= 0.0f && (hit.age += dt) > DamageNumberTime) hit.age = -1.0f;
+    for (unsigned shown = _shownHits, i = 0; shown != 0; shown >>= 1, ++i) {
+        if (!(shown & 1u)) continue;
+        Hit& hit = recentHits[i];
+        if ((hit.age += dt) > DamageNumberTime) {
+            hit.age = -1.0f;
+            _shownHits &= static_cast<std::uint8_t>(~(1u << i));
+        }
+    }
     if (hitFlash > 0.0f) hitFlash -= dt;
     if (lastShieldGainAge >= 0.0f && (lastShieldGainAge += dt) > DamageNumberTime) lastShieldGainAge = -1.0f;
     if (statusTextLeft > 0.0f && (statusTextLeft -= dt) <= 0.0f && !_lastSelectedAttackState) statusText.clear();

@@ -4,6 +4,7 @@
 // vein and food source of resource rooms derive from it and take no damage.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ public:
         DamageType type = DamageType::None;
         float age = -1.0f; // < 0: free slot
     };
+    // Written only here (a hit takes a slot, Step ages it out); the views read it.
     std::array<Hit, 8> recentHits{};
     float hitFlash = 0.0f;
     float lastShieldGain = 0.0f;
@@ -141,6 +143,8 @@ protected:
     bool _deathFinished = false;
     bool _frozen = false;
     bool _started = false;
+    // A bit per recentHits slot being shown (age >= 0): Step ages only those, most frames none.
+    std::uint8_t _shownHits = 0;
 };
 
 } // namespace Korvane

@@ -110,9 +110,4 @@ void FriendAvatar::OnEvent(std::string_view event) {
     if (event == "OnAttack" && linkedBlockAction) linkedBlockAction->ApplyAction();
 }
 
-void FriendAvatar::Step(float dt) {
-    if (hitEffectLeft > 0.0f) hitEffectLeft -= dt;
-    animator.Update(dt);
-}
-
 } // namespace Korvane

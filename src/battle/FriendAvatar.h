@@ -48,7 +48,11 @@ public:
     void SetRest(bool rest);
     void StopAnimation(bool pause) { animator.speed = pause ? 0.0f : 1.0f; }
 
-    void Step(float dt);
+    // Per frame (the party steps five of these every frame, so it stays in the header).
+    void Step(float dt) {
+        if (hitEffectLeft > 0.0f) hitEffectLeft -= dt;
+        animator.Update(dt);
+    }
 
 private:
     // No trigger is set or reset while the battle is in GameOver.

@@ -250,9 +250,10 @@ void GuanacoSystem::StopAllEnhance() {
 }
 
 void GuanacoSystem::Step(float dt) {
+    // Nearly every frame no timer runs: the inline look at each spares six calls that do nothing.
     for (auto& module : _blockEnhanced)
-        if (module.OnUpdate(dt)) Stop(module);
-    if (_allEnhanceModule.OnUpdate(dt)) Stop(_allEnhanceModule);
+        if (module.IsStarted() && module.OnUpdate(dt)) Stop(module);
+    if (_allEnhanceModule.IsStarted() && _allEnhanceModule.OnUpdate(dt)) Stop(_allEnhanceModule);
 }
 
 void GuanacoSystem::Update() {

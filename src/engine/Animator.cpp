@@ -1,5 +1,7 @@
 #include "engine/Animator.h"
 
+#include <limits>
+
 namespace Engine {
 
 namespace {
@@ -37,34 +39,72 @@ void Animator::IndexTransitions() {
     }
     _leaving.start.push_back(static_cast<int>(_leaving.list.size()));
     _leavingByFlag.start.push_back(static_cast<int>(_leavingByFlag.list.size()));
+    IndexQuiet();
+}
+
+void Animator::IndexQuiet() {
+    _quiet.clear();
+    if (!_controller) return;
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const auto& transitions = _controller->transitions;
+    for (size_t s = 0; s < _controller->states.size(); ++s) {
+        const AnimatorController::State& state = _controller->states[s];
+        Quiet quiet;
+        quiet.triggers = 0;
+        bool byFlag = false;
+        for (int i = _leaving.start[s]; i < _leaving.start[s + 1]; ++i) {
+            const AnimatorController::Transition& t = transitions[static_cast<size_t>(_leaving.list[static_cast<size_t>(i)])];
+            if (t.trigger < 0) byFlag = true;
+            else quiet.triggers |= TriggerBit(t.trigger);
+        }
+        // A flag may change between any two frames: such states always take the full step.
+        if (byFlag) quiet.end = -Infinity;
+        else quiet.end = state.duration > 0.0f ? state.duration : Infinity;
+        if (!byFlag && state.duration > 0.0f && !state.loop && state.next < 0) quiet.holdAt = state.duration;
+        _quiet.push_back(quiet);
+    }
+}
+
+void Animator::MarkTrigger(int id, bool set) {
+    if (set == (_triggers[static_cast<size_t>(id)] != 0)) return;
+    _triggers[static_cast<size_t>(id)] = set ? 1 : 0;
+    _triggersSet += set ? 1 : -1;
+    if (set) _triggerBits |= TriggerBit(id);
+    else if (id < 63) _triggerBits &= ~TriggerBit(id);
 }
 
 void Animator::Rebind() {
     if (!_controller) {
         _state = -1;
+        NoteState();
         return;
     }
     _triggers.assign(_controller->triggers.size(), 0);
     _triggersSet = 0;
+    _triggerBits = 0;
     _flags.assign(_controller->flags.size(), 0);
     _state = _controller->entry;
     _stateTime = 0.0f;
+    NoteState();
+}
+
+void Animator::NoteState() {
+    _eventAhead = std::numeric_limits<float>::infinity();
+    const bool known = _controller && static_cast<size_t>(_state) < _quiet.size();
+    _quietNow = known ? _quiet[static_cast<size_t>(_state)] : Quiet{};
+    if (!known) return;
+    for (const auto& event : _controller->states[static_cast<size_t>(_state)].events)
+        if (event.time > _stateTime && event.time < _eventAhead) _eventAhead = event.time;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (!_controller) return;
-    if (const int id = _controller->TriggerId(name); id >= 0 && !_triggers[id]) {
-        _triggers[id] = 1;
-        ++_triggersSet;
-    }
+    if (const int id = _controller->TriggerId(name); id >= 0) MarkTrigger(id, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (!_controller) return;
-    if (const int id = _controller->TriggerId(name); id >= 0 && _triggers[id]) {
-        _triggers[id] = 0;
-        --_triggersSet;
-    }
+    if (const int id = _controller->TriggerId(name); id >= 0) MarkTrigger(id, false);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -76,6 +116,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 void Animator::ResetAllTriggers() {
     std::fill(_triggers.begin(), _triggers.end(), 0);
     _triggersSet = 0;
+    _triggerBits = 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -114,6 +155,7 @@ void Animator::Enter(int state) {
     if (onStateEnter) onStateEnter(state);
     // An event at time 0 belongs to the moment of entering.
     if (_state == state) FireEvents(-1.0f, 0.0f);
+    NoteState();
 }
 
 void Animator::FireEvents(float from, float to) {
@@ -137,17 +179,19 @@ bool Animator::TryTransitions() {
         const AnimatorController::Transition& transition = transitions[static_cast<size_t>(index.list[i])];
         if (transition.trigger >= 0 && !_triggers[transition.trigger]) continue;
         if (transition.flag >= 0 && (_flags[transition.flag] != 0) != transition.flagValue) continue;
-        if (transition.trigger >= 0) {
-            _triggers[transition.trigger] = 0;
-            --_triggersSet;
-        }
+        if (transition.trigger >= 0) MarkTrigger(transition.trigger, false);
         Enter(transition.to);
         return true;
     }
     return false;
 }
 
-void Animator::Update(float dt) {
+void Animator::UpdateFully(float dt) {
+    Advance(dt);
+    NoteState();
+}
+
+void Animator::Advance(float dt) {
     // A stopped graph (speed 0: paused or frozen) neither moves on nor takes triggers.
     if (!_controller || _state < 0 || speed <= 0.0f) return;
     for (int step = 0; step < MaxStepsPerUpdate && TryTransitions(); ++step) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BattleFixture.h"
 #include "battle/AttackInfo.h"
@@ -79,6 +80,35 @@ TEST_F(EnemyTest, AHitBelowTheDefenceDealsNothingAndNeverHeals) {
     e.BuffHolder().AddStatusEffect(StatusEffectType::ElectricShock, 5, 0);
     Hit(30);
     EXPECT_FLOAT_EQ(e.curHP, 85 - 37.5f);
+}
+
+// The damage numbers: each hit shows in a free slot for DamageNumberTime, each ageing out at its
+// own time; with all eight shown, a new hit takes the oldest one's slot, which then ages anew.
+TEST_F(EnemyTest, DamageNumbersAgeOutOneByOneAndANewOneTakesTheOldestSlot) {
+    auto& e = Make("[" + Attack() + "]");
+    const auto shown = [&e] {
+        std::vector<float> values;
+        for (const auto& hit : e.recentHits)
+            if (hit.age >= 0.0f) values.push_back(hit.value);
+        return values;
+    };
+    Hit(1);
+    Run(0.5f);
+    Hit(2);
+    Run(0.6f);
+    EXPECT_EQ(shown(), std::vector<float>{2}) << "the first went after a second, the second stays";
+    Run(0.5f);
+    EXPECT_TRUE(shown().empty());
+    for (int i = 1; i <= 8; ++i) {
+        Hit(static_cast<float>(i));
+        Run(0.05f);
+    }
+    Hit(9); // takes the slot of 1, the oldest
+    EXPECT_EQ(shown(), (std::vector<float>{9, 2, 3, 4, 5, 6, 7, 8}));
+    Run(0.78f); // 1 s after the 4th, not yet after the 5th
+    EXPECT_EQ(shown(), (std::vector<float>{9, 5, 6, 7, 8}));
+    Run(0.4f);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(EnemyTest, AnAttackIsPickedOnlyOnceTheIdleWaitAndCoolDownHavePassedSincePlayBegan) {

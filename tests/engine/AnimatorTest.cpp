@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,96 @@ TEST(Animator, StatesLeadingIntoEachOtherWithoutTimeDoNotHang) {
 } // namespace
 
 namespace {
+
+// Update skips the full step on frames that only move time on; that must never show. Two copies
+// of a graph take the same random play (triggers, flags, speeds, jumps, odd frame lengths, and
+// callbacks that set triggers as a figure's do), one through Update and one through UpdateFully:
+// their states, times (bit for bit), triggers and callbacks must stay the same at every step.
+std::string ManyTriggersGraph() {
+    // Triggers past the 63rd share one bit of the quiet check.
+    std::string json = R"({"states": [{"name": "A", "duration": 0.5, "loop": true}, {"name": "B", "duration": 0.3, "next": "A"},
+                                       {"name": "C"}], "triggers": [)";
+    for (int i = 0; i < 70; ++i) json += (i ? ",\"t" : "\"t") + std::to_string(i) + "\"";
+    json += R"(], "transitions": [{"from": "A", "to": "B", "trigger": "t66"}, {"from": "B", "to": "C", "trigger": "t64"},
+                                  {"from": "C", "to": "A", "trigger": "t3"}, {"from": "A", "to": "C", "trigger": "t69"}]})";
+    return json;
+}
+
+struct Twin {
+    Engine::Animator animator;
+    std::vector<std::string> log;
+    void Wire(const std::shared_ptr<const Engine::AnimatorController>& graph) {
+        animator.SetController(graph);
+        animator.onStateEnter = [this](int s) {
+            log.push_back("enter " + std::to_string(s));
+            // As a figure does: entering some states asks for the next move at once.
+            if (s % 3 == 0 && !animator.Controller()->triggers.empty()) animator.SetTrigger(animator.Controller()->triggers.back());
+        };
+        animator.onStateExit = [this](int s) { log.push_back("exit " + std::to_string(s)); };
+        animator.onEvent = [this](std::string_view e) { log.push_back(std::string(e)); };
+    }
+};
+
+TEST(AnimatorQuietFrames, UpdateMatchesTheFullStepOnRandomPlay) {
+    std::vector<std::pair<std::string, std::shared_ptr<const Engine::AnimatorController>>> graphs = {
+        {"Anim/Friend", Engine::AnimatorController::Load("Anim/Friend")},
+        {"Anim/Enemy", Engine::AnimatorController::Load("Anim/Enemy")},
+    };
+    for (const std::string& json : {std::string(Graph), ManyTriggersGraph()}) {
+        std::string error;
+        graphs.emplace_back(json.substr(0, 40), Engine::AnimatorController::Parse(json, error));
+        ASSERT_NE(graphs.back().second, nullptr) << error;
+    }
+    const float frames[] = {1.0f / 60, 1.0f / 60, 1.0f / 60, 1.0f / 30, 0.0f, 1e-30f, 0.25f, 1.3f, 0.0001f};
+    const float speeds[] = {1.0f, 1.0f, 1.0f, 0.0f, 0.5f, 2.0f};
+    for (const auto& [name, graph] : graphs) {
+        ASSERT_NE(graph, nullptr) << name;
+        Twin quick, full;
+        quick.Wire(graph);
+        full.Wire(graph);
+        std::mt19937 random(7);
+        const auto& triggers = graph->triggers;
+        const auto& flags = graph->flags;
+        for (int step = 0; step < 20000; ++step) {
+            const unsigned roll = random() % 100;
+            std::string did;
+            // In the big graph mostly the triggers that share the last bit.
+            const auto pickTrigger = [&]() -> const std::string& {
+                const bool shared = triggers.size() > 64 && random() % 4 != 0;
+                return triggers[shared ? triggers.size() - 1 - random() % 8 : random() % triggers.size()];
+            };
+            if (roll < 6 && !triggers.empty()) {
+                const std::string& t = pickTrigger();
+                quick.animator.SetTrigger(t), full.animator.SetTrigger(t), did = "set " + t;
+            } else if (roll < 9 && !triggers.empty()) {
+                const std::string& t = pickTrigger();
+                quick.animator.ResetTrigger(t), full.animator.ResetTrigger(t), did = "reset " + t;
+            } else if (roll < 10) {
+                quick.animator.ResetAllTriggers(), full.animator.ResetAllTriggers(), did = "reset all";
+            } else if (roll < 13 && !flags.empty()) {
+                const std::string& f = flags[random() % flags.size()];
+                const bool value = random() % 2 == 0;
+                quick.animator.SetBool(f, value), full.animator.SetBool(f, value), did = "flag " + f;
+            } else if (roll < 14) {
+                const int s = static_cast<int>(random() % graph->states.size());
+                quick.animator.Play(s), full.animator.Play(s), did = "play " + std::to_string(s);
+            } else if (roll < 16) {
+                const float v = speeds[random() % std::size(speeds)];
+                quick.animator.speed = full.animator.speed = v, did = "speed";
+            } else {
+                const float dt = frames[random() % std::size(frames)];
+                quick.animator.Update(dt), full.animator.UpdateFully(dt), did = "update " + std::to_string(dt);
+            }
+            ASSERT_EQ(quick.animator.CurrentState(), full.animator.CurrentState()) << name << " step " << step << ": " << did;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(quick.animator.StateTime()), std::bit_cast<std::uint32_t>(full.animator.StateTime()))
+                << name << " step " << step << ": " << did;
+            ASSERT_EQ(quick.log, full.log) << name << " step " << step << ": " << did;
+            quick.log.clear(), full.log.clear();
+            for (const std::string& t : triggers)
+                ASSERT_EQ(quick.animator.IsTriggerSet(t), full.animator.IsTriggerSet(t)) << name << " step " << step << ": " << t;
+        }
+    }
+}
 
 TEST(AnimatorAssets, TheBattleGraphsLoad) {
     for (const char* path : {"Anim/Enemy", "Anim/Friend"}) EXPECT_NE(Engine::AnimatorController::Load(path), nullptr) << path;
