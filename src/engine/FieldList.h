@@ -28,6 +28,7 @@ class FieldList {
 public:
     struct Field {
         std::string name;
+        std::string jsonKey; // the name as a JSON object key writes it, with its colon: `"name":`
         bool fromTextSupported = false; // plain values and arrays of them; lists and records are not
         std::function<bool(R&, std::string_view, std::string&)> fromText;
         std::function<void(const R&, Json&)> toJson;
@@ -66,6 +67,8 @@ private:
         static_assert(std::is_base_of_v<B, R>, "the member belongs to another record");
         Field f;
         f.name = std::move(name);
+        JsonWrite::String(f.name, f.jsonKey);
+        f.jsonKey += ':';
         f.fromTextSupported = FieldCodec<T>::fromText;
         f.fromText = [member](R& r, std::string_view text, std::string& error) {
             if constexpr (FieldCodec<T>::fromText) return FieldCodec<T>::FromText(text, r.*member, error);
@@ -140,8 +143,7 @@ void RecordToText(const R& record, std::string& out) {
     for (const auto& f : list.Fields()) {
         if (!first) out += ',';
         first = false;
-        JsonWrite::String(f.name, out);
-        out += ':';
+        out += f.jsonKey;
         f.toText(record, out, nullptr);
     }
     out += '}';

@@ -29,10 +29,21 @@ void JsonWrite::Number(double value, std::string& out) {
     out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
+namespace {
+
+// The bytes a string may hold to be written as it is: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> PlainBytes() {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7E; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}
+constexpr std::array<bool, 256> plainBytes = PlainBytes();
+
+} // namespace
+
 void JsonWrite::String(std::string_view value, std::string& out) {
     for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') {
+        if (!plainBytes[static_cast<unsigned char>(c)]) {
             Value(nlohmann::ordered_json(value), out);
             return;
         }
