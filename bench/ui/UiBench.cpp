@@ -1,5 +1,6 @@
-// Windows in steady use: opening and closing a popup (layout read and built), drawing and
-// hit-testing a stack of open popups, and a localized text looked up again after a switch.
+// Windows in steady use: opening and closing a popup (layout read and built), opening and
+// closing a large window (a hundred widgets built from its layout and dropped again), drawing
+// and hit-testing a stack of open popups, and a localized text looked up again after a switch.
 #include <benchmark/benchmark.h>
 
 #include "engine/Assets.h"
@@ -40,6 +41,12 @@ public:
     void PopClip() override {}
 };
 
+size_t CountWidgets(Engine::Widget& w) {
+    size_t n = 1;
+    for (Engine::Widget* child : w.ChildWidgets()) n += CountWidgets(*child);
+    return n;
+}
+
 struct Windows {
     Windows() {
         Engine::Log::SetConsoleEnabled(false);
@@ -67,6 +74,27 @@ void BM_PopupOpenAnswerClose(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PopupOpenAnswerClose);
+
+// A shipped layout opened as a plain window, closed, and destroyed at the frame's end.
+void BM_WindowOpenClose(benchmark::State& state, const char* layout) {
+    Windows windows;
+    size_t widgets = 0;
+    for (auto _ : state) {
+        auto data = std::make_unique<Nuvio::UIData>();
+        data->assetName = layout;
+        Nuvio::BaseUI* window = Nuvio::UIManager::Instance->ShowUI(std::move(data));
+        if (!window) {
+            state.SkipWithError("the layout did not load");
+            break;
+        }
+        widgets = CountWidgets(*window);
+        window->Close();
+        Windows::Frame();
+    }
+    state.counters["widgets"] = static_cast<double>(widgets);
+}
+BENCHMARK_CAPTURE(BM_WindowOpenClose, VillageShopUI, "VillageShopUI");
+BENCHMARK_CAPTURE(BM_WindowOpenClose, MissionUI, "MissionUI");
 
 void BM_DrawAndHitTestOpenPopups(benchmark::State& state) {
     Windows windows;

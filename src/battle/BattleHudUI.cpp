@@ -1,8 +1,10 @@
 #include "battle/BattleHudUI.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "battle/BattleController.h"
@@ -12,6 +14,7 @@
 #include "battle/BattlePauseUI.h"
 #include "battle/GuanacoSystem.h"
 #include "framework/ui/UIManager.h"
+#include "data/ItemBlockData.h"
 #include "data/NpcListData.h"
 #include "data/RoomTypeUtil.h"
 #include "engine/TextFormat.h"
@@ -22,6 +25,9 @@
 #include "puzzle/PuzzleBlockUtil.h"
 
 namespace Korvane {
+
+// The keys a frame compares its texts with, by length first.
+using namespace std::string_view_literals;
 
 namespace {
 // The whole number a figure shows (below 1 shows 0): a text is formatted again only when one of
@@ -38,10 +44,14 @@ std::string Whole(float value) {
     }
     return Engine::TextFormat::Of("{0:N0}", shown);
 }
+// A figure as the HUD remembers it: by its bits, so that any change at all draws it again.
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 } // namespace
 
 void BattleHudUI::OnLayoutLoaded() {
-    if (Engine::Widget* slots = FindByName("ItemSlots")) ItemSlotView::Attach(*slots);
+    _slotViews = {};
+    if (Engine::Widget* slots = FindByName("ItemSlots")) _slotViews = ItemSlotView::Attach(*slots);
+    ForgetShown();
     _topBar = FindByName("TopBar");
     _enemyName = FindByName<Engine::Text>("enemyName");
     _enemyHpText = FindByName<Engine::Text>("enemyHpText");
@@ -87,8 +97,26 @@ std::string BattleHudUI::ObjectiveText(TargetBlockModuleType type) {
     return text;
 }
 
+void BattleHudUI::ForgetShown() {
+    _enemyDrawn = {};
+    _partyDrawn = {};
+    _limitDrawn = {};
+    _earnedUp = _readyWord = _captionUp = -1;
+    _nameShown = {};
+    _slotsFollowed.valid = false;
+    for (ItemSlotView* view : _slotViews)
+        if (view) view->Forget();
+}
+
 void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
     const bool bar = enemy && enemy->hpBarVisible;
+    // Nothing of the enemy's part changes while none of what it is drawn from does.
+    EnemyDrawn now{true, enemy, bar};
+    if (bar)
+        now = {true, enemy, bar, Bits(enemy->curHP), Bits(enemy->maxHP), Bits(enemy->curShield), Bits(enemy->maxShield),
+               enemy->npcId, NpcListData::LoadedData.get()};
+    if (now == _enemyDrawn) return;
+    _enemyDrawn = now;
     if (_topBar) {
         for (Engine::Widget* w : {static_cast<Engine::Widget*>(_enemyName), static_cast<Engine::Widget*>(_enemyHp),
                                   static_cast<Engine::Widget*>(_enemyShield), static_cast<Engine::Widget*>(_enemyHpText)})
@@ -113,6 +141,7 @@ void BattleHudUI::ShowEnemy(const EnemyBase* enemy) {
 void BattleHudUI::OnOpenStart() {
     Nuvio::BaseUI::OnOpenStart();
     ForgetTelegraph();
+    ForgetShown();
 }
 
 // The attack is remembered only while its telegraph is up. Once it is down the attack may be freed
@@ -144,8 +173,8 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     if (_attackDamage) {
         const float shown = attack->ShownDamage();
         if (shown < 0) {
-            if (_attackDamage->LocalKey() != "Battle/Skill") _attackDamage->SetLocalKey("Battle/Skill");
-        } else if (_attackDamage->LocalKey() != "Battle/Damage" || Shown(shown) != _damageShown) {
+            if (_attackDamage->LocalKey() != "Battle/Skill"sv) _attackDamage->SetLocalKey("Battle/Skill");
+        } else if (_attackDamage->LocalKey() != "Battle/Damage"sv || Shown(shown) != _damageShown) {
             // The chest's objective clears this text, so the key is checked beside the number.
             _damageShown = Shown(shown);
             _attackDamage->SetLocalKey("Battle/Damage", {Whole(shown)});
@@ -157,25 +186,35 @@ void BattleHudUI::ShowTelegraph(const BattleController& battle, const EnemyBase*
     if (_cancelText) {
         if (attack->isCancelable)
             ShowObjective("Battle/Cancelable", TargetBlockModuleType::AttackCancel);
-        else if (_cancelText->LocalKey() != "Battle/NotCancelable")
+        else if (_cancelText->LocalKey() != "Battle/NotCancelable"sv)
             _cancelText->SetLocalKey("Battle/NotCancelable");
     }
 }
 
 // The objective's blocks change only when one is matched (or the language does): the line is
 // built again then, not every frame of the telegraph.
-void BattleHudUI::ShowObjective(const char* key, TargetBlockModuleType type) {
+void BattleHudUI::ShowObjective(std::string_view key, TargetBlockModuleType type) {
     const GuanacoSystem* guanaco = GuanacoSystem::Instance;
     const TargetBlockModule* module = guanaco ? guanaco->Module(type) : nullptr;
     static const std::map<PuzzleBlockType, int> none;
     const std::map<PuzzleBlockType, int>& targets = module ? module->Targets() : none;
     Objective& shown = _objectiveShown;
     const bool same = shown.valid && shown.type == type && shown.hasModule == (module != nullptr) &&
-                      shown.revision == Engine::Localization::Revision() && shown.targets == targets &&
+                      shown.revision == Engine::Localization::Revision() && shown.Holds(targets) &&
                       _cancelText->LocalKey() == key;
     if (same) return;
-    shown = {true, type, module != nullptr, Engine::Localization::Revision(), targets};
-    _cancelText->SetLocalKey(key, {ObjectiveText(type)});
+    shown = {true, type, module != nullptr, Engine::Localization::Revision(), {targets.begin(), targets.end()}};
+    _cancelText->SetLocalKey(std::string(key), {ObjectiveText(type)});
+}
+
+bool BattleHudUI::Objective::Holds(const std::map<PuzzleBlockType, int>& now) const {
+    if (targets.size() != now.size()) return false;
+    auto kept = targets.begin();
+    for (const auto& [type, count] : now) {
+        if (kept->first != type || kept->second != count) return false;
+        ++kept;
+    }
+    return true;
 }
 
 void BattleHudUI::ShowChest(const BattleController& battle) {
@@ -183,7 +222,7 @@ void BattleHudUI::ShowChest(const BattleController& battle) {
     const bool shown = battle.CurBattleState == BattleState::PlayRoom || battle.CurBattleState == BattleState::Ready;
     if (_telegraph) _telegraph->SetActive(shown);
     if (!shown) return;
-    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name") _attackName->SetLocalKey("Room/Chest_Name");
+    if (_attackName && _attackName->LocalKey() != "Room/Chest_Name"sv) _attackName->SetLocalKey("Room/Chest_Name");
     if (_attackDamage && (!_attackDamage->LocalKey().empty() || !_attackDamage->GetText().empty())) _attackDamage->SetText("");
     const float total = battle.balanceInfo ? battle.balanceInfo->chestTime : 0.0f;
     if (_attackGauge) _attackGauge->SetValue(total > 0 && battle.ChestTimeLeft() >= 0 ? battle.ChestTimeLeft() / total : 1.0f);
@@ -192,22 +231,33 @@ void BattleHudUI::ShowChest(const BattleController& battle) {
 
 void BattleHudUI::ShowLimits(const BattleController& battle) {
     if (!_limitText) return;
-    if (battle.TimeLimitShown() && battle.ChestTimeLeft() >= 0) {
-        _limitText->SetActive(true);
-        const float seconds = std::ceil(battle.ChestTimeLeft());
-        if (_limitText->LocalKey() != "Battle/Seconds" || Shown(seconds) != _limitShown) {
-            _limitShown = Shown(seconds);
-            _limitText->SetLocalKey("Battle/Seconds", {Whole(seconds)});
+    // The line is set again only when the kind of limit or its whole number changes.
+    LimitDrawn now{0, 0};
+    const bool seconds = battle.TimeLimitShown() && battle.ChestTimeLeft() >= 0;
+    if (seconds) now = {1, Shown(std::ceil(battle.ChestTimeLeft()))};
+    else if (battle.TurnLimitShown() && battle.RemainTurn() >= 0) now = {2, battle.RemainTurn()};
+    if (now != _limitDrawn) {
+        _limitDrawn = now;
+        if (seconds) {
+            _limitText->SetActive(true);
+            const float left = std::ceil(battle.ChestTimeLeft());
+            if (_limitText->LocalKey() != "Battle/Seconds"sv || Shown(left) != _limitShown) {
+                _limitShown = Shown(left);
+                _limitText->SetLocalKey("Battle/Seconds", {Whole(left)});
+            }
+        } else if (now.kind == 2) {
+            _limitText->SetActive(true);
+            _limitText->SetLocalKey("Battle/Turns", {battle.RemainTurn()});
+        } else {
+            _limitText->SetActive(false);
         }
-    } else if (battle.TurnLimitShown() && battle.RemainTurn() >= 0) {
-        _limitText->SetActive(true);
-        _limitText->SetLocalKey("Battle/Turns", {battle.RemainTurn()});
-    } else {
-        _limitText->SetActive(false);
     }
     if (_roomCaption && _roomDesc) {
         const std::string& caption = battle.RoomCaption();
-        ShowWithPlate(_roomCaption, _roomCaptionPlate, !caption.empty());
+        if (const int up = !caption.empty(); up != _captionUp) {
+            _captionUp = up;
+            ShowWithPlate(_roomCaption, _roomCaptionPlate, up);
+        }
         if (!caption.empty() && caption != _captionShown) {
             _captionShown = caption;
             _roomCaption->SetLocalKey(caption + "_Name");
@@ -219,18 +269,25 @@ void BattleHudUI::ShowLimits(const BattleController& battle) {
 void BattleHudUI::ShowParty(const BattleController& battle) {
     const BattleExpeditionInfo* party = battle.expeditionInfo.get();
     if (!party) return;
-    if (_partyHp) _partyHp->SetValue(party->maxHp > 0 ? party->CurHp / party->maxHp : 0.0f);
-    if (_partyShield) _partyShield->SetValue(party->MaxShield > 0 ? party->CurShield / party->MaxShield : 0.0f);
-    const std::array<long long, 3> partyShown{Shown(party->CurHp), Shown(party->maxHp), Shown(party->CurShield)};
-    if (_partyHpText && partyShown != _partyShown) {
-        _partyShown = partyShown;
-        _partyHpText->SetLocalKey("Battle/PartyHp", {Whole(party->CurHp), Whole(party->maxHp), Whole(party->CurShield)});
+    if (const PartyDrawn now{true, Bits(party->CurHp), Bits(party->maxHp), Bits(party->CurShield), Bits(party->MaxShield)};
+        now != _partyDrawn) {
+        _partyDrawn = now;
+        if (_partyHp) _partyHp->SetValue(party->maxHp > 0 ? party->CurHp / party->maxHp : 0.0f);
+        if (_partyShield) _partyShield->SetValue(party->MaxShield > 0 ? party->CurShield / party->MaxShield : 0.0f);
+        const std::array<long long, 3> partyShown{Shown(party->CurHp), Shown(party->maxHp), Shown(party->CurShield)};
+        if (_partyHpText && partyShown != _partyShown) {
+            _partyShown = partyShown;
+            _partyHpText->SetLocalKey("Battle/PartyHp", {Whole(party->CurHp), Whole(party->maxHp), Whole(party->CurShield)});
+        }
     }
     if (_earnedText) {
         const auto& earned = battle.GetEarnedBlock();
         const auto ore = earned.find(PuzzleBlockType::Pickax), food = earned.find(PuzzleBlockType::Grape);
         const bool any = (ore != earned.end() && ore->second != 0) || (food != earned.end() && food->second != 0);
-        ShowWithPlate(_earnedText, _earnedPlate, any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType));
+        if (const int up = any || RoomTypeUtil::IsResourceCollectRoom(battle.CurrentRoomType); up != _earnedUp) {
+            _earnedUp = up;
+            ShowWithPlate(_earnedText, _earnedPlate, up);
+        }
         const std::array<int, 2> earnedShown{ore == earned.end() ? 0 : ore->second, food == earned.end() ? 0 : food->second};
         if (earnedShown != _earnedShown) {
             _earnedShown = earnedShown;
@@ -239,8 +296,12 @@ void BattleHudUI::ShowParty(const BattleController& battle) {
     }
     if (_readyText) {
         const float left = battle.ReadyLeft();
-        _readyText->SetActive(left > 0);
-        if (left > 0) _readyText->SetLocalKey(left > BattleController::ReadyTime * 0.4f ? "Battle/Ready" : "Battle/Go");
+        const int word = left > 0 ? (left > BattleController::ReadyTime * 0.4f ? 1 : 2) : 0;
+        if (word != _readyWord) {
+            _readyWord = word;
+            _readyText->SetActive(word != 0);
+            if (word != 0) _readyText->SetLocalKey(word == 1 ? "Battle/Ready" : "Battle/Go");
+        }
     }
 }
 
@@ -262,6 +323,7 @@ void BattleHudUI::Update() {
         for (size_t i = 0; i < ChildCount(); ++i) Child(i)->SetActive(shown);
         if (_telegraph) _telegraph->SetActive(false);
         if (_readyText) _readyText->SetActive(false);
+        ForgetShown(); // the plates and the ready word came back on with the rest
     }
     if (!shown) {
         ForgetTelegraph();
@@ -271,6 +333,23 @@ void BattleHudUI::Update() {
     ShowTelegraph(*battle, battle->enemyInfo.EnemyAvatar);
     ShowLimits(*battle);
     ShowParty(*battle);
+    FollowSlots(battle->items.itemSlot);
+}
+
+// The item table is followed by the object loaded: its rows are read once per load and an
+// expedition loads its tables afresh; the views forget what they drew each time the HUD opens,
+// so a table freed and loaded again at the same address is drawn from anew.
+void BattleHudUI::FollowSlots(const ItemSlot& items) {
+    const void* itemTable = ItemBlockData::LoadedData.get();
+    SlotsFollowed& followed = _slotsFollowed;
+    if (followed.valid && followed.itemTable == itemTable &&
+        std::memcmp(followed.bytes.data(), items.slots.data(), followed.bytes.size()) == 0)
+        return;
+    for (ItemSlotView* view : _slotViews)
+        if (view) view->Follow(items.slots[static_cast<size_t>(view->index)], itemTable);
+    followed.valid = true;
+    followed.itemTable = itemTable;
+    std::memcpy(followed.bytes.data(), items.slots.data(), followed.bytes.size());
 }
 
 } // namespace Korvane

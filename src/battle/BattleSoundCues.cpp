@@ -20,8 +20,9 @@ void BattleSoundCues::PlayMusic(const std::string& name) {
 }
 
 void BattleSoundCues::Update() {
-    if (!BattleController::Instance) return;
-    FollowMusic();
+    const BattleController* battle = BattleController::Instance;
+    if (!battle) return;
+    if (battle->CurBattleState != _state) FollowMusic(); // most frames stay in their state
     FollowParty();
     FollowEnemy();
 }
@@ -29,7 +30,6 @@ void BattleSoundCues::Update() {
 void BattleSoundCues::FollowMusic() {
     const BattleController& battle = *BattleController::Instance;
     const BattleState state = battle.CurBattleState;
-    if (state == _state) return;
     if (state == BattleState::GameOver) PlayEffect("Sound/Battle/GameOver");
     if (state == BattleState::Rebirth) PlayEffect("Sound/Battle/Rebirth");
     _state = state;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -184,11 +186,62 @@ void BattleStage::DrawEnemy(Engine::IRenderer& r, const EnemyBase& enemy) const 
     DrawNumbers(r, enemy, at);
 }
 
+namespace {
+template <typename T>
+std::uint64_t BitsOf(const T& value) {
+    static_assert(sizeof(T) <= sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    return bits;
+}
+// The object whose world transform the board converts canvas points by.
+const Engine::SceneObject& BoardFrame(const PuzzleBoard& board) {
+    return board.boardRoot ? *board.boardRoot : static_cast<const Engine::SceneObject&>(board);
+}
+// What of a member the aim follows: the kind that picks it and the place its point comes from.
+std::uint64_t KindOf(const FriendAvatar& m) { return static_cast<std::uint64_t>(m.blockType); }
+std::uint64_t PlaceOf(const FriendAvatar& m) { return BitsOf(m.position.x) | BitsOf(m.depth) << 32; }
+} // namespace
+
+// Every level is compared whole, without a branch per figure: this runs every frame of a fight
+// and almost always finds nothing moved.
+bool BattleStage::TrailsStand(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) const {
+    const TrailSource& t = _trails;
+    const auto& members = party.Members();
+    if (t.board != &board || t.shieldToEnemy != shieldToEnemy || t.members.size() != members.size()) return false;
+    std::uint64_t moved = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        moved |= (t.members[i].kind ^ KindOf(*members[i])) | (t.members[i].place ^ PlaceOf(*members[i]));
+    size_t level = 0;
+    for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent(), ++level) {
+        if (level == t.chain.size()) return false;
+        const TrailSource::Place& p = t.chain[level];
+        moved |= (p.position ^ BitsOf(o->localPosition)) | (p.scale ^ BitsOf(o->localScale)) |
+                 (p.rotation ^ BitsOf(o->localRotation));
+    }
+    return moved == 0 && level == t.chain.size() &&
+           std::memcmp(board.trailTargets.data(), t.written.data(), sizeof(t.written)) == 0;
+}
+
+void BattleStage::Remember(const PuzzleBoard& board, const PlayerManager& party, bool shieldToEnemy) {
+    TrailSource& t = _trails;
+    t.board = &board;
+    t.shieldToEnemy = shieldToEnemy;
+    t.members.clear();
+    for (const auto& m : party.Members()) t.members.push_back({KindOf(*m), PlaceOf(*m)});
+    t.chain.clear();
+    for (const Engine::SceneObject* o = &BoardFrame(board); o; o = o->Parent())
+        t.chain.push_back({BitsOf(o->localPosition), BitsOf(o->localScale), BitsOf(o->localRotation)});
+    t.written = board.trailTargets;
+}
+
 void BattleStage::Update() {
     BattleController* battle = BattleController::Instance;
     PlayerManager* party = PlayerManager::Instance;
     if (!battle || !battle->board || !party) return;
     PuzzleBoard& board = *battle->board;
+    const bool shieldToEnemy = board.IsHackedBlock(PuzzleBlockType::Shield) && battle->enemyInfo.EnemyAvatar;
+    if (TrailsStand(board, *party, shieldToEnemy)) return;
     // The first member of each kind, as PlayerManager::Member finds it, from one pass over the party.
     std::array<const FriendAvatar*, 5> byKind{};
     for (const auto& member : party->Members()) {
@@ -203,13 +256,13 @@ void BattleStage::Update() {
         if (!byKind[kind]) continue;
         const auto type = static_cast<PuzzleBlockType>(kind);
         Vector2 target = MemberPoint(*byKind[kind]) - Vector2{0.0f, 50.0f};
-        if (type == PuzzleBlockType::Shield && board.IsHackedBlock(type) && battle->enemyInfo.EnemyAvatar)
-            target = {570.0f, GroundY - 80.0f};
+        if (type == PuzzleBlockType::Shield && shieldToEnemy) target = {570.0f, GroundY - 80.0f};
         kinds[count] = kind;
         targets[count++] = target;
     }
     board.CanvasToBoard(std::span<Vector2>(targets.data(), count));
     for (size_t i = 0; i < count; ++i) board.trailTargets[kinds[i]] = targets[i];
+    Remember(board, *party, shieldToEnemy);
 }
 
 void BattleStage::Draw(Engine::IRenderer& r) {

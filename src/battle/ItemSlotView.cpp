@@ -9,14 +9,17 @@
 
 namespace Korvane {
 
-void ItemSlotView::Attach(Engine::Widget& slots) {
+ItemSlotView::Row ItemSlotView::Attach(Engine::Widget& slots) {
+    Row views{};
     for (int i = 0; i < ItemSlot::SlotCount; ++i) {
         Engine::Widget* panel = slots.FindByName(Engine::TextFormat::Of("Slot{0}", i + 1));
         if (!panel) continue;
         auto* view = panel->AddChild<ItemSlotView>(Engine::TextFormat::Of("ItemSlotView{0}", i + 1));
         view->index = i;
         view->Build();
+        views[static_cast<size_t>(i)] = view;
     }
+    return views;
 }
 
 void ItemSlotView::Build() {
@@ -36,6 +39,7 @@ void ItemSlotView::Refresh() {
     const BattleController* battle = BattleController::Instance;
     if (!battle || !_icon) return;
     const ItemSlotButton& slot = battle->items.itemSlot.slots[static_cast<size_t>(index)];
+    _drawn = From(slot, ItemBlockData::LoadedData.get());
     _lock->Show(slot.IsLock);
     const ItemBlockInfo* info =
         ItemBlockData::LoadedData && !slot.IsEmpty() ? ItemBlockData::LoadedData->GetItemBlockData(slot.ItemType) : nullptr;

@@ -65,10 +65,6 @@ bool RoutineHandle::IsRunning() const { return RoutineScheduler::Instance().IsRu
 void RoutineHandle::Stop() const { RoutineScheduler::Instance().Stop(*this); }
 
 namespace Detail {
-void Park(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double wakeTime,
-          Predicate predicate, void* context) {
-    RoutineScheduler::Instance().Park(h.promise().slot, kind, wakeTime, predicate, context);
-}
 double Now() { return Time::time; }
 } // namespace Detail
 
@@ -81,11 +77,6 @@ RoutineHandle RoutineOwner::StartRoutine(Routine routine) {
 
 void RoutineOwner::StopAllRoutines() {
     if (_ownedRoutines > 0) RoutineScheduler::Instance().StopAllOwnedBy(this);
-}
-
-RoutineScheduler& RoutineScheduler::Instance() {
-    static RoutineScheduler scheduler;
-    return scheduler;
 }
 
 std::uint32_t RoutineScheduler::Allocate(std::coroutine_handle<Promise> h) {
@@ -154,9 +145,41 @@ void RoutineScheduler::Park(std::uint32_t slot, Detail::WaitKind kind, double wa
     s.wakeTime = wakeTime;
     s.predicate = predicate;
     s.context = context;
-    Waiting w{slot, s.generation};
-    if (kind == Detail::WaitKind::EndOfFrame) _endQueue.push_back(w);
-    else _frameQueue.push_back(w);
+    WaitList& list = ListFor(kind);
+    // Woken by this pass and parking again before anything was put in front of the pass: its
+    // place in the list is already the right one.
+    if (s.queuedIn == list.id && list.passCurrent == slot && !list.passInserted) return;
+    Dequeue(slot);
+    Enqueue(list, slot);
+}
+
+void RoutineScheduler::Enqueue(WaitList& list, std::uint32_t slot) {
+    Slot& s = _slots[slot];
+    s.queuedIn = list.id;
+    if (list.passing) list.passInserted = true;
+    // During a pass, in front of the routines the pass has still to visit; otherwise last.
+    const std::uint32_t next = list.passing ? list.passNext : NoSlot;
+    const std::uint32_t prev = next != NoSlot ? _slots[next].prevQueued : list.tail;
+    s.prevQueued = prev;
+    s.nextQueued = next;
+    if (prev != NoSlot) _slots[prev].nextQueued = slot;
+    else list.head = slot;
+    if (next != NoSlot) _slots[next].prevQueued = slot;
+    else list.tail = slot;
+}
+
+void RoutineScheduler::Dequeue(std::uint32_t slot) {
+    Slot& s = _slots[slot];
+    if (s.queuedIn == 0) return;
+    WaitList& list = s.queuedIn == _endList.id ? _endList : _frameList;
+    if (list.passNext == slot) list.passNext = s.nextQueued;
+    if (list.passCurrent == slot) list.passCurrent = NoSlot;
+    if (s.prevQueued != NoSlot) _slots[s.prevQueued].nextQueued = s.nextQueued;
+    else list.head = s.nextQueued;
+    if (s.nextQueued != NoSlot) _slots[s.nextQueued].prevQueued = s.prevQueued;
+    else list.tail = s.prevQueued;
+    s.prevQueued = s.nextQueued = NoSlot;
+    s.queuedIn = 0;
 }
 
 void RoutineScheduler::OnFinished(std::uint32_t slot, std::coroutine_handle<Promise> h) {
@@ -197,6 +220,7 @@ void RoutineScheduler::StopAllOwnedBy(RoutineOwner* owner) {
 void RoutineScheduler::Release(std::uint32_t slot) {
     Slot& s = _slots[slot];
     if (!s.live) return;
+    Dequeue(slot);
     s.live = false;
     ++s.generation;
     --_running;
@@ -228,26 +252,26 @@ void RoutineScheduler::Resume(std::uint32_t slot) {
     coroutine.resume(); // may grow _slots: no references held across this call
 }
 
-void RoutineScheduler::RunQueue(std::vector<Waiting>& queue, std::vector<Waiting>& spare) {
-    spare.clear();
-    std::swap(queue, spare);
-    for (size_t i = 0; i < spare.size(); ++i) {
-        const Waiting w = spare[i];
-        if (w.slot >= _slots.size()) continue;
-        const Slot& s = _slots[w.slot];
-        if (!s.live || s.generation != w.generation) continue;
-        if (!Ready(s)) {
-            queue.push_back(w);
+void RoutineScheduler::RunPass(WaitList& list) {
+    list.passing = true;
+    for (std::uint32_t slot = list.head; slot != NoSlot; slot = list.passNext) {
+        list.passNext = _slots[slot].nextQueued;
+        const std::uint32_t generation = _slots[slot].generation;
+        // A condition may stop routines, this one among them: it wakes only if still waiting.
+        if (!Ready(_slots[slot]) || _slots[slot].queuedIn != list.id || _slots[slot].generation != generation)
             continue;
-        }
-        Resume(w.slot);
+        list.passCurrent = slot;
+        list.passInserted = false;
+        Resume(slot); // returns at its next wait (Park) or its end (Release): either settles its place
+        list.passCurrent = NoSlot;
     }
-    spare.clear();
+    list.passing = false;
+    list.passNext = NoSlot;
 }
 
-void RoutineScheduler::Tick() { RunQueue(_frameQueue, _frameSpare); }
+void RoutineScheduler::Tick() { RunPass(_frameList); }
 
-void RoutineScheduler::TickEndOfFrame() { RunQueue(_endQueue, _endSpare); }
+void RoutineScheduler::TickEndOfFrame() { RunPass(_endList); }
 
 void RoutineScheduler::Reset() {
     for (std::uint32_t i = 0; i < _slots.size(); ++i) {
@@ -256,8 +280,8 @@ void RoutineScheduler::Reset() {
             Release(i);
         }
     }
-    _frameQueue.clear();
-    _endQueue.clear();
+    _frameList = {.id = 1};
+    _endList = {.id = 2};
 }
 
 } // namespace Engine

@@ -53,8 +53,8 @@ private:
 namespace Detail {
 enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, Until, While, EndOfFrame };
 using Predicate = bool (*)(void* context);
-void Park(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double wakeTime,
-          Predicate predicate, void* context);
+inline void Park(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double wakeTime,
+                 Predicate predicate, void* context);
 double Now();
 } // namespace Detail
 
@@ -160,11 +160,15 @@ public:
     RoutineHandle HandleOf(std::uint32_t slot) const { return {slot, _slots[slot].generation}; }
 
 private:
+    static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
+
     struct Slot {
         std::coroutine_handle<Routine::promise_type> coroutine;
         RoutineOwner* owner = nullptr;
         std::uint32_t prevOwned = NoSlot; // the owner's other slots
         std::uint32_t nextOwned = NoSlot;
+        std::uint32_t prevQueued = NoSlot; // the waiting list this slot is parked in
+        std::uint32_t nextQueued = NoSlot;
         double wakeTime = 0.0;
         Detail::Predicate predicate = nullptr;
         void* context = nullptr;
@@ -174,25 +178,58 @@ private:
         bool executing = false;
         bool stopRequested = false;
         bool finished = false;
+        std::uint8_t queuedIn = 0; // the waiting list it is linked in: 0 none, else its id
     };
 
-    static constexpr std::uint32_t NoSlot = 0xFFFFFFFFu;
+    // Waiting routines in the order they parked, linked through their slots. A pass walks it
+    // once: a routine still waiting keeps its place, one that parks again during the pass (and
+    // any it starts) takes the place of the one that woke it, before the routines not yet
+    // visited; a stopped routine leaves the list at once.
+    struct WaitList {
+        std::uint8_t id = 0;
+        std::uint32_t head = NoSlot;
+        std::uint32_t tail = NoSlot;
+        // During a pass: the routine woken now (it stays linked while it runs, so that parking
+        // again with nothing put in front of it in the meantime costs no relinking) and the next
+        // routine the pass will visit.
+        std::uint32_t passCurrent = NoSlot;
+        std::uint32_t passNext = NoSlot;
+        bool passing = false;
+        bool passInserted = false; // something was put in front of passNext while passCurrent ran
+    };
+
     void LinkOwned(std::uint32_t slot, RoutineOwner* owner);
     void UnlinkOwned(std::uint32_t slot);
+    void Enqueue(WaitList& list, std::uint32_t slot);
+    void Dequeue(std::uint32_t slot);
+    WaitList& ListFor(Detail::WaitKind kind) { return kind == Detail::WaitKind::EndOfFrame ? _endList : _frameList; }
     bool Ready(const Slot& slot) const;
     void Resume(std::uint32_t slot);
     void Release(std::uint32_t slot);
-    struct Waiting {
-        std::uint32_t slot;
-        std::uint32_t generation;
-    };
-    void RunQueue(std::vector<Waiting>& queue, std::vector<Waiting>& spare);
+    void RunPass(WaitList& list);
 
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
-    std::vector<Waiting> _frameQueue, _frameSpare;
-    std::vector<Waiting> _endQueue, _endSpare;
+    WaitList _frameList{.id = 1}, _endList{.id = 2};
     int _running = 0;
 };
+
+namespace Detail {
+// The one scheduler, made at compile time and never destroyed: routines may still end while the
+// program's statics are torn down, and no call has to ask whether it exists yet.
+union SchedulerHolder {
+    RoutineScheduler scheduler;
+    constexpr SchedulerHolder() : scheduler() {}
+    ~SchedulerHolder() {}
+};
+inline constinit SchedulerHolder schedulerHolder;
+} // namespace Detail
+
+inline RoutineScheduler& RoutineScheduler::Instance() { return Detail::schedulerHolder.scheduler; }
+
+inline void Detail::Park(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double wakeTime,
+                         Predicate predicate, void* context) {
+    RoutineScheduler::Instance().Park(h.promise().slot, kind, wakeTime, predicate, context);
+}
 
 } // namespace Engine

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
+#include "battle/BattleExpeditionInfo.h"
 #include "battle/BattleHudUI.h"
 #include "battle/BattlePauseUI.h"
 #include "battle/BattleTutorials.h"
@@ -16,12 +18,20 @@
 #include "battle/StateCondition.h"
 #include "battle/KeyHelpUI.h"
 #include "battle/BattleScreen.h"
+#include "battle/BattleStage.h"
+#include "battle/FriendAvatar.h"
+#include "battle/PlayerManager.h"
+#include "puzzle/CurseBlock.h"
+#include "puzzle/CurseBlockManager.h"
+#include "puzzle/PuzzleBoard.h"
 #include "data/DataManager.h"
+#include "data/RoomTypeUtil.h"
 #include "data/SpotListData.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "framework/localization/KorvaneLocalization.h"
@@ -262,4 +272,139 @@ TEST_F(BattleScreenTest, TheTelegraphShowsEachChangeOfItsDamageObjectiveAndLangu
     EXPECT_NE(cancel->GetText(), firstLanguage) << "the objective in the other language";
     showsCurrent();
     Korvane::BattleTutorials::Clear();
+}
+
+// The stage aims the board's trails again only when something they follow moved. Each case moves
+// one of those things between two frames; the next frame's targets must be the ones worked out
+// from the fight as it is then.
+TEST_F(BattleScreenTest, TheTrailsFollowEachMoveOfTheBoardAndTheParty) {
+    auto* battle = EnterFight(true);
+    ASSERT_NE(battle, nullptr);
+    Korvane::PuzzleBoard* board = battle->board;
+    Korvane::PlayerManager* party = Korvane::PlayerManager::Instance;
+    ASSERT_TRUE(board && party && board->Parent());
+    ASSERT_NE(party->Member(Korvane::PuzzleBlockType::Shield), nullptr);
+    const auto aimed = [&] {
+        for (int kind = 0; kind < 5; ++kind) {
+            const auto type = static_cast<Korvane::PuzzleBlockType>(kind);
+            const Korvane::FriendAvatar* member = party->Member(type);
+            if (!member) continue;
+            Engine::Vector2 point = Korvane::BattleStage::MemberPoint(*member) - Engine::Vector2{0.0f, 50.0f};
+            if (type == Korvane::PuzzleBlockType::Shield && board->IsHackedBlock(type) && battle->enemyInfo.EnemyAvatar)
+                point = {570.0f, Korvane::BattleStage::GroundY - 80.0f};
+            const Engine::Vector2 expected = board->CanvasToBoard(point);
+            EXPECT_FLOAT_EQ(board->trailTargets[static_cast<size_t>(kind)].x, expected.x) << "kind " << kind;
+            EXPECT_FLOAT_EQ(board->trailTargets[static_cast<size_t>(kind)].y, expected.y) << "kind " << kind;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const std::vector<Case> cases = {
+        {"the board's window moves", [&] { board->Parent()->localPosition += Engine::Vector2{13.0f, -7.0f}; }},
+        {"the window is scaled", [&] { board->Parent()->localScale = {0.9f, 0.8f}; }},
+        {"the board moves in its window", [&] { board->localPosition += Engine::Vector2{-5.0f, 11.0f}; }},
+        {"the board turns", [&] { board->localRotation = 3.0f; }},
+        {"the block root moves", [&] { board->boardRoot->localPosition += Engine::Vector2{4.0f, 4.0f}; }},
+        {"a member steps aside", [&] { party->Member(Korvane::PuzzleBlockType::Attack1)->position.x += 1.0f; }},
+        {"a member goes to the back row", [&] { party->Member(Korvane::PuzzleBlockType::Grape)->depth = 1.0f; }},
+        {"the shield is hacked",
+         [&] {
+             board->CurseManager()->Item(Korvane::PuzzleBoardCurseType::Hacking)->StartCurse(Korvane::PuzzleBlockType::Shield, 5);
+             EXPECT_TRUE(board->IsHackedBlock(Korvane::PuzzleBlockType::Shield));
+         }},
+        {"something else aimed the trails", [&] { board->trailTargets = {}; }},
+    };
+    Frame();
+    aimed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        Frame();
+        aimed();
+    }
+}
+
+// The HUD draws its bars, figures, plates and item slots again only when what they show changed.
+// Each case changes one thing it draws from (by less than a whole number where a figure is
+// concerned, so a bar must not wait for its text); the next frame must show the fight as it is.
+TEST_F(BattleScreenTest, TheHudShowsEachChangeOfWhatItDrawsFrom) {
+    auto* battle = EnterFight(true);
+    ASSERT_NE(battle, nullptr);
+    Korvane::EnemyBase* enemy = battle->enemyInfo.EnemyAvatar;
+    Korvane::BattleExpeditionInfo* party = battle->expeditionInfo.get();
+    ASSERT_TRUE(enemy && party);
+    const auto bar = [](const char* name) {
+        return dynamic_cast<Engine::ProgressBar*>(Nuvio::UIProbe::Find("BattleHudUI", name));
+    };
+    Engine::ProgressBar *enemyHp = bar("enemyHp"), *enemyShield = bar("enemyShield"), *partyHp = bar("partyHp"),
+                        *partyShield = bar("partyShield");
+    auto* enemyHpText = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "enemyHpText"));
+    auto* partyHpText = dynamic_cast<Engine::Text*>(Nuvio::UIProbe::Find("BattleHudUI", "partyHpText"));
+    Engine::Widget* earnedPlate = Nuvio::UIProbe::Find("BattleHudUI", "earnedPlate");
+    Engine::Widget* slotView = Nuvio::UIProbe::Find("BattleHudUI", "ItemSlotView2");
+    ASSERT_TRUE(enemyHp && enemyShield && partyHp && partyShield && enemyHpText && partyHpText && earnedPlate && slotView);
+    Engine::SceneObject *slotIcon = slotView->FindChild("icon"), *slotLock = slotView->FindChild("lock");
+    ASSERT_TRUE(slotIcon && slotLock);
+    Korvane::ItemSlotButton& slot = battle->items.itemSlot.slots[1];
+    const auto fraction = [](float part, float whole) { return whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0.0f; };
+    const auto showsTheFight = [&] {
+        EXPECT_FLOAT_EQ(enemyHp->Value(), fraction(enemy->curHP, enemy->maxHP));
+        EXPECT_FLOAT_EQ(enemyShield->Value(), fraction(enemy->curShield, enemy->maxShield));
+        EXPECT_FLOAT_EQ(partyHp->Value(), fraction(party->CurHp, party->maxHp));
+        EXPECT_FLOAT_EQ(partyShield->Value(), fraction(party->CurShield, party->MaxShield));
+        const std::string hp = Engine::TextFormat::Of("{0:N0}", std::floor(std::max(enemy->curHP, 0.0f)));
+        EXPECT_EQ(enemyHpText->GetText().substr(0, hp.size()), hp);
+        const auto whole = [](float v) { return Engine::TextFormat::Of("{0:N0}", std::floor(std::max(v, 0.0f))); };
+        EXPECT_EQ(partyHpText->GetText(), Engine::TextFormat::Of(Engine::Localization::Get("Battle/PartyHp"), whole(party->CurHp),
+                                                                 whole(party->maxHp), whole(party->CurShield)));
+        const auto& earned = battle->GetEarnedBlock();
+        const bool anyEarned = std::any_of(earned.begin(), earned.end(), [](const auto& e) {
+            return (e.first == Korvane::PuzzleBlockType::Pickax || e.first == Korvane::PuzzleBlockType::Grape) && e.second != 0;
+        });
+        EXPECT_EQ(earnedPlate->ActiveSelf(), anyEarned || Korvane::RoomTypeUtil::IsResourceCollectRoom(battle->CurrentRoomType));
+        EXPECT_EQ(slotLock->ActiveSelf(), slot.IsLock);
+        EXPECT_EQ(slotIcon->ActiveSelf(), !slot.IsLock && !slot.IsEmpty());
+        const bool popping = slot.useAge >= 0.0f && slot.useAge < 0.33f;
+        EXPECT_EQ(slotView->localScale.x != 1.0f, popping && slot.useAge > 0.0f);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"the enemy loses a little HP", [&] { enemy->curHP -= 0.25f; }},
+        {"the enemy's HP grows", [&] { enemy->maxHP *= 2.0f; }},
+        {"the enemy raises a shield", [&] { enemy->curShield = enemy->maxShield = 40.0f; }},
+        {"the enemy's shield wears a little", [&] { enemy->curShield -= 0.5f; }},
+        {"the party loses a little HP", [&] { party->CurHp -= 0.25f; }},
+        {"the party's shield grows", [&] { party->CurShield = party->MaxShield = 30.0f; }},
+        {"the party's shield limit grows", [&] { party->MaxShield = 60.0f; }},
+        {"the language changes (the figures stay)",
+         [&] {
+             ASSERT_TRUE(Engine::Localization::SetLanguage(Engine::Localization::CurrentLanguage() == "English" ? "Korean"
+                                                                                                             : "English"));
+         }},
+        {"ore is earned", [&] { battle->EarnedBlock(Korvane::PuzzleBlockType::Pickax, 3); }},
+        {"the earnings are cleared", [&] { battle->ClearEarnedBlock(); }},
+        {"the HUD is away on the map and back",
+         [&] {
+             battle->CurBattleState = Korvane::BattleState::Map;
+             Frame();
+             battle->CurBattleState = Korvane::BattleState::PlayRoom;
+         }},
+        {"the slot opens", [&] { slot.IsLock = false; }},
+        {"an item comes into the slot", [&] { slot.ItemType = Korvane::ItemBlockType::Fire; }},
+        {"the item is used", [&] { slot.useAge = 0.1f; }},
+        {"the slot is locked again", [&] { slot.IsLock = true; }},
+    };
+    Frame();
+    showsTheFight();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frame();
+        showsTheFight();
+    }
 }

@@ -242,3 +242,66 @@ TEST_F(RoutineTest, StoppingAllOfAnOwnersRoutinesLeavesTheOthersAlone) {
         EXPECT_EQ(Engine::RoutineScheduler::Instance().RunningCount(), 0);
     }
 }
+
+namespace {
+// Routines that write their letter at each wake-up; one of them, in the first frame, stops the
+// one after it and starts a newcomer, and another waits on a flag set by a later one.
+struct Cast {
+    std::string log;
+    bool flag = false;
+    int cWakes = 0;
+    Engine::SceneObject owner;
+    Engine::RoutineHandle stopped;
+};
+Engine::Routine Every(Cast& cast, char name) {
+    for (;;) {
+        co_await Engine::NextFrame();
+        cast.log += name;
+        if (name == 'C' && ++cast.cWakes == 2) cast.flag = true;
+    }
+}
+Engine::Routine Newcomer(Cast& cast) {
+    cast.log += 'e';
+    for (;;) {
+        co_await Engine::NextFrame();
+        cast.log += 'E';
+    }
+}
+Engine::Routine Starter(Cast& cast) {
+    co_await Engine::NextFrame();
+    cast.log += 'A';
+    cast.stopped.Stop();
+    cast.owner.StartRoutine(Newcomer(cast));
+    for (;;) {
+        co_await Engine::NextFrame();
+        cast.log += 'A';
+    }
+}
+Engine::Routine Waiter(Cast& cast) {
+    co_await Engine::Until([&cast] { return cast.flag; });
+    for (;;) {
+        cast.log += 'W';
+        co_await Engine::NextFrame();
+    }
+}
+} // namespace
+
+// Waiting routines wake in the order they last parked: one still waiting keeps its place, one
+// started during the step waits for the next frame and then comes where its starter was, and a
+// routine stopped by an earlier one in the same step does not wake at all.
+TEST_F(RoutineTest, RoutinesWakeInTheOrderTheyParkedWhateverStartsOrStopsDuringTheStep) {
+    Cast cast;
+    cast.owner.StartRoutine(Starter(cast));
+    cast.owner.StartRoutine(Waiter(cast));
+    cast.stopped = cast.owner.StartRoutine(Every(cast, 'B'));
+    cast.owner.StartRoutine(Every(cast, 'C'));
+    std::string frames;
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        frames += cast.log + "|";
+        cast.log.clear();
+    }
+    // Frame 2: the flag is set by C, after the waiter was looked at; it wakes in frame 3.
+    EXPECT_EQ(frames, "AeC|EAC|EAWC|");
+    EXPECT_FALSE(cast.stopped.IsRunning());
+}

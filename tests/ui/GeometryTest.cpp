@@ -71,3 +71,45 @@ TEST_F(GeometryTest, AttachStretchAndWorldToLocal) {
     EXPECT_NEAR(local.x, 60.0f, 1e-3f);
     EXPECT_NEAR(local.y, 40.0f, 1e-3f);
 }
+
+namespace {
+
+// A widget that shifts its children, as a scrolled list does.
+class Shifting : public Engine::Widget {
+public:
+    Vector2 shift;
+    Vector2 ChildOffset() const override { return shift; }
+};
+
+// The layout rectangle by its definition: inside the parent's, moved by the parent's shift.
+Rect ByDefinition(const Engine::Widget& w) {
+    const Engine::Widget* p = w.ParentWidget();
+    if (!p) return w.RectIn({0, 0, Engine::CanvasWidth, Engine::CanvasHeight});
+    const Rect r = ByDefinition(*p);
+    const Vector2 s = p->ChildOffset();
+    return w.RectIn({r.x + s.x, r.y + s.y, r.w, r.h});
+}
+
+} // namespace
+
+// Layout rectangles are found in one pass down a chain of bounded length and level by level
+// beyond it: both must give exactly the rectangle of the definition, at every depth.
+TEST_F(GeometryTest, LayoutRectsMatchTheirDefinitionAtAnyDepth) {
+    for (int depth : {1, 2, 47, 48, 49, 50, 97, 130}) {
+        Engine::Widget* w = Engine::World::Instance().Create<Engine::Canvas>();
+        std::vector<Engine::Widget*> chain{w};
+        for (int i = 1; i < depth; ++i) {
+            auto* next = w->AddChild<Shifting>();
+            next->anchorMin = {0.1f * static_cast<float>(i % 3), 0.05f};
+            next->anchorMax = {0.9f, 0.7f + 0.1f * static_cast<float>(i % 2)};
+            next->pivot = {0.3f, 0.6f};
+            next->sizeDelta = {-3.0f * static_cast<float>(i % 5), 7.5f};
+            next->localPosition = {1.25f * static_cast<float>(i), -0.5f};
+            next->shift = {0.0f, -2.0f * static_cast<float>(i % 4)};
+            w = next;
+            chain.push_back(w);
+        }
+        for (Engine::Widget* level : chain)
+            ASSERT_EQ(level->LayoutRect(), ByDefinition(*level)) << "depth " << depth;
+    }
+}

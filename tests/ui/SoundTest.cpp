@@ -18,10 +18,14 @@ public:
         bool loop = false, playing = false, paused = false;
     };
     std::map<int, Voice> voices;
+    std::map<int, int> stops; // Stop calls by voice
     void Play(int v, std::shared_ptr<const Engine::AudioClip> c, float volume, bool loop) override {
         voices[v] = {c ? c->name : "", volume, loop, true, false};
     }
-    void Stop(int v) override { voices[v].playing = false; }
+    void Stop(int v) override {
+        voices[v].playing = false;
+        ++stops[v];
+    }
     void Pause(int v, bool p) override { voices[v].paused = p; }
     void SetVolume(int v, float volume) override { voices[v].volume = volume; }
     bool IsPlaying(int v) const override {
@@ -151,6 +155,26 @@ TEST_F(SoundTest, DelayedMusicAndPause) {
     sound->PauseSound(false);
     EXPECT_TRUE(fx->IsPlaying());
     EXPECT_TRUE(bgm->IsPlaying());
+}
+
+// Idle sources sit out the frames; one playing a clip once must still see the clip's end, also
+// after a pause, or stopping it later would stop a voice the device already let go.
+TEST_F(SoundTest, AnEffectSeesItsClipEndThroughPausesAndIsNotStoppedAgain) {
+    for (const bool pausedOnce : {false, true}) {
+        SCOPED_TRACE(pausedOnce ? "paused once" : "played through");
+        sound->PlaySfx(chime);
+        AudioSource* fx = handler->audioSource_SFX[0];
+        if (pausedOnce) {
+            fx->Pause();
+            Frame(1.0f);
+            fx->UnPause();
+        }
+        Frame(chime->Length() + 0.05f);
+        EXPECT_FALSE(fx->IsPlaying());
+        const int stopsBefore = device.stops[fx->Voice()];
+        fx->Stop();
+        EXPECT_EQ(device.stops[fx->Voice()], stopsBefore) << "the ended clip was stopped again";
+    }
 }
 
 TEST_F(SoundTest, VolumesInDecibelsSwitchChannelsAtMinusForty) {

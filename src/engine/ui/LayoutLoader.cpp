@@ -45,6 +45,27 @@ const LayoutLoader::Factory* FindKind(std::string_view kind) {
     return nullptr;
 }
 
+// Counts the kinds added (a factory replaced keeps its place): a planned node's kind, looked up
+// once, is looked up again only after the registry grew.
+unsigned& KindGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
+const LayoutLoader::Factory* PlannedKind(const LayoutPlan::Node& node) {
+    if (node.kindGeneration != KindGeneration()) {
+        node.kindIndex = -1;
+        const Kinds& kinds = Registry();
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i].first == node.kind) {
+                node.kindIndex = static_cast<int>(i);
+                break;
+            }
+        node.kindGeneration = KindGeneration();
+    }
+    return node.kindIndex < 0 ? nullptr : &Registry()[static_cast<size_t>(node.kindIndex)].second;
+}
+
 } // namespace
 
 void LayoutLoader::RegisterKind(std::string kind, Factory factory) {
@@ -54,15 +75,21 @@ void LayoutLoader::RegisterKind(std::string kind, Factory factory) {
             return;
         }
     Registry().emplace_back(std::move(kind), std::move(factory));
+    ++KindGeneration();
 }
 
 bool LayoutLoader::HasKind(std::string_view kind) { return FindKind(kind) != nullptr; }
 
 std::shared_ptr<const nlohmann::json> LayoutLoader::LoadDocument(std::string_view assetPath) {
+    std::shared_ptr<const LayoutPlan> plan = LoadPlan(assetPath);
+    return plan ? plan->Document() : nullptr;
+}
+
+std::shared_ptr<const LayoutPlan> LayoutLoader::LoadPlan(std::string_view assetPath) {
     struct Cached {
         std::uintmax_t size;
         std::filesystem::file_time_type time;
-        std::shared_ptr<const nlohmann::json> document;
+        std::shared_ptr<const LayoutPlan> plan;
     };
     static std::map<std::filesystem::path, Cached> cache;
 
@@ -72,13 +99,15 @@ std::shared_ptr<const nlohmann::json> LayoutLoader::LoadDocument(std::string_vie
     const auto time = file ? std::filesystem::last_write_time(*file, timeError) : std::filesystem::file_time_type{};
     if (file && !sizeError && !timeError)
         if (auto it = cache.find(*file); it != cache.end() && it->second.size == size && it->second.time == time)
-            return it->second.document;
+            return it->second.plan;
 
     auto text = Assets::LoadText(assetPath, {".json"});
     if (!text) return nullptr;
     auto doc = ParseDocument(*text, assetPath);
-    if (doc && file && !sizeError && !timeError) cache[*file] = {size, time, doc};
-    return doc;
+    if (!doc) return nullptr;
+    auto plan = std::make_shared<const LayoutPlan>(std::move(doc));
+    if (file && !sizeError && !timeError) cache[*file] = {size, time, plan};
+    return plan;
 }
 
 std::shared_ptr<const nlohmann::json> LayoutLoader::ParseDocument(std::string_view text, std::string_view assetPath) {
@@ -96,38 +125,42 @@ std::shared_ptr<const nlohmann::json> LayoutLoader::ParseDocument(std::string_vi
 }
 
 void LayoutLoader::BuildInto(const nlohmann::json& node, Widget& target, LayoutContext& cx) {
-    cx.ReadingNode(&node);
-    target.LoadLayout(node, cx);
-    cx.ReadingNode(nullptr);
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) {
-        if (children != node.end()) cx.Error("'children' must be a list of widgets");
-        target.OnLayoutBuilt();
-        return;
-    }
-    const std::string path = cx.nodePath;
-    for (size_t i = 0; i < children->size(); ++i) {
-        cx.nodePath = path + "/children/" + std::to_string(i);
-        BuildWidget((*children)[i], target, cx);
-    }
-    cx.nodePath = path;
-    target.OnLayoutBuilt();
+    const LayoutPlan plan(node);
+    BuildInto(plan.Root(), target, cx);
 }
 
 Widget* LayoutLoader::BuildWidget(const nlohmann::json& node, Widget& parent, LayoutContext& cx) {
-    const auto kindNode = node.is_object() ? node.find("kind") : node.end();
-    if (!node.is_object() || kindNode == node.end() || !kindNode->is_string()) {
+    const LayoutPlan plan(node);
+    return BuildWidget(plan.Root(), parent, cx);
+}
+
+void LayoutLoader::BuildInto(const LayoutPlan::Node& node, Widget& target, LayoutContext& cx) {
+    cx.ReadingPlanned(&node);
+    target.LoadLayout(*node.json, cx);
+    cx.ReadingPlanned(nullptr);
+    if (node.childrenShape == LayoutPlan::Node::Children::Invalid) cx.Error("'children' must be a list of widgets");
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        cx.EnterChild(i);
+        BuildWidget(node.children[i], target, cx);
+        cx.LeaveChild();
+    }
+    target.OnLayoutBuilt();
+}
+
+Widget* LayoutLoader::BuildWidget(const LayoutPlan::Node& node, Widget& parent, LayoutContext& cx) {
+    if (!node.hasKind) {
         cx.Error("a widget needs an object with a \"kind\"; left out");
         return nullptr;
     }
-    const std::string& kind = kindNode->get_ref<const std::string&>();
-    const Factory* factory = FindKind(kind);
+    const Factory* factory = PlannedKind(node);
     if (!factory) {
-        cx.Error("unknown widget kind '" + kind + "'; the widget and its children are left out");
+        cx.Error("unknown widget kind '" + std::string(node.kind) + "'; the widget and its children are left out");
         return nullptr;
     }
     std::unique_ptr<Widget> widget = (*factory)();
-    widget->SetName(cx.String(node, "name", kind));
+    const LayoutPlan::Property* name = node.Find("name");
+    if (name && name->isString) widget->SetName(std::string(name->text));
+    else widget->SetName(cx.String(*node.json, "name", std::string(node.kind)));
     Widget* raw = widget.get();
     parent.AdoptChild(std::move(widget));
     BuildInto(node, *raw, cx);
@@ -147,10 +180,10 @@ const nlohmann::json* LayoutLoader::FindNode(const nlohmann::json& document, std
 }
 
 bool LayoutLoader::LoadInto(std::string_view assetPath, Widget& target) {
-    std::shared_ptr<const nlohmann::json> doc = LoadDocument(assetPath);
-    if (!doc) return false;
+    std::shared_ptr<const LayoutPlan> plan = LoadPlan(assetPath);
+    if (!plan) return false;
     LayoutContext cx{std::string(assetPath)};
-    BuildInto(*doc, target, cx);
+    BuildInto(plan->Root(), target, cx);
     return true;
 }
 

@@ -8,10 +8,15 @@
 namespace Engine {
 namespace {
 
+void Shown(const Widget& list, std::vector<Widget*>& out) {
+    out.clear();
+    for (size_t i = 0; i < list.ChildCount(); ++i)
+        if (Widget* child = Widget::AsWidget(list.Child(i)); child && child->ActiveSelf()) out.push_back(child);
+}
+
 std::vector<Widget*> Shown(const Widget& list) {
     std::vector<Widget*> out;
-    for (Widget* child : list.ChildWidgets())
-        if (child->ActiveSelf()) out.push_back(child);
+    Shown(list, out);
     return out;
 }
 
@@ -28,22 +33,30 @@ float ScrollList::CellAcross(const Rect& view) const {
 }
 
 std::vector<float> ScrollList::SlotExtents(const std::vector<Widget*>& shown, float cell) const {
+    std::vector<float> extents;
+    SlotExtents(shown, cell, extents);
+    return extents;
+}
+
+void ScrollList::SlotExtents(const std::vector<Widget*>& shown, float cell, std::vector<float>& extents) const {
     const size_t n = static_cast<size_t>(std::max(1, lines));
-    std::vector<float> extents((shown.size() + n - 1) / n, 0.0f);
+    extents.assign((shown.size() + n - 1) / n, 0.0f);
     for (size_t k = 0; k < shown.size(); ++k) {
         const float own = squareCells ? cell : (itemSize > 0.0f ? itemSize : Along(shown[k]->sizeDelta));
         extents[k / n] = std::max(extents[k / n], own);
     }
-    return extents;
 }
 
 // The list's rectangle is walked up to once for a whole layout (the cells, the content's length
-// and the scroll's bound all hang on it): the lists lay out every frame.
+// and the scroll's bound all hang on it), and the lists of shown children and of their extents
+// are kept from frame to frame: the lists lay out every frame.
 void ScrollList::Layout() {
     const Rect view = LayoutRect();
-    const std::vector<Widget*> shown = Shown(*this);
+    std::vector<Widget*>& shown = _shownScratch;
+    Shown(*this, shown);
     const float cell = CellAcross(view);
-    const std::vector<float> extents = SlotExtents(shown, cell);
+    std::vector<float>& extents = _extentsScratch;
+    SlotExtents(shown, cell, extents);
     const size_t n = static_cast<size_t>(std::max(1, lines));
     float along = padding;
     for (size_t slot = 0; slot < extents.size(); ++slot) {

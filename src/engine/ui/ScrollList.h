@@ -40,6 +40,7 @@ public:
 private:
     // Extent of each row (or column) of cells along the scrolling direction.
     std::vector<float> SlotExtents(const std::vector<Widget*>& shown, float cell) const;
+    void SlotExtents(const std::vector<Widget*>& shown, float cell, std::vector<float>& extents) const;
     float CellAcross(const Rect& view) const;
     float ContentLength(const std::vector<float>& extents) const;
     float MaxScroll(const Rect& view, float contentLength) const;
@@ -48,6 +49,9 @@ private:
     float _scroll = 0.0f;
     float _dragStartScroll = 0.0f;
     float _dragStart = 0.0f;
+    // Layout's own lists, kept so a frame's layout allocates nothing.
+    std::vector<Widget*> _shownScratch;
+    std::vector<float> _extentsScratch;
 };
 
 } // namespace Engine

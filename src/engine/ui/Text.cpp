@@ -39,8 +39,8 @@ Text::Text(std::string name) : Widget(std::move(name)) { raycastTarget = false; 
 const std::string& Text::GetText() {
     if (!_localKey.empty() && _revision != Localization::Revision()) {
         _revision = Localization::Revision();
-        const std::string pattern = Localization::Get(_localKey);
-        _text = _localArgs.empty() ? pattern : TextFormat::Format(pattern, _localArgs);
+        std::string pattern = Localization::Get(_localKey);
+        _text = _localArgs.empty() ? std::move(pattern) : TextFormat::Format(pattern, _localArgs);
     }
     return _text;
 }

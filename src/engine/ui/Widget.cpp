@@ -2,9 +2,9 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "engine/ui/LayoutContext.h"
+#include "engine/ui/WidgetAddressSet.h"
 
 namespace Engine {
 namespace {
@@ -13,9 +13,10 @@ Rect ScaleAbout(const Rect& r, Vector2 about, Vector2 scale) {
     return {about.x + (r.x - about.x) * scale.x, about.y + (r.y - about.y) * scale.y, r.w * scale.x, r.h * scale.y};
 }
 
-std::unordered_set<const SceneObject*>& LiveWidgets() {
-    static std::unordered_set<const SceneObject*> live;
-    return live;
+// Never destroyed: widgets still alive at exit (static holders) leave it after it would have gone.
+WidgetAddressSet& LiveWidgets() {
+    static auto* live = new WidgetAddressSet;
+    return *live;
 }
 
 std::uint8_t Mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
@@ -24,7 +25,7 @@ std::uint8_t Mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8
 
 Widget::Widget(std::string name) : SceneObject(std::move(name)) {
     renderLayer = "UI";
-    LiveWidgets().insert(this);
+    LiveWidgets().Insert(this);
 }
 
 Widget::Widget(const Widget& o)
@@ -37,13 +38,13 @@ Widget::Widget(const Widget& o)
       tint(o.tint),
       raycastTarget(o.raycastTarget),
       acceptsInput(o.acceptsInput) {
-    LiveWidgets().insert(this);
+    LiveWidgets().Insert(this);
 }
 
-Widget::~Widget() { LiveWidgets().erase(this); }
+Widget::~Widget() { LiveWidgets().Erase(this); }
 
 Widget* Widget::AsWidget(SceneObject* object) {
-    return object && LiveWidgets().count(object) ? static_cast<Widget*>(object) : nullptr;
+    return object && LiveWidgets().Contains(object) ? static_cast<Widget*>(object) : nullptr;
 }
 
 void Widget::Stretch(float left, float top, float right, float bottom) {
@@ -75,7 +76,35 @@ Rect Widget::ParentRect() const {
     return {0, 0, CanvasWidth, CanvasHeight};
 }
 
-Rect Widget::LayoutRect() const { return RectIn(ParentRect()); }
+// Walked down from the top in one pass, like ScreenRect: going up through each parent's own
+// LayoutRect cost a call and a lookup per level, and lists lay out every frame.
+Rect Widget::LayoutRect() const {
+    Chain chain;
+    size_t depth = 0;
+    if (!ChainUp(chain, depth)) return RectIn(ParentRect());
+    return RectsDown(chain, depth, nullptr);
+}
+
+bool Widget::ChainUp(Chain& chain, size_t& depth) const {
+    depth = 0;
+    for (const Widget* w = this; w; w = w->ParentWidget()) {
+        if (depth == MaxDepth) return false;
+        chain[depth++] = w;
+    }
+    return true;
+}
+
+Rect Widget::RectsDown(const Chain& chain, size_t depth, Rect* rects) {
+    Rect parent{0, 0, CanvasWidth, CanvasHeight};
+    for (size_t i = depth; i-- > 0;) {
+        const Rect own = chain[i]->RectIn(parent);
+        if (rects) rects[i] = own;
+        if (i == 0) return own;
+        const Vector2 shift = chain[i]->ChildOffset();
+        parent = {own.x + shift.x, own.y + shift.y, own.w, own.h};
+    }
+    return parent;
+}
 
 Rect Widget::RectIn(const Rect& p) const {
     const float ax0 = p.x + p.w * anchorMin.x, ax1 = p.x + p.w * anchorMax.x;
@@ -90,21 +119,11 @@ Rect Widget::ScreenRect() const {
     // This widget and the widgets above it, with their layout rectangles found in one pass down
     // from the top: asking each scaled ancestor for its own rectangle walked the tree up again
     // from there, and pointers ask for this every frame.
-    constexpr size_t MaxDepth = 48;
-    std::array<const Widget*, MaxDepth> chain{};
+    Chain chain;
     size_t depth = 0;
-    for (const Widget* w = this; w; w = w->ParentWidget()) {
-        if (depth == MaxDepth) return ScreenRectByWalks();
-        chain[depth++] = w;
-    }
+    if (!ChainUp(chain, depth)) return ScreenRectByWalks();
     std::array<Rect, MaxDepth> rects{};
-    Rect parent{0, 0, CanvasWidth, CanvasHeight};
-    for (size_t i = depth; i-- > 0;) {
-        rects[i] = chain[i]->RectIn(parent);
-        const Vector2 shift = chain[i]->ChildOffset();
-        parent = {rects[i].x + shift.x, rects[i].y + shift.y, rects[i].w, rects[i].h};
-    }
-    Rect r = rects[0];
+    Rect r = RectsDown(chain, depth, rects.data());
     for (size_t i = 0; i < depth; ++i) {
         const Widget* w = chain[i];
         if (w->localScale.x == 1.0f && w->localScale.y == 1.0f) continue;

@@ -2,6 +2,7 @@
 // relative to its parent widget (so a layout survives any canvas size), a group alpha, a tint,
 // children, pointer hooks, and drawing through IRenderer. Visibility is the active flag.
 #pragma once
+#include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -114,6 +115,13 @@ public:
     static Color Multiply(Color c, Color tint, float alpha);
 
 private:
+    // The deepest tree the one-pass walks hold; deeper ones are walked level by level.
+    static constexpr size_t MaxDepth = 48;
+    using Chain = std::array<const Widget*, MaxDepth>;
+    // This widget and the widgets above it, nearest first; false when they are more than MaxDepth.
+    bool ChainUp(Chain& chain, size_t& depth) const;
+    // The layout rectangle of chain[0], found top down (each level's kept in `rects` when given).
+    static Rect RectsDown(const Chain& chain, size_t depth, Rect* rects);
     // ScreenRect for a tree deeper than its one-pass walk holds.
     Rect ScreenRectByWalks() const;
 

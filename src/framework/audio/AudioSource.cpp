@@ -17,7 +17,7 @@ Engine::IAudioOutput* Device() { return Engine::AudioDevice::Output(); }
 
 } // namespace
 
-AudioSource::AudioSource(std::string name) : Engine::SceneObject(std::move(name)), _voice(NextVoice()) {}
+AudioSource::AudioSource(std::string name) : Engine::SceneObject(std::move(name)), _voice(NextVoice()) { FollowFrames(); }
 
 AudioSource::AudioSource(const AudioSource& other)
     : Engine::SceneObject(other),
@@ -27,7 +27,9 @@ AudioSource::AudioSource(const AudioSource& other)
       mixerParam(other.mixerParam),
       mixer(other.mixer),
       _voice(NextVoice()),
-      _enabled(other._enabled) {}
+      _enabled(other._enabled) {
+    FollowFrames();
+}
 
 AudioSource::~AudioSource() {
     if (_playing && Device()) Device()->Stop(_voice);
@@ -50,6 +52,7 @@ void AudioSource::Start(std::shared_ptr<const Engine::AudioClip> what, float gai
     _delayed = false;
     _endTime = Engine::Time::time + _sounding->Length();
     if (Device()) Device()->Play(_voice, _sounding, OutputGain(gain), looping);
+    FollowFrames();
 }
 
 void AudioSource::Play() {
@@ -67,6 +70,7 @@ void AudioSource::PlayDelayed(float seconds) {
     Stop();
     _delayed = true;
     _startAt = Engine::Time::time + seconds;
+    FollowFrames();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const Engine::AudioClip> oneShot, float volumeScale) {
@@ -81,6 +85,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const Engine::AudioClip> oneShot, 
 void AudioSource::Stop() {
     if (_playing && Device()) Device()->Stop(_voice);
     _playing = _paused = _delayed = false;
+    FollowFrames();
 }
 
 void AudioSource::Pause() {
@@ -88,6 +93,7 @@ void AudioSource::Pause() {
     _paused = true;
     _remaining = _endTime - Engine::Time::time;
     if (Device()) Device()->Pause(_voice, true);
+    FollowFrames();
 }
 
 void AudioSource::UnPause() {
@@ -95,6 +101,7 @@ void AudioSource::UnPause() {
     _paused = false;
     _endTime = Engine::Time::time + _remaining;
     if (Device()) Device()->Pause(_voice, false);
+    FollowFrames();
 }
 
 bool AudioSource::IsPlaying() const {
@@ -108,7 +115,10 @@ void AudioSource::RefreshVolume() {
 
 void AudioSource::Update() {
     if (_delayed && Engine::Time::time >= _startAt) Play();
-    if (_playing && !_paused && !_looping && Engine::Time::time >= _endTime) _playing = false;
+    if (_playing && !_paused && !_looping && Engine::Time::time >= _endTime) {
+        _playing = false;
+        FollowFrames();
+    }
 }
 
 } // namespace Nuvio

@@ -48,6 +48,10 @@ public:
 private:
     void Start(std::shared_ptr<const Engine::AudioClip> what, float gain, bool looping);
     float OutputGain(float gain) const;
+    // Only a delayed start and a one-off clip's end need the frame; a silent, paused or looping
+    // source is passed by (a dozen of them idle through every frame of the game otherwise).
+    bool NeedsFrames() const { return _delayed || (_playing && !_paused && !_looping); }
+    void FollowFrames() { SetHolder(!NeedsFrames()); }
 
     int _voice;
     bool _enabled = true;

@@ -76,12 +76,16 @@ void BaseUI::Close() {
     if (UIManager::Instance) UIManager::Instance->CloseUI(this);
 }
 
+void BaseUI::KeepLayout(std::shared_ptr<const nlohmann::json> layout) {
+    KeepLayout(layout ? std::make_shared<const Engine::LayoutPlan>(std::move(layout)) : nullptr);
+}
+
 Engine::Widget* BaseUI::InstantiateTemplate(std::string_view templateName, Engine::Widget* parent) {
-    const nlohmann::json* node = nullptr;
+    const Engine::LayoutPlan::Node* node = nullptr;
     if (_layout) {
         auto known = _templates.find(templateName);
         if (known == _templates.end())
-            known = _templates.emplace(std::string(templateName), Engine::LayoutLoader::FindNode(*_layout, templateName)).first;
+            known = _templates.emplace(std::string(templateName), _layout->FindNamed(templateName)).first;
         node = known->second;
     }
     if (!node || !parent) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutPlan.h"
 #include "framework/ui/UIData.h"
 
 namespace Nuvio {
@@ -47,10 +48,11 @@ public:
     // and shown; nullptr, logged, when the layout has no widget of that name.
     Engine::Widget* InstantiateTemplate(std::string_view templateName, Engine::Widget* parent);
     // The layout the window was built from (kept for its templates).
-    void KeepLayout(std::shared_ptr<const nlohmann::json> layout) {
+    void KeepLayout(std::shared_ptr<const Engine::LayoutPlan> layout) {
         _layout = std::move(layout);
         _templates.clear();
     }
+    void KeepLayout(std::shared_ptr<const nlohmann::json> layout);
 
     void LoadLayout(const nlohmann::json& node, Engine::LayoutContext& context) override;
 
@@ -61,12 +63,12 @@ protected:
     int _uniqueID = UnassignedID;
     bool _nowOpening = false;
     bool _nowClosing = false;
-    std::shared_ptr<const nlohmann::json> _layout;
+    std::shared_ptr<const Engine::LayoutPlan> _layout;
 
 private:
     // The template nodes found so far in _layout, by name (null: the layout has none of that
     // name). A list of rows makes a row at a time, and each search walked the whole document.
-    std::map<std::string, const nlohmann::json*, std::less<>> _templates;
+    std::map<std::string, const Engine::LayoutPlan::Node*, std::less<>> _templates;
     Engine::Routine OpenEndAtFrameEnd();
     Engine::Routine CloseEndAtFrameEnd();
 };

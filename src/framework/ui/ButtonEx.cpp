@@ -11,7 +11,8 @@ namespace {
 
 void Collect(Engine::Widget* w, std::vector<int>& out) {
     out.push_back(w->InstanceId());
-    for (Engine::Widget* c : w->ChildWidgets()) Collect(c, out);
+    for (size_t i = 0; i < w->ChildCount(); ++i)
+        if (Engine::Widget* c = Engine::Widget::AsWidget(w->Child(i))) Collect(c, out);
 }
 
 } // namespace
@@ -63,8 +64,9 @@ void ButtonEx::DoStateTransition(SelectionState state) {
     case SelectionState::Selected:
     case SelectionState::Disabled: c = StateColor(state); break;
     }
+    // The live-widget table answers what a dynamic_cast did, for a fraction of its cost.
     for (int id : _graphics)
-        if (auto* w = dynamic_cast<Engine::Widget*>(Engine::FindLiveObject(id))) w->tint = c;
+        if (auto* w = Engine::Widget::AsWidget(Engine::FindLiveObject(id))) w->tint = c;
 }
 
 void ButtonEx::OnDestroy() {

@@ -61,7 +61,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
         uniqueId = largest + 1;
     }
     const std::string asset = "UI/BaseUI/" + name;
-    std::shared_ptr<const nlohmann::json> layout = Engine::LayoutLoader::LoadDocument(asset);
+    std::shared_ptr<const Engine::LayoutPlan> layout = Engine::LayoutLoader::LoadPlan(asset);
     if (!layout) {
         Engine::Log::Error(Engine::TextFormat::Of("UI를 로드할 수 없습니다 : {0}", name));
         ShowLayoutError(asset + ".json");
@@ -73,7 +73,7 @@ BaseUI* UIManager::CreateInstance(std::unique_ptr<UIData> ui_data) {
     BaseUI* window = made.get();
     uiRoot->AdoptChild(std::move(made));
     Engine::LayoutContext context{asset};
-    Engine::LayoutLoader::BuildInto(*layout, *window, context);
+    Engine::LayoutLoader::BuildInto(layout->Root(), *window, context);
     window->KeepLayout(std::move(layout));
     window->OnLayoutLoaded();
     window->InitUI(uniqueId, std::move(ui_data));
