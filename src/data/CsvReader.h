@@ -52,19 +52,29 @@ public:
     // anything is read, and logs, again every time.
     template <typename T>
     static std::vector<T> ReadRemembered(std::string_view csvTxt, std::string_view source) {
+        return BuildRemembered<std::vector<T>>(csvTxt, source, [&] { return Read<T>(csvTxt, source); });
+    }
+
+    // The same rule for what a table builds of its rows (the mastery table's levels by type, the
+    // missions by id): `build` reads the text and makes the result; the result of a text already
+    // built from this source without a word logged is copied instead. Reading depends on the text
+    // alone, so the copy is what building again would make; a build that logged anything (a
+    // bad cell, a repeated id) is made, and logs, again every time.
+    template <typename Result, typename Build>
+    static Result BuildRemembered(std::string_view csvTxt, std::string_view source, Build&& build) {
         struct Kept {
             std::string text;
-            std::vector<T> records;
+            Result result;
         };
         static std::vector<std::pair<std::string, Kept>> bySource; // a handful of files a type
         auto it = std::find_if(bySource.begin(), bySource.end(), [&](const auto& e) { return e.first == source; });
-        if (it != bySource.end() && it->second.text == csvTxt) return it->second.records;
+        if (it != bySource.end() && it->second.text == csvTxt) return it->second.result;
         const std::uint64_t before = Engine::Log::LinesLogged();
-        std::vector<T> records = Read<T>(csvTxt, source);
-        if (Engine::Log::LinesLogged() != before) return records;
+        Result result = build();
+        if (Engine::Log::LinesLogged() != before) return result;
         if (it == bySource.end()) it = bySource.insert(bySource.end(), {std::string(source), {}});
-        it->second = {std::string(csvTxt), records};
-        return records;
+        it->second = {std::string(csvTxt), result};
+        return result;
     }
 
     template <typename T>

@@ -34,8 +34,21 @@ std::unique_ptr<MasteryGraph> MasteryGraph::Load(std::string_view assetPath) {
     const std::string file = std::string(assetPath) + ".json";
     auto text = Engine::Assets::LoadText(assetPath, {".json"});
     if (!text) return std::make_unique<MasteryGraph>();
+    // Loaded at every mastery window: a text read before from this file without a fault or a word
+    // logged gives a copy of that graph (reading depends on the text alone). A faulty one is read,
+    // and reported, again every time.
+    struct Kept {
+        std::string file;
+        std::string text;
+        std::unique_ptr<MasteryGraph> graph;
+    };
+    static Kept kept;
+    if (kept.graph && kept.file == file && kept.text == *text) return std::make_unique<MasteryGraph>(*kept.graph);
+    const std::uint64_t before = Engine::Log::LinesLogged();
     auto graph = Parse(*text, file);
     for (const DataProblem& p : graph->Problems()) Engine::Log::Error("MasteryGraph: " + p.ToString());
+    if (graph->Problems().empty() && Engine::Log::LinesLogged() == before)
+        kept = {file, std::move(*text), std::make_unique<MasteryGraph>(*graph)};
     return graph;
 }
 

@@ -10,16 +10,20 @@ namespace Korvane::Mission {
 
 void MissionTable::Load() { LoadedData = Korvane::DataManager::Load<MissionTable>(path); }
 
+// Read again whenever the missions are loaded: the same text is not parsed twice.
 void MissionTable::ParseCsv(const std::string& csv) {
-    missions.Clear();
-    for (auto& row : Nuvio::CsvReader::ReadRecords<ParseMissionData>(csv, _source)) {
-        MissionData mission;
-        static_cast<BaseMissionData&>(mission) = row.record;
-        // Ids are the key; a repeat is reported and the first mission kept.
-        if (!missions.Add(mission.id, mission))
-            Engine::Log::Error(Engine::TextFormat::Of("{0} line {1}: the mission id {2} is listed twice", _source,
-                                                      row.line, mission.id));
-    }
+    missions = Nuvio::CsvReader::BuildRemembered<decltype(missions)>(csv, _source, [&] {
+        decltype(missions) built;
+        for (auto& row : Nuvio::CsvReader::ReadRecords<ParseMissionData>(csv, _source)) {
+            MissionData mission;
+            static_cast<BaseMissionData&>(mission) = row.record;
+            // Ids are the key; a repeat is reported and the first mission kept.
+            if (!built.Add(mission.id, mission))
+                Engine::Log::Error(Engine::TextFormat::Of("{0} line {1}: the mission id {2} is listed twice", _source,
+                                                          row.line, mission.id));
+        }
+        return built;
+    });
 }
 
 } // namespace Korvane::Mission

@@ -18,10 +18,14 @@ const RoomTypeRewardList* RoomTypeRewardListData::GetSpotRewardList(int spotID) 
     return nullptr;
 }
 
+// Read again for every room: the same text is not parsed twice.
 void RoomTypeRewardListData::ParseCsv(const std::string& csv) {
-    data.Clear();
-    for (const auto& row : Nuvio::CsvReader::Read<RoomTypeRewardParseData>(csv, _source))
-        data[row.spot].rewards.push_back({row.roomType, row.rewardId});
+    data = Nuvio::CsvReader::BuildRemembered<decltype(data)>(csv, _source, [&] {
+        decltype(data) built;
+        for (const auto& row : Nuvio::CsvReader::Read<RoomTypeRewardParseData>(csv, _source))
+            built[row.spot].rewards.push_back({row.roomType, row.rewardId});
+        return built;
+    });
 }
 
 } // namespace Korvane

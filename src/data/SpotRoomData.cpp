@@ -4,6 +4,7 @@
 
 namespace Korvane {
 
-void SpotRoomData::ParseCsv(const std::string& csv) { datas = Nuvio::CsvReader::Read<SpotRoom>(csv, _source); }
+// Loaded afresh at every setting out and resume: the same text is not parsed twice.
+void SpotRoomData::ParseCsv(const std::string& csv) { datas = Nuvio::CsvReader::ReadRemembered<SpotRoom>(csv, _source); }
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
 // How one field type reads from a table cell and reads and writes JSON.
 // Plain values: string, integers, float, bool, enums (by name in any case, or by number);
 // arrays of them (cells such as "[1,2,3]"); nested records with their own field list (JSON only).
+// Each codec also writes its value's JSON text straight (ToText), exactly as the JSON it makes would
+// be written (engine/JsonWrite.h); ValueToText stands in with the JSON for a codec without it.
 // Saved records may have a before-writing and an after-reading step (OnBeforeSerialize,
 // OnAfterDeserialize); they run at every depth: before writing parents first, after reading
 // children first, so a parent can fill a child's stored copy and read it back.
@@ -17,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EnumNames.h"
+#include "engine/JsonWrite.h"
 
 namespace Engine {
 
@@ -26,6 +29,16 @@ template <typename R>
 Json RecordToJson(const R& record);
 template <typename R>
 bool RecordFromJson(const Json& in, R& record, std::string& error);
+template <typename R>
+void RecordToText(const R& record, std::string& out);
+template <typename T>
+void ValueToText(const T& value, std::string& out);
+
+// Where one element of a list lies in the text written.
+struct TextSpan {
+    size_t start = 0;
+    size_t size = 0;
+};
 
 namespace Detail {
 std::string_view TrimSpaces(std::string_view text);
@@ -63,6 +76,7 @@ struct FieldCodec<std::string> {
         return true;
     }
     static void ToJson(const std::string& v, Json& out) { out = v; }
+    static void ToText(const std::string& v, std::string& out) { JsonWrite::String(v, out); }
     static bool FromJson(const Json& in, std::string& out, std::string& error) {
         if (!in.is_string()) { error = "expected a string"; return false; }
         out = in.get<std::string>();
@@ -81,6 +95,7 @@ struct FieldCodec<bool> {
         return false;
     }
     static void ToJson(bool v, Json& out) { out = v; }
+    static void ToText(bool v, std::string& out) { JsonWrite::Bool(v, out); }
     static bool FromJson(const Json& in, bool& out, std::string& error) {
         if (!in.is_boolean()) { error = "expected true or false"; return false; }
         out = in.get<bool>();
@@ -111,6 +126,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         return false;
     }
     static void ToJson(T v, Json& out) { out = v; }
+    static void ToText(T v, std::string& out) {
+        if constexpr (std::is_signed_v<T>) JsonWrite::Integer(v, out);
+        else JsonWrite::Unsigned(v, out);
+    }
     static bool FromJson(const Json& in, T& out, std::string& error) {
         if (!in.is_number_integer()) { error = "expected a whole number"; return false; }
         if constexpr (std::is_signed_v<T>) {
@@ -146,6 +165,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     // A value that is not finite has no JSON form (it would be written as null); the save's
     // read-back check refuses such a record before it replaces the stored copy.
     static void ToJson(T v, Json& out) { out = v; }
+    static void ToText(T v, std::string& out) { JsonWrite::Number(static_cast<double>(v), out); }
     static bool FromJson(const Json& in, T& out, std::string& error) {
         if (!in.is_number()) { error = "expected a number"; return false; }
         return InRange(in.get<double>(), out, error);
@@ -174,6 +194,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         return false;
     }
     static void ToJson(E v, Json& out) { out = static_cast<std::int64_t>(static_cast<U>(v)); }
+    static void ToText(E v, std::string& out) { JsonWrite::Integer(static_cast<std::int64_t>(static_cast<U>(v)), out); }
     static bool FromJson(const Json& in, E& out, std::string& error) {
         // Hand-written tables may name the member; saves always hold the number.
         if (in.is_string()) return FromText(in.get_ref<const std::string&>(), out, error);
@@ -217,6 +238,18 @@ struct FieldCodec<std::vector<T>> {
             out.push_back(std::move(e));
         }
     }
+    // With `elements`, where each element's text lies in `out`.
+    static void ToText(const std::vector<T>& v, std::string& out, std::vector<TextSpan>* elements = nullptr) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ',';
+            const size_t start = out.size();
+            if constexpr (std::is_same_v<T, bool>) JsonWrite::Bool(static_cast<bool>(v[i]), out);
+            else ValueToText(v[i], out);
+            if (elements) elements->push_back({start, out.size() - start});
+        }
+        out += ']';
+    }
     static void BeforeWrite(std::vector<T>& v) {
         if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string>)
             for (T& element : v) RunBeforeWrite(element);
@@ -241,8 +274,20 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<HasFieldList<T>>> {
     static constexpr bool fromText = false;
     static void ToJson(const T& v, Json& out) { out = RecordToJson(v); }
+    static void ToText(const T& v, std::string& out) { RecordToText(v, out); }
     static bool FromJson(const Json& in, T& out, std::string& error) { return RecordFromJson(in, out, error); }
 };
+
+// The value's JSON text, as dumping its JSON writes it.
+template <typename T>
+void ValueToText(const T& value, std::string& out) {
+    if constexpr (requires { FieldCodec<T>::ToText(value, out); }) FieldCodec<T>::ToText(value, out);
+    else {
+        Json json;
+        FieldCodec<T>::ToJson(value, json);
+        JsonWrite::Value(json, out);
+    }
+}
 
 template <typename T>
 void RunBeforeWrite(T& value) {

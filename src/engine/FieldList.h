@@ -28,9 +28,12 @@ class FieldList {
 public:
     struct Field {
         std::string name;
+        std::string jsonKey; // the name as a JSON object key writes it, with its colon: `"name":`
         bool fromTextSupported = false; // plain values and arrays of them; lists and records are not
         std::function<bool(R&, std::string_view, std::string&)> fromText;
         std::function<void(const R&, Json&)> toJson;
+        // The text toJson's JSON dumps to; a list also says where each element lies, given `elements`.
+        std::function<void(const R&, std::string&, std::vector<TextSpan>* elements)> toText;
         std::function<bool(R&, const Json&, std::string&)> fromJson;
         std::function<void(R&)> beforeWrite; // the field's own before-writing steps, at every depth
         // A list (std::vector): each element is written, read and given its steps on its own.
@@ -64,6 +67,8 @@ private:
         static_assert(std::is_base_of_v<B, R>, "the member belongs to another record");
         Field f;
         f.name = std::move(name);
+        JsonWrite::String(f.name, f.jsonKey);
+        f.jsonKey += ':';
         f.fromTextSupported = FieldCodec<T>::fromText;
         f.fromText = [member](R& r, std::string_view text, std::string& error) {
             if constexpr (FieldCodec<T>::fromText) return FieldCodec<T>::FromText(text, r.*member, error);
@@ -74,6 +79,13 @@ private:
             }
         };
         f.toJson = [member](const R& r, Json& out) { FieldCodec<T>::ToJson(r.*member, out); };
+        f.toText = [member](const R& r, std::string& out, std::vector<TextSpan>* elements) {
+            if constexpr (IsList<T>::value) FieldCodec<T>::ToText(r.*member, out, elements);
+            else {
+                (void)elements;
+                ValueToText(r.*member, out);
+            }
+        };
         f.fromJson = [member](R& r, const Json& in, std::string& error) {
             return FieldCodec<T>::FromJson(in, r.*member, error);
         };
@@ -115,6 +127,26 @@ Json RecordToJson(const R& record) {
         out[f.name] = std::move(value);
     }
     return out;
+}
+
+// The text RecordToJson's JSON dumps to, written straight from the fields.
+template <typename R>
+void RecordToText(const R& record, std::string& out) {
+    const auto& list = R::Fields();
+    if (!list.HasUniqueNames()) {
+        // A later field of a name writes over the earlier one's value in its place: the JSON says how.
+        JsonWrite::Value(RecordToJson(record), out);
+        return;
+    }
+    out += '{';
+    bool first = true;
+    for (const auto& f : list.Fields()) {
+        if (!first) out += ',';
+        first = false;
+        out += f.jsonKey;
+        f.toText(record, out, nullptr);
+    }
+    out += '}';
 }
 
 // The record's own before-writing step first, then its fields'.

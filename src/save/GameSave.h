@@ -60,16 +60,38 @@ public:
     }
     static void DeleteLocalSave(std::string_view fileName);
 
+    // Both written straight from the fields, the very text their JSON would dump to.
     template <typename T>
     static std::string ToJsonText(T& data) {
-        return Engine::SaveRecordToJson(data).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+        Engine::RecordBeforeWrite(data);
+        std::string text;
+        Engine::RecordToText(data, text);
+        return text;
     }
     // The text the store keeps: the record's JSON, led by its format version where it has one.
     template <typename T>
     static std::string ToStoredText(T& data) {
-        Engine::Json json = Engine::SaveRecordToJson(data);
-        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(std::move(json), T::FormatVersion);
-        return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+        if constexpr (Save::HasRecordFormat<T>) {
+            // A field of the version's name would take the version's place: the JSON says how.
+            if (NamesVersionKey<T>()) {
+                Engine::Json json = Save::RecordFormat::Stamp(Engine::SaveRecordToJson(data), T::FormatVersion);
+                return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+            }
+            const std::string body = ToJsonText(data);
+            std::string text = "{\"";
+            text += Save::RecordFormat::VersionKey;
+            text += "\":";
+            Engine::JsonWrite::Integer(T::FormatVersion, text);
+            if (body.size() > 2) {
+                text += ',';
+                text.append(body, 1, std::string::npos);
+            } else {
+                text += '}';
+            }
+            return text;
+        } else {
+            return ToJsonText(data);
+        }
     }
     // The stored text, once it has been read back and written again to the very same text; none otherwise.
     // Records that allow it are proven field by field, and only the fields whose text changed
@@ -111,6 +133,11 @@ public:
     static void Reset();
 
 private:
+    template <typename T>
+    static bool NamesVersionKey() {
+        static const bool names = T::Fields().Find(Save::RecordFormat::VersionKey) != nullptr;
+        return names;
+    }
     // Reads the whole stored text back and writes the record read again.
     template <typename T>
     static Save::ReadBackResult WholeProof(T& data) {

@@ -89,10 +89,10 @@ public:
                 if (!prove(piece)) return DoesNotRead(std::move(result));
                 continue;
             }
-            for (const Span& element : spans[i].elements) {
+            for (const Engine::TextSpan& element : spans[i].elements) {
                 const std::string_view elementText = text.substr(element.start, element.size);
                 if (_provenElements[i].contains(elementText)) continue;
-                if (!prove("[" + std::string(elementText) + "]")) return DoesNotRead(std::move(result));
+                if (!prove(AsOnlyElement(elementText))) return DoesNotRead(std::move(result));
                 newElements.emplace_back(i, elementText);
             }
         }
@@ -117,15 +117,15 @@ private:
     }
 
     static std::string FieldText(const Field& field, const R& record) {
-        Engine::Json value;
-        field.toJson(record, value);
-        return value.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+        std::string text;
+        field.toText(record, text, nullptr);
+        return text;
     }
 
     struct Span {
         size_t start = 0;
         size_t size = 0;
-        std::vector<Span> elements; // a list field's elements, when it has any
+        std::vector<Engine::TextSpan> elements; // a list field's elements, when it has any
     };
 
     struct TextHash {
@@ -134,19 +134,27 @@ private:
     };
     static constexpr size_t MaxElementsKept = 4096;
 
+    // `[element]` (appended piece by piece: g++ 12 warns falsely on the inlined concatenation).
+    static std::string AsOnlyElement(std::string_view element) {
+        std::string list;
+        list.reserve(element.size() + 2);
+        list += '[';
+        list += element;
+        list += ']';
+        return list;
+    }
+
     static Result DoesNotRead(Result result) {
         result.outcome = Result::Outcome::DoesNotRead;
         return result;
     }
 
     // Writes the text the whole record's JSON dumps to, `{"formatVersion":N,"name":value,...}`,
-    // with one serializer, and where each field's value lies in it.
+    // straight from the fields, and where each field's value lies in it.
     static std::vector<Span> Write(const R& record, std::string& text) {
         const auto& fields = R::Fields().Fields();
         std::vector<Span> spans(fields.size());
         text.reserve(_writtenSize + 64);
-        nlohmann::detail::serializer<Engine::Json> out(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
-                                                       Engine::Json::error_handler_t::replace);
         text += '{';
         bool first = true;
         if constexpr (HasRecordFormat<R>) {
@@ -163,22 +171,7 @@ private:
             text += fields[i].name;
             text += "\":";
             spans[i].start = text.size();
-            Engine::Json value;
-            fields[i].toJson(record, value);
-            if (fields[i].elementsApart && value.is_array() && !value.empty()) {
-                // What dumping the list writes: its elements between brackets, commas between.
-                text += '[';
-                for (const Engine::Json& element : value) {
-                    if (!spans[i].elements.empty()) text += ',';
-                    Span& written = spans[i].elements.emplace_back();
-                    written.start = text.size();
-                    out.dump(element, false, false, 0);
-                    written.size = text.size() - written.start;
-                }
-                text += ']';
-            } else {
-                out.dump(value, false, false, 0);
-            }
+            fields[i].toText(record, text, fields[i].elementsApart ? &spans[i].elements : nullptr);
             spans[i].size = text.size() - spans[i].start;
         }
         text += '}';

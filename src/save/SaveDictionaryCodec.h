@@ -21,6 +21,13 @@ struct FieldCodec<Nuvio::SerializedDictionary<K, V>, void> {
         FieldCodec<std::vector<K>>::ToJson(d.keyData, out["keyData"]);
         FieldCodec<std::vector<V>>::ToJson(d.valueData, out["valueData"]);
     }
+    static void ToText(const Dictionary& d, std::string& out) {
+        out += "{\"keyData\":";
+        FieldCodec<std::vector<K>>::ToText(d.keyData, out);
+        out += ",\"valueData\":";
+        FieldCodec<std::vector<V>>::ToText(d.valueData, out);
+        out += '}';
+    }
     static bool FromJson(const Json& in, Dictionary& d, std::string& error) {
         if (!in.is_object()) {
             error = "expected a JSON object";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "TempAssets.h"
@@ -466,4 +467,74 @@ TEST_F(TablesTest, LeavingAnExpeditionReleasesOnlyItsTables) {
     EXPECT_NE(DescriptionExpeditionData::LoadedData, nullptr);
     EXPECT_NE(Mission::MissionTable::LoadedData, nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+// The tables built of their rows (read again at every window and room) follow their file and say
+// what a faulty one has to say at every read, exactly as reading afresh does.
+TEST_F(TablesTest, BuiltTablesReadAgainFollowTheirFileAndRepeatTheirComplaints) {
+    struct Case {
+        const char* file;
+        std::string header, clean, changed, repeated; // rows: the first row's value is read back
+        std::function<float()> load;                 // the first row's value, -1 when absent
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"Data/MasteryData.csv", "type,level,value\n", "ItemSlot,0,4\n", "ItemSlot,0,6\n", "ItemSlot,0,5\nItemSlot,0,7\n",
+         [] {
+             auto t = MasteryData::Load();
+             const auto* infos = t ? t->GetMasteryInfos(MasteryType::ItemSlot) : nullptr;
+             return infos && infos->GetMasteryInfo(0) ? infos->GetMasteryInfo(0)->GetFlotValue() : -1.0f;
+         },
+         "is listed twice"},
+        {"Data/Mission.csv", "id,value1\n", "1,4\n", "1,6\n", "1,5\n1,7\n",
+         [] {
+             Mission::MissionTable::Load();
+             const auto* t = Mission::MissionTable::LoadedData.get();
+             return t && t->GetMissionData(1) ? static_cast<float>(t->GetMissionData(1)->value1) : -1.0f;
+         },
+         "is listed twice"},
+        {"Data/RewardData.csv", "id,groupId,itemId,minCount,maxCount,colour\n", "1,1,4,1,1\n", "1,1,6,1,1\n",
+         "1,1,5,1,1,red\n",
+         [] {
+             RewardData::Unload(); // kept while loaded: a new expedition loads it again
+             RewardData::Load();
+             const auto* t = RewardData::LoadedData.get();
+             const auto* r = t ? t->GetReward(1) : nullptr;
+             const auto* g = r ? r->data.Find(1) : nullptr;
+             return g && !g->rewards.empty() ? static_cast<float>(g->rewards.front().itemId) : -1.0f;
+         },
+         "colour"},
+        {"Data/ResourceMatchingRatio.csv", "Spot,roomType,pick,colour\n", "1,Ore,4\n", "1,Ore,6\n", "1,Ore,5,red\n",
+         [] {
+             auto t = ResourceMatchingRatioData::Load();
+             const auto* spot = t ? t->GetSpotList(1) : nullptr;
+             return spot ? spot->GetRatio(RoomType::Ore, PuzzleBlockType::Pickax) : -1.0f;
+         },
+         "colour"},
+        {"Data/RoomTypeRewardList.csv", "spot,roomType,rewardId,colour\n", "1,Battle,4\n", "1,Battle,6\n",
+         "1,Battle,5,red\n",
+         [] {
+             auto t = RoomTypeRewardListData::Load();
+             const auto* spot = t ? t->GetSpotRewardList(1) : nullptr;
+             return spot ? static_cast<float>(spot->GetRewardID(RoomType::Battle)) : -1.0f;
+         },
+         "colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto read = [&](const std::string& rows) {
+            assets.Write(c.file, c.header + rows);
+            return c.load();
+        };
+        EXPECT_FLOAT_EQ(read(c.clean), 4);
+        EXPECT_FLOAT_EQ(read(c.clean), 4);
+        EXPECT_FLOAT_EQ(read(c.changed), 6) << "a changed file is read, not the rows of the old one";
+        EXPECT_FLOAT_EQ(read(c.clean), 4);
+        const int before = log.CountContaining(c.complaint);
+        EXPECT_FLOAT_EQ(read(c.repeated), 5);
+        const int complaints = log.CountContaining(c.complaint) - before;
+        EXPECT_GT(complaints, 0);
+        EXPECT_FLOAT_EQ(read(c.repeated), 5);
+        EXPECT_EQ(log.CountContaining(c.complaint) - before, 2 * complaints) << "the second read complains again";
+    }
 }

@@ -178,3 +178,25 @@ TEST_F(MasteryTreeTest, AMissingTreeOrTableIsEmptyAndRefusesEverything) {
     EXPECT_FALSE(tree->Learn(MasteryType::ItemSlot, Data()).Allowed());
     EXPECT_EQ(Data().mastery.GetMasteryLevel(MasteryType::ItemSlot), 0);
 }
+
+// The tree is loaded at every mastery window: loading the same files again gives the same tree,
+// a changed graph gives its own, and a damaged one reports its faults at every load.
+TEST_F(MasteryTreeTest, TheTreeLoadedAgainFollowsItsFilesAndRepeatsItsComplaints) {
+    const auto prevOf = [&](MasteryType type) {
+        tree = MasteryTree::Load();
+        return tree->Graph().GetPrevMasteries(type);
+    };
+    const std::vector<MasteryType> both = {MasteryType::ShieldStartRatio, MasteryType::IncreaseOre};
+    EXPECT_EQ(prevOf(MasteryType::IncreaseCoin), both);
+    EXPECT_EQ(prevOf(MasteryType::IncreaseCoin), both);
+    assets.Write("Mastery/MasteryGraph.json",
+                 Graph({Node("ItemSlot", "Column2", 0), Node("IncreaseCoin", "Column2", 1)}, {Link("ItemSlot", "IncreaseCoin")}));
+    EXPECT_EQ(prevOf(MasteryType::IncreaseCoin), std::vector<MasteryType>{MasteryType::ItemSlot})
+        << "a changed graph is read, not the nodes of the old one";
+    assets.Write("Mastery/MasteryGraph.json", Graph({Node("ItemSlot", "Column2", 0), Node("Nonsense", "Column1", 1)}, {}));
+    log.Clear();
+    EXPECT_TRUE(prevOf(MasteryType::IncreaseCoin).empty());
+    EXPECT_EQ(log.CountContaining("names no mastery"), 1);
+    prevOf(MasteryType::IncreaseCoin);
+    EXPECT_EQ(log.CountContaining("names no mastery"), 2) << "the second load complains again";
+}

@@ -294,3 +294,27 @@ TEST_F(SaveFormat, ADerivedRecordRunsItsBaseSteps) {
     EXPECT_EQ(back[300], 2);
     EXPECT_EQ(back.rareItemID, 1000);
 }
+
+// The stored text is written straight from the fields; it must be byte for byte what the records'
+// JSON dumps to (the stored form every earlier save has), for every kind of record kept.
+TEST_F(SaveFormat, StoredTextIsTheDumpOfTheRecordsJson) {
+    auto dumpOf = [](auto& record) {
+        Json json = Engine::SaveRecordToJson(record);
+        using T = std::remove_reference_t<decltype(record)>;
+        if constexpr (Save::HasRecordFormat<T>) json = Save::RecordFormat::Stamp(std::move(json), T::FormatVersion);
+        return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    UserPlayData filled = FilledPlayData();
+    filled.monsterBook.GetOrCreateRecord(5).minSize = std::numeric_limits<float>::infinity();
+    UserPlayData fresh;
+    UserProfile list;
+    list.profiles.Add("하나 \"one\"\xff", ProfileInfo{0, 3, 2, 1234, 5678});
+    list.lastPlayedProfile = "하나";
+    UserProfile none;
+    UserPlayData readable = FilledPlayData();
+    for (UserPlayData* d : {&filled, &fresh, &readable}) EXPECT_EQ(GameSave::ToStoredText(*d), dumpOf(*d));
+    // The checked save writes the same text through its own field by field writer.
+    for (UserPlayData* d : {&fresh, &readable}) EXPECT_EQ(GameSave::CheckedStoredText(*d).value_or("refused"), dumpOf(*d));
+    for (UserProfile* p : {&list, &none}) EXPECT_EQ(GameSave::ToStoredText(*p), dumpOf(*p));
+    EXPECT_EQ(GameSave::ToJsonText(filled.monsterBook), Engine::SaveRecordToJson(filled.monsterBook).dump());
+}
