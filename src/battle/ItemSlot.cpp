@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "data/ItemBlockData.h"
 #include "engine/Log.h"
@@ -100,14 +101,23 @@ bool ItemSlot::Discard(int index) {
 }
 
 void ItemSlot::Update(float gameTime, float dt) {
+    // A slot neither ageing nor holding a bomb is left as it is, and most frames of a fight have
+    // no slot that is either: slots byte for byte as a pass left them quiet are quiet still,
+    // whoever wrote them since, so the pass is skipped.
+    if (_quiet && std::memcmp(_quietSlots.data(), slots.data(), sizeof(slots)) == 0) return;
+    bool busy = false;
     for (ItemSlotButton& slot : slots) {
         if (slot.useAge >= 0.0f) slot.useAge = slot.useAge + dt > 1.0f ? -1.0f : slot.useAge + dt;
+        busy = busy || slot.useAge >= 0.0f;
         if (!IsBomb(slot.ItemType)) continue;
+        busy = true;
         // The step time is recorded only on a step, so a fresh bomb steps at once.
         if (slot._itemBombChangedTime >= 0.0f && gameTime - slot._itemBombChangedTime <= BombStepTime) continue;
         slot.ItemType = NextBomb(slot.ItemType);
         slot._itemBombChangedTime = gameTime;
     }
+    _quiet = !busy;
+    if (_quiet) std::memcpy(_quietSlots.data(), slots.data(), sizeof(slots));
 }
 
 bool ItemSlot::IsBomb(ItemBlockType type) {

@@ -55,6 +55,11 @@ public:
 
     static bool IsBomb(ItemBlockType type);
     static ItemBlockType NextBomb(ItemBlockType type);
+
+private:
+    // The slots as the last Update left them, when none was ageing or held a bomb.
+    bool _quiet = false;
+    std::array<unsigned char, sizeof(std::array<ItemSlotButton, SlotCount>)> _quietSlots{};
 };
 
 } // namespace Korvane

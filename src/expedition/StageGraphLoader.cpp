@@ -1,6 +1,7 @@
 #include "expedition/StageGraphLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -132,13 +133,33 @@ std::vector<std::string> StageGraphLoader::SpotGraphFiles(int spotId) {
 }
 
 StageGraphLoader::Result StageGraphLoader::LoadFile(const std::string& file) {
-    auto text = Engine::Assets::ReadFile(Engine::Assets::Root() / file);
+    const std::filesystem::path path = Engine::Assets::Root() / file;
+    auto text = Engine::Assets::ReadFile(path);
     if (!text) {
         Result result;
         result.problems.push_back({file, -1, "cannot be read"});
         return result;
     }
-    return Parse(*text, file);
+    // Every area load reads all graphs of its spot, and parsing them was a good part of it. A text
+    // already read from this file without a problem or a word logged gives a copy of what it
+    // made (Clone links the copy's nodes among themselves); the file is still read each time,
+    // so a changed file is parsed afresh, and a faulty one is parsed, and complains, every time.
+    struct Kept {
+        std::string path;
+        std::string text;
+        std::unique_ptr<StageNodeGraph> graph;
+    };
+    static std::vector<Kept> kept; // the graph files of the five spots
+    const std::string key = path.string();
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == key; });
+    if (it != kept.end() && it->text == *text) return {it->graph->Clone(), {}};
+    const std::uint64_t before = Engine::Log::LinesLogged();
+    Result result = Parse(*text, file);
+    if (!result.graph || !result.problems.empty() || Engine::Log::LinesLogged() != before) return result;
+    if (it == kept.end()) it = kept.insert(kept.end(), {key, {}, {}});
+    it->text = std::move(*text);
+    it->graph = result.graph->Clone();
+    return result;
 }
 
 StageGraphLoader::Result StageGraphLoader::Parse(std::string_view text, const std::string& file) {

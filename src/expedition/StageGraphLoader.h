@@ -23,7 +23,8 @@ public:
     // The graph files of a spot, asset-relative, in file-name order: a stored graph index means
     // the same graph as long as the files keep their names.
     static std::vector<std::string> SpotGraphFiles(int spotId);
-    // Reads one graph file (asset-relative).
+    // Reads one graph file (asset-relative). The file is read every time; a text already read
+    // from it without a problem or a word logged gives a copy of the graph it made.
     static Result LoadFile(const std::string& file);
     // Reads graph text; `file` names it in problems.
     static Result Parse(std::string_view text, const std::string& file);

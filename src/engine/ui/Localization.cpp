@@ -320,32 +320,40 @@ std::vector<std::string> Localization::Keys() {
 }
 
 std::optional<std::string> Localization::Find(std::string_view key) {
-    EnsureLoaded();
-    State& s = S();
-    auto it = s.texts.find(key);
-    if (it == s.texts.end()) return std::nullopt;
-    auto lang = std::find(s.languages.begin(), s.languages.end(), s.current);
-    const std::string_view text = TextOf(s, it->second, static_cast<size_t>(lang - s.languages.begin()));
+    const std::string_view text = CurrentText(key);
     if (text.empty()) return std::nullopt;
     return std::string(text);
 }
 
-std::string Localization::Get(std::string_view key) { return ApplyParameters(GetRaw(key)); }
+// Get and GetRaw read the table's text where it lies and copy it once, into what they return:
+// every localized text of the game passes through here.
+std::string Localization::Get(std::string_view key) { return ApplyParameters(RawText(key)); }
 
-std::string Localization::GetRaw(std::string_view key) {
-    if (auto text = Find(key)) return *text;
+std::string Localization::GetRaw(std::string_view key) { return std::string(RawText(key)); }
+
+std::string_view Localization::CurrentText(std::string_view key) {
+    EnsureLoaded();
+    State& s = S();
+    auto it = s.texts.find(key);
+    if (it == s.texts.end()) return {};
+    auto lang = std::find(s.languages.begin(), s.languages.end(), s.current);
+    return TextOf(s, it->second, static_cast<size_t>(lang - s.languages.begin()));
+}
+
+std::string_view Localization::RawText(std::string_view key) {
+    if (const std::string_view text = CurrentText(key); !text.empty()) return text;
     State& s = S();
     const std::string k(key);
     auto it = s.texts.find(k);
     const bool first = s.reported.insert(k + "\x1f" + s.current).second;
     if (it == s.texts.end()) {
         if (first) Log::Error("Localization: no text for key \"" + k + "\"");
-        return k;
+        return key;
     }
     if (first) Log::Error("Localization: key \"" + k + "\" has no " + s.current + " text");
     for (size_t language = 0; language < s.languages.size(); ++language)
-        if (const std::string_view other = TextOf(s, it->second, language); !other.empty()) return std::string(other);
-    return k;
+        if (const std::string_view other = TextOf(s, it->second, language); !other.empty()) return other;
+    return key;
 }
 
 std::string Localization::ApplyParameters(std::string_view text) {

@@ -58,6 +58,12 @@ public:
     static void LocalizeAll();
     static int Revision();
     static Event<>& OnLocalize();
+
+private:
+    // The text of `key` in the current language as it lies in its table; empty when it has none.
+    static std::string_view CurrentText(std::string_view key);
+    // As GetRaw, as a view: into the table, or into `key` itself when no language has a text.
+    static std::string_view RawText(std::string_view key);
 };
 
 } // namespace Engine

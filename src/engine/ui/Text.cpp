@@ -37,12 +37,23 @@ std::vector<std::string> HardLines(std::string_view text) {
 Text::Text(std::string name) : Widget(std::move(name)) { raycastTarget = false; }
 
 const std::string& Text::GetText() {
-    if (!_localKey.empty() && _revision != Localization::Revision()) {
+    if (_localKey.empty()) return _text;
+    if (_revision != Localization::Revision()) {
         _revision = Localization::Revision();
-        std::string pattern = Localization::Get(_localKey);
-        _text = _localArgs.empty() ? std::move(pattern) : TextFormat::Format(pattern, _localArgs);
+        ReadPattern();
+    }
+    if (!_formatted) {
+        _text = _localArgs.empty() ? _pattern : TextFormat::Format(_pattern, _localArgs);
+        _formatted = true;
     }
     return _text;
+}
+
+void Text::ReadPattern() {
+    std::string raw = Localization::GetRaw(_localKey);
+    _patternFixed = raw.find("{[") == std::string::npos;
+    _pattern = _patternFixed ? std::move(raw) : Localization::ApplyParameters(raw);
+    _formatted = false;
 }
 
 void Text::SetText(std::string text) {
@@ -54,11 +65,24 @@ void Text::SetText(std::string text) {
 void Text::SetLocalKey(std::string key, std::vector<FormatArg> args) {
     // The same key with the same values in the same language shows the same text: HUDs set theirs
     // every frame, and formatting it again each time was a good part of a fight's frame.
-    if (key == _localKey && args == _localArgs && _revision == Localization::Revision()) return;
+    const int revision = Localization::Revision();
+    if (key == _localKey && args == _localArgs && _revision == revision) return;
+    // The pattern is read now, with the parameters of now, as a reader would have seen it at once;
+    // only the formatting waits for the first read (most counters change many times between two
+    // draws, and headless runs draw nothing). Formatting depends on the pattern and the values
+    // alone, so it makes the same text later as it would have now. The same key in the same
+    // language without parameters has the same pattern still.
+    const bool samePattern = key == _localKey && _revision == revision && _patternFixed;
     _localKey = std::move(key);
     _localArgs = std::move(args);
-    _revision = -1;
-    GetText();
+    _formatted = false;
+    if (samePattern) return;
+    if (_localKey.empty()) { // no key: the text stays what it was
+        _revision = -1;
+        return;
+    }
+    _revision = revision;
+    ReadPattern();
 }
 
 float Text::EffectiveFontSize() const {

@@ -35,7 +35,8 @@ public:
     Vector2 shadowOffset{0.0f, 2.0f};
     float minFontSize = 20.0f;
 
-    // The text shown (a localized one is looked up again after the language changes).
+    // The text shown (a localized one is looked up again after the language changes). Every
+    // reader of the text goes through here: a key's text is formatted here, at its first read.
     const std::string& GetText();
     // Plain text; forgets any localization key.
     void SetText(std::string text);
@@ -56,9 +57,15 @@ public:
                                                float width, bool wrap);
 
 private:
-    std::string _text;
+    // Reads the key's text with its parameters applied into _pattern, to be formatted again.
+    void ReadPattern();
+
+    std::string _text; // what GetText answers; for a key, once _formatted
     std::string _localKey;
     std::vector<FormatArg> _localArgs;
+    std::string _pattern;      // the key's text as read at _revision, its parameters applied
+    bool _patternFixed = false; // the key's text has no parameters: reading it again gives _pattern
+    bool _formatted = false;    // _text is _pattern formatted with _localArgs
     int _revision = -1;
 };
 
