@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "data/ItemBlockData.h"
@@ -104,7 +105,7 @@ void ItemSlot::Update(float gameTime, float dt) {
     // A slot neither ageing nor holding a bomb is left as it is, and most frames of a fight have
     // no slot that is either: slots byte for byte as a pass left them quiet are quiet still,
     // whoever wrote them since, so the pass is skipped.
-    if (_quiet && std::memcmp(_quietSlots.data(), slots.data(), sizeof(slots)) == 0) return;
+    if (_quiet && SameAsQuiet()) return;
     bool busy = false;
     for (ItemSlotButton& slot : slots) {
         if (slot.useAge >= 0.0f) slot.useAge = slot.useAge + dt > 1.0f ? -1.0f : slot.useAge + dt;
@@ -118,6 +119,18 @@ void ItemSlot::Update(float gameTime, float dt) {
     }
     _quiet = !busy;
     if (_quiet) std::memcpy(_quietSlots.data(), slots.data(), sizeof(slots));
+}
+
+bool ItemSlot::SameAsQuiet() const {
+    // Word by word rather than memcmp: the compiler turns this into a few vector compares, where
+    // the library call cost more than the pass it saves.
+    std::array<std::uint64_t, QuietWords> now;
+    std::array<std::uint64_t, QuietWords> quiet;
+    std::memcpy(now.data(), slots.data(), sizeof(slots));
+    std::memcpy(quiet.data(), _quietSlots.data(), sizeof(slots));
+    std::uint64_t differ = 0;
+    for (size_t i = 0; i < QuietWords; ++i) differ |= now[i] ^ quiet[i];
+    return differ == 0;
 }
 
 bool ItemSlot::IsBomb(ItemBlockType type) {

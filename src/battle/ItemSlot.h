@@ -57,6 +57,11 @@ public:
     static ItemBlockType NextBomb(ItemBlockType type);
 
 private:
+    static constexpr size_t QuietWords = sizeof(std::array<ItemSlotButton, SlotCount>) / 8;
+    static_assert(QuietWords * 8 == sizeof(std::array<ItemSlotButton, SlotCount>));
+    // Whether the slots are byte for byte as the last Update left them quiet.
+    bool SameAsQuiet() const;
+
     // The slots as the last Update left them, when none was ageing or held a bomb.
     bool _quiet = false;
     std::array<unsigned char, sizeof(std::array<ItemSlotButton, SlotCount>)> _quietSlots{};

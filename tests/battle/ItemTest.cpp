@@ -2,6 +2,7 @@
 // item does to the party, the enemy and the board, and the loot inventory's balance and limits.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "BattleFixture.h"
@@ -63,6 +64,59 @@ TEST(ItemSlotTest, ABombUsesTheKindShownAtTheTap) {
         EXPECT_TRUE(slots.OnClickItem(0));
         EXPECT_EQ(used, c.used) << c.tapAfter;
     }
+}
+
+// Slots left quiet by a pass (no use animation, no bomb) are not stepped again until they change;
+// whatever changes them, through the slot's own calls or written straight into a slot, the next
+// pass follows it as if none had been skipped.
+TEST(ItemSlotTest, SlotsWakeFromQuietWhateverChangesThem) {
+    struct Case {
+        const char* what;
+        std::function<void(ItemSlot&)> change;
+        std::function<void(const ItemSlot&)> check; // after one pass of 0.25 s
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](ItemSlot&) {},
+         [](const ItemSlot& s) {
+             EXPECT_EQ(s.slots[0].ItemType, ItemBlockType::Fire);
+             EXPECT_EQ(s.slots[0].useAge, -1.0f);
+         }},
+        {"an item is tapped", [](ItemSlot& s) { ASSERT_TRUE(s.OnClickItem(0)); },
+         [](const ItemSlot& s) { EXPECT_FLOAT_EQ(s.slots[0].useAge, 0.25f); }},
+        {"a bomb comes in", [](ItemSlot& s) { ASSERT_TRUE(s.AddItem(ItemBlockType::Bomb_Shield)); },
+         [](const ItemSlot& s) { EXPECT_EQ(s.slots[1].ItemType, ItemBlockType::Bomb_Pickax); }},
+        {"a bomb is restored", [](ItemSlot& s) { s.Restore({ItemBlockType::Fire, ItemBlockType::Bomb_Net}, 1); },
+         [](const ItemSlot& s) { EXPECT_EQ(s.slots[1].ItemType, ItemBlockType::Bomb_Attack1); }},
+        {"a bomb is written into a slot", [](ItemSlot& s) { s.slots[2].ItemType = ItemBlockType::Bomb_Attack2; },
+         [](const ItemSlot& s) { EXPECT_EQ(s.slots[2].ItemType, ItemBlockType::Bomb_Shield); }},
+        {"an age is written into a slot", [](ItemSlot& s) { s.slots[3].useAge = 0.5f; },
+         [](const ItemSlot& s) { EXPECT_FLOAT_EQ(s.slots[3].useAge, 0.75f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemSlot slots;
+        slots.Init(4);
+        ASSERT_TRUE(slots.AddItem(ItemBlockType::Fire));
+        slots.Update(1.0f, 0.25f);
+        slots.Update(1.25f, 0.25f); // quiet: nothing to step
+        c.change(slots);
+        slots.Update(1.5f, 0.25f);
+        c.check(slots);
+    }
+
+    // Busy, quiet, busy again: a used bomb's animation runs out, and the next bomb still steps.
+    ItemSlot slots;
+    slots.Init(0);
+    ASSERT_TRUE(slots.AddItem(ItemBlockType::Bomb_Attack1));
+    slots.Update(1.0f, 0.25f);
+    ASSERT_TRUE(slots.OnClickItem(0));
+    for (float t = 1.25f; t < 3.0f; t += 0.25f) slots.Update(t, 0.25f);
+    EXPECT_EQ(slots.slots[0].useAge, -1.0f);
+    ASSERT_TRUE(slots.AddItem(ItemBlockType::Bomb_Attack1));
+    slots.Update(3.0f, 0.25f);
+    EXPECT_EQ(slots.slots[0].ItemType, ItemBlockType::Bomb_Attack2);
+    slots.Update(3.6f, 0.25f);
+    EXPECT_EQ(slots.slots[0].ItemType, ItemBlockType::Bomb_Shield) << "half a second later";
 }
 
 class ItemUseTest : public BattleFixture {

@@ -4,6 +4,7 @@
 
 #include "TempAssets.h"
 #include "engine/Log.h"
+#include "engine/TextFormat.h"
 #include "expedition/StageGraphChecker.h"
 #include "expedition/StageGraphLoader.h"
 #include "expedition/StageNode_End.h"
@@ -160,6 +161,63 @@ TEST(StageGraphChecker, EveryShippedGraphIsSoundEndsInABossAfterARestOrAShopAndE
             }
         }
     }
+}
+
+// A graph file read again is not parsed again while its text stays the same and reading it found
+// nothing wrong: each load gets a graph of its own, linked within itself, as a fresh parse makes
+// it. A changed file is read afresh, and a broken one complains at every load.
+TEST(StageGraphChecker, AGraphReadAgainIsItsOwnCopyAndAChangedOrBrokenFileIsReadAfresh) {
+    Engine::Log::SetConsoleEnabled(false);
+    TempAssets assets;
+    const std::string file = "Area/Area9/A.json";
+    const std::string first = Graph({Node(0, "StageNode_Start", nullptr, "[1, 2]"), Node(1, "StageNode_Default", "Battle", "[9]"),
+                                     Node(2, "StageNode_Default", "Random", "[9]"), kEnd});
+    // What a load gives, node by node: id, class, kind, links (by id) and whether each link
+    // points into the same graph.
+    const auto shape = [](const StageNodeGraph& graph) {
+        std::string s = graph.file + "|" + graph.title;
+        for (const auto& node : graph.nodes) {
+            s += Engine::TextFormat::Of(" {0}:{1}", node->nodeId, node->ClassName());
+            if (auto* room = dynamic_cast<const StageNode_Room*>(node.get()))
+                s += Engine::TextFormat::Of("/{0}/{1}", static_cast<int>(room->roomType), static_cast<int>(room->SpotRoomType()));
+            for (const StageNode_Base* next : node->next) {
+                const bool inside = std::any_of(graph.nodes.begin(), graph.nodes.end(),
+                                                [&](const auto& n) { return n.get() == next; });
+                s += Engine::TextFormat::Of(">{0}{1}", next->nodeId, inside ? "" : "(elsewhere)");
+            }
+        }
+        return s;
+    };
+    const auto fresh = [&](const std::string& text) { return shape(*StageGraphLoader::Parse(text, file).graph); };
+
+    assets.Write(file, first);
+    auto one = StageGraphLoader::LoadFile(file);
+    ASSERT_TRUE(one.graph && one.problems.empty());
+    auto two = StageGraphLoader::LoadFile(file);
+    ASSERT_TRUE(two.graph && two.problems.empty());
+    EXPECT_NE(one.graph.get(), two.graph.get());
+    EXPECT_EQ(shape(*two.graph), fresh(first));
+    // An expedition resolves its random rooms on its own graph; the next load starts from the file.
+    for (auto& node : two.graph->nodes)
+        if (auto* room = dynamic_cast<StageNode_Room*>(node.get())) room->SetSpotRoomType(RoomType::Shop);
+    EXPECT_EQ(shape(*StageGraphLoader::LoadFile(file).graph), fresh(first));
+
+    const std::string changed = Graph({Node(0, "StageNode_Start", nullptr, "[1]"), Node(1, "StageNode_Default", "Bonfire", "[9]"), kEnd});
+    assets.Write(file, changed);
+    EXPECT_EQ(shape(*StageGraphLoader::LoadFile(file).graph), fresh(changed));
+
+    const std::string broken = Graph({Node(0, "StageNode_Start", nullptr, "[1]"), Node(1, "StageNode_Default", "Battle", "[8]"), kEnd});
+    assets.Write(file, broken);
+    for (int load = 0; load < 2; ++load) {
+        Engine::LogCapture log;
+        const auto result = StageGraphLoader::LoadFile(file);
+        EXPECT_FALSE(result.problems.empty()) << load;
+        EXPECT_TRUE(log.Contains("잘못 된 연결 노드")) << load;
+    }
+    assets.Write(file, first);
+    const auto mended = StageGraphLoader::LoadFile(file);
+    EXPECT_TRUE(mended.problems.empty());
+    EXPECT_EQ(shape(*mended.graph), fresh(first));
 }
 
 TEST(StageGraphChecker, TheProgramReportsABrokenGraphAsFileNodeProblem) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "RecordingRenderer.h"
 #include "UiFixture.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
@@ -131,6 +134,79 @@ TEST_F(LocalizationTest, LocalizedTextsFollowLanguageAndLargeText) {
     Localization::SetLanguage("Korean");
     EXPECT_EQ(count->GetText(), "plain");
     Localization::SetLargeText(false);
+}
+
+// A key's text is formatted when it is first read, not when it is set: whichever way it is read
+// (asked for, fitted, drawn), the reader sees what the text was made of when it was set, as if it
+// had been formatted then: the latest values, the parameters' answers of that moment, the language
+// of the moment of reading. A missing key is logged when it is set, read or not.
+TEST_F(LocalizationTest, AKeysTextReadsAsSetThroughEveryPath) {
+    const char* table = "Key,Korean,English\n"
+                        "UI/Count,{0}개,{0} pieces\n"
+                        "UI/Greet,\"{[PlayerName]}: {0}개\",\"{[PlayerName]}: {0} pieces\"\n";
+    class Name : public ILocalizationParamsProvider {
+    public:
+        std::string name = "루나";
+        std::optional<std::string> GetParameterValue(std::string_view p) override {
+            return p == "PlayerName" ? std::optional<std::string>(name) : std::nullopt;
+        }
+    } player;
+    Localization::AddParameterProvider(&player);
+    const Rect wide{0, 0, 4000, 200};
+    struct Path {
+        const char* name;
+        std::function<std::string(Text&)> read;
+    };
+    const Path paths[] = {
+        {"GetText", [](Text& t) { return t.GetText(); }},
+        {"FitSize",
+         [&](Text& t) {
+             RecordingRenderer renderer;
+             std::vector<std::string> lines;
+             t.FitSize(renderer, wide, lines);
+             return lines.empty() ? std::string("(no line)") : lines.front();
+         }},
+        {"Render",
+         [&](Text& t) {
+             RecordingRenderer renderer;
+             t.Render(renderer, wide, 1.0f);
+             return renderer.texts.empty() ? std::string("(nothing drawn)") : renderer.texts.front().text;
+         }},
+    };
+    auto* canvas = World::Instance().Create<Canvas>();
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        Localization::Clear(); // the missing key below is logged afresh for each path
+        Localization::LoadTable("T.csv", table);
+        player.name = "루나";
+        auto* text = canvas->AddChild<Text>("Count");
+        text->SetLocalKey("UI/Count", {3});
+        text->SetLocalKey("UI/Count", {4});
+        EXPECT_EQ(path.read(*text), "4개");
+        EXPECT_EQ(path.read(*text), "4개") << "a second read";
+
+        text->SetLocalKey("UI/Greet", {5});
+        player.name = "솔";
+        EXPECT_EQ(path.read(*text), "루나: 5개") << "the name answered when it was set";
+        text->SetLocalKey("UI/Greet", {6});
+        EXPECT_EQ(path.read(*text), "솔: 6개") << "set again, the name of now";
+
+        text->SetLocalKey("UI/Count", {7});
+        Localization::SetLanguage("English");
+        EXPECT_EQ(path.read(*text), "7 pieces") << "the language of the read";
+        text->SetLocalKey("UI/Count", {8});
+        EXPECT_EQ(path.read(*text), "8 pieces");
+
+        text->SetText("plain");
+        text->SetLocalKey("", {9});
+        EXPECT_EQ(path.read(*text), "plain") << "no key keeps the plain text";
+
+        log.Clear();
+        text->SetLocalKey("UI/Nope", {1});
+        EXPECT_EQ(log.CountContaining("no text for key \"UI/Nope\""), 1) << "logged when set";
+        EXPECT_EQ(path.read(*text), "UI/Nope");
+    }
+    Localization::RemoveParameterProvider(&player);
 }
 
 TEST_F(LocalizationTest, ShippedTablesHaveBothLanguagesForEveryKey) {
