@@ -125,11 +125,9 @@ bool ItemSlot::SameAsQuiet() const {
     // Word by word rather than memcmp: the compiler turns this into a few vector compares, where
     // the library call cost more than the pass it saves.
     std::array<std::uint64_t, QuietWords> now;
-    std::array<std::uint64_t, QuietWords> quiet;
     std::memcpy(now.data(), slots.data(), sizeof(slots));
-    std::memcpy(quiet.data(), _quietSlots.data(), sizeof(slots));
     std::uint64_t differ = 0;
-    for (size_t i = 0; i < QuietWords; ++i) differ |= now[i] ^ quiet[i];
+    for (size_t i = 0; i < QuietWords; ++i) differ |= now[i] ^ _quietSlots[i];
     return differ == 0;
 }
 

@@ -4,6 +4,7 @@
 // HUD each expedition, and the resume record keeps what it holds (Held, Restore).
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,7 +65,7 @@ private:
 
     // The slots as the last Update left them, when none was ageing or held a bomb.
     bool _quiet = false;
-    std::array<unsigned char, sizeof(std::array<ItemSlotButton, SlotCount>)> _quietSlots{};
+    alignas(16) std::array<std::uint64_t, QuietWords> _quietSlots{}; // aligned: compared a vector at a time
 };
 
 } // namespace Korvane
