@@ -67,9 +67,6 @@ public:
     // closed windows) are not visited at all, nor are objects whose class has no Update of its own
     // unless something under them has: a frame costs what is live.
     void UpdateTree();
-    // Whether UpdateTree would return at once: switched off, on its way out, or nothing live in it.
-    // The world asks before the call, for every root, every frame.
-    bool NothingToUpdate() const { return !_activeSelf || _destroyPending || (Passive() && _activeChildren.empty()); }
     // Whether the walk has learnt that this object's class keeps the empty Update.
     bool IdleUpdate() const { return _idleUpdate; }
 

@@ -49,8 +49,7 @@ void World::Clear() {
 }
 
 void World::UpdateAll() {
-    for (size_t i = 0; i < _roots.size(); ++i)
-        if (SceneObject* root = _roots[i].get(); !root->NothingToUpdate()) root->UpdateTree();
+    for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->UpdateTree();
 }
 
 void World::QueueDestroy(SceneObject* object) { _destroyQueue.push_back(object); }

@@ -16,6 +16,7 @@ BasePool* PoolManager::RegistPool(int key, IPoolObject* poolObject, int defaultP
     if (BasePool* existing = GetRegisteredPool(key)) return existing;
     BasePool* pool = BasePool::CreatePool(this, poolObject, defaultPoolSize, increasementSize);
     _poolDictionary.emplace_back(key, pool);
+    _byKeyStale = true;
     return pool;
 }
 
@@ -29,9 +30,13 @@ bool PoolManager::IsRegistered(const IPoolObject* poolObject) const {
 }
 
 BasePool* PoolManager::GetRegisteredPool(int key) const {
-    for (const auto& [k, pool] : _poolDictionary)
-        if (k == key) return pool;
-    return nullptr;
+    if (_byKeyStale) {
+        _byKey.clear();
+        for (const auto& [k, pool] : _poolDictionary) _byKey.emplace(k, pool); // the first of a key wins
+        _byKeyStale = false;
+    }
+    const auto it = _byKey.find(key);
+    return it == _byKey.end() ? nullptr : it->second;
 }
 
 BasePool* PoolManager::GetRegisteredPool(const IPoolObject* poolObject) const {
@@ -47,6 +52,7 @@ BasePool* PoolManager::GetPool(IPoolObject* poolObject) {
 void PoolManager::Drop(size_t index) {
     BasePool* pool = _poolDictionary[index].second;
     _poolDictionary.erase(_poolDictionary.begin() + static_cast<std::ptrdiff_t>(index));
+    _byKeyStale = true;
     pool->RemovePool();
     Engine::SceneObject::DestroyImmediate(pool);
 }
@@ -75,6 +81,7 @@ void PoolManager::DespawnAll() {
 void PoolManager::RemoveAll() {
     auto pools = std::move(_poolDictionary);
     _poolDictionary.clear();
+    _byKeyStale = true;
     for (auto& [key, pool] : pools) {
         pool->RemovePool();
         Engine::SceneObject::DestroyImmediate(pool);

@@ -1,6 +1,7 @@
 // Registry of pools by key (a source object's id or a chosen int).
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     void Drop(size_t index);
 
     std::vector<std::pair<int, BasePool*>> _poolDictionary; // in registration order
+    // The same pools by key, for the lookup every spawn makes; taken afresh from the list after
+    // any change to it (only registrations and removals change it, never a steady frame).
+    mutable std::unordered_map<int, BasePool*> _byKey;
+    mutable bool _byKeyStale = true;
     std::vector<int> _keptAcrossScenes;
 };
 
