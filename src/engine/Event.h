@@ -1,5 +1,8 @@
 // Multicast event: listeners run in subscription order, and a raise calls the list as it was
 // when the raise began, so a listener may add or remove anyone (itself included) while it runs.
+// The list is shared copy-on-write: a raise holds it, and a change copies it only while someone
+// else (a raise under way, or a copied event) still holds it; otherwise it changes in place, as
+// boards add and drop hundreds of turn listeners a battle.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -66,10 +69,8 @@ public:
     }
 
     SubscriptionId Subscribe(Listener listener) {
-        auto next = std::make_shared<List>(_list ? *_list : List{});
         SubscriptionId id = ++_nextId;
-        next->push_back({id, std::move(listener)});
-        _list = std::move(next);
+        Writable().push_back({id, std::move(listener)});
         return id;
     }
 
@@ -83,9 +84,8 @@ public:
         if (!_list) return false;
         for (size_t i = 0; i < _list->size(); ++i) {
             if ((*_list)[i].id != id) continue;
-            auto next = std::make_shared<List>(*_list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            _list = next->empty() ? nullptr : std::move(next);
+            List& list = Writable();
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return true;
         }
         return false;
@@ -108,7 +108,16 @@ private:
         Listener fn;
     };
     using List = std::vector<Entry>;
-    std::shared_ptr<const List> _list;
+
+    // The list to change: this event's own one, copied first if a raise or a copied event
+    // still reads it (single-threaded use, so the count is exact).
+    List& Writable() {
+        if (!_list) _list = std::make_shared<List>();
+        else if (_list.use_count() > 1) _list = std::make_shared<List>(*_list);
+        return *_list;
+    }
+
+    std::shared_ptr<List> _list;
     SubscriptionId _nextId = 0;
     std::shared_ptr<char> _alive = std::make_shared<char>(0); // expires with the event
 };

@@ -55,13 +55,12 @@ bool CurseBlock::IsCursedBlock(PuzzleBlockType blockType) const {
     return counter && counter->IsCursed();
 }
 
-unsigned CurseBlock::CursedKindBits() const {
-    unsigned bits = 0;
-    for (const auto& [type, counter] : _blockCounter) {
-        const int kind = static_cast<int>(type);
-        if (kind >= 0 && kind < 32 && counter->IsCursed()) bits |= 1u << kind;
-    }
-    return bits;
+// Kinds outside 0..31 (the whole board's curse) have no bit.
+void CurseBlock::_NoteCursed(PuzzleBlockType blockType, bool cursed) {
+    const int kind = static_cast<int>(blockType);
+    if (kind < 0 || kind >= 32) return;
+    const unsigned bit = 1u << kind;
+    _cursedBits = cursed ? _cursedBits | bit : _cursedBits & ~bit;
 }
 
 bool CurseBlock::HasCursedBlock() const {

@@ -32,8 +32,9 @@ public:
     virtual void OnCurseTurnUpdate(PuzzleBlockType blockType, int remainCount);
     virtual void OnCurseTimeUpdate(float remainTime);
     virtual bool IsCursedBlock(PuzzleBlockType blockType) const;
-    // Bit k set: kind k is cursed now (IsCursedBlock for every kind at once).
-    virtual unsigned CursedKindBits() const;
+    // Bit k set: kind k is cursed now (IsCursedBlock for every kind at once). The battle asks
+    // every frame, so the counters keep the bits as they start and stop rather than a walk.
+    unsigned CursedKindBits() const { return _cursedBits; }
     virtual bool HasCursedBlock() const;
     virtual int GetCureseRemainTurn(PuzzleBlockType blockType) const;
     virtual void ReleaseCurse(PuzzleBlockType blockType);
@@ -57,7 +58,12 @@ protected:
     std::vector<PuzzleBlockType> _randomCache;
 
 private:
+    friend class CurseBlockCounter;
+    // Called by a counter each time its count or endless flag changes.
+    void _NoteCursed(PuzzleBlockType blockType, bool cursed);
+
     Engine::SubscriptionId _turnSubscription = 0;
+    unsigned _cursedBits = 0;
 };
 
 } // namespace Korvane

@@ -14,12 +14,14 @@ CurseBlockCounter::CurseBlockCounter(CurseBlock* owner, PuzzleBlockType blockTyp
 void CurseBlockCounter::Start(int duration) {
     if (duration < 0) _isInfinite = true;
     else RemainCount = RemainCount <= 0 ? duration : RemainCount + duration;
+    _NoteCount();
     MarkTargets();
 }
 
 void CurseBlockCounter::StartAbs(int duration) {
     if (duration < 0) _isInfinite = true;
     else RemainCount = RemainCount <= 0 ? duration : std::max(RemainCount, duration);
+    _NoteCount();
     MarkTargets();
 }
 
@@ -55,6 +57,7 @@ void CurseBlockCounter::RemoveTarget(PuzzleBlock* block) {
 void CurseBlockCounter::Stop() {
     RemainCount = 0;
     _isInfinite = false;
+    _NoteCount();
     _owner->OnCurseEnd(_blockType);
     const PuzzleBlockStatus shown =
         _owner->CurseType == PuzzleBoardCurseType::Hacking ? PuzzleBlockStatus::Hacking : PuzzleBlockStatus::Paralysis;
@@ -70,10 +73,13 @@ void CurseBlockCounter::ClearInfinite() {
 void CurseBlockCounter::DecreaseCount(int decrease) {
     if (RemainCount == 0 || _isInfinite) return;
     RemainCount -= decrease;
+    _NoteCount();
     _UpdateCurse();
 }
 
 void CurseBlockCounter::OnTurnUpdated() { DecreaseCount(1); }
+
+void CurseBlockCounter::_NoteCount() { _owner->_NoteCursed(_blockType, IsCursed()); }
 
 void CurseBlockCounter::_UpdateCurse() {
     _owner->OnCurseTurnUpdate(_blockType, RemainCount);

@@ -13,6 +13,7 @@ class CurseBlockCounter {
 public:
     CurseBlockCounter(CurseBlock* owner, PuzzleBlockType blockType);
 
+    // Change it only through the methods below: they keep the owner's cursed kinds in step.
     int RemainCount = 0;
 
     bool IsStop() const { return RemainCount == 0 && !_isInfinite; }
@@ -37,6 +38,9 @@ public:
 private:
     void MarkBlock(PuzzleBlock* block);
     void _UpdateCurse();
+    // Tells the owner whether the kind is cursed: call right after every change of the count
+    // or the endless flag.
+    void _NoteCount();
 
     CurseBlock* _owner;
     PuzzleBlockType _blockType;

@@ -22,6 +22,11 @@ public:
 
     CurseBlock* Item(PuzzleBoardCurseType type) const;
     CurseBlock* operator[](PuzzleBoardCurseType type) const { return Item(type); }
+    // Bit k set: kind k is paralysed or hacked now. The battle asks every frame.
+    unsigned ParalysedOrHackedKinds() const {
+        return _curses[static_cast<size_t>(PuzzleBoardCurseType::Paralysis)]->CursedKindBits() |
+               _curses[static_cast<size_t>(PuzzleBoardCurseType::Hacking)]->CursedKindBits();
+    }
 
     void CurseParalysis(int duration);
     void CurseHacking(int duration);

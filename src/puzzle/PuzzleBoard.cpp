@@ -1359,11 +1359,7 @@ bool PuzzleBoard::IsHackedBlock(PuzzleBlockType blockType) const {
 }
 
 unsigned PuzzleBoard::ParalysedOrHackedKinds() const {
-    if (!_curseManager) return 0;
-    unsigned bits = 0;
-    for (PuzzleBoardCurseType curse : {PuzzleBoardCurseType::Paralysis, PuzzleBoardCurseType::Hacking})
-        if (const CurseBlock* item = _curseManager->Item(curse)) bits |= item->CursedKindBits();
-    return bits;
+    return _curseManager ? _curseManager->ParalysedOrHackedKinds() : 0;
 }
 
 bool PuzzleBoard::CheckCursed(PuzzleBoardCurseType curseType) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "BoardFixture.h"
 #include "puzzle/CurseBlockManager.h"
@@ -143,3 +144,43 @@ TEST_F(CurseTest, BlackeningRunsOnBattleTimeOnly) {
 }
 
 } // namespace
+
+// The battle reads the cursed kinds as bits every frame; they follow each way a curse starts,
+// shortens and ends, and agree with asking kind by kind.
+TEST_F(CurseTest, ParalysedOrHackedKindsFollowEveryStartAndEnd) {
+    auto bit = [](Type kind) { return 1u << static_cast<int>(kind); };
+    auto byKind = [&] {
+        unsigned bits = 0;
+        for (Type kind : {Type::Attack1, Type::Attack2, Type::Shield, Type::Pickax, Type::Grape})
+            if (board->IsParalyzedBlock(kind) || board->IsHackedBlock(kind)) bits |= bit(kind);
+        return bits;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        unsigned expected;
+    };
+    const Step steps[] = {
+        {"none yet", [] {}, 0},
+        {"counted paralysis", [&] { Paralysis()->StartCurse(Type::Shield, 2); }, bit(Type::Shield)},
+        {"endless hacking", [&] { Hacking()->StartCurse(Type::Grape, -1); }, bit(Type::Shield) | bit(Type::Grape)},
+        {"a turn", [&] { Turn(); }, bit(Type::Shield) | bit(Type::Grape)},
+        {"shortened past its end", [&] { Paralysis()->DecreaseCurseTime(Type::Shield, 5); }, bit(Type::Grape)},
+        {"restarted", [&] { Paralysis()->StartCurse(Type::Shield, 1); }, bit(Type::Shield) | bit(Type::Grape)},
+        {"the turn ends it", [&] { Turn(); }, bit(Type::Grape)},
+        {"blackening is no kind", [&] { board->CurseBlackening(3); }, bit(Type::Grape)},
+        {"hacked kind paralysed", [&] {
+             for (Type k : {Type::Attack1, Type::Attack2, Type::Shield, Type::Pickax}) Paralysis()->StartCurse(k, 4);
+             board->CurseParalysis(2); // only Grape left: its hacking is lifted
+         }, 0x1Fu},
+        {"release any: the first made, Shield", [&] { board->ReleaseCurseAny(Curse::Paralysis); }, 0x1Fu & ~bit(Type::Shield)},
+        {"release all", [&] { board->ReleaseAllCurse(); }, 0},
+        {"endless again", [&] { Hacking()->StartCurse(Type::Pickax, -1); }, bit(Type::Pickax)},
+        {"play stops", [&] { battle->SetGameState(State::ClearRoom); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(board->ParalysedOrHackedKinds(), step.expected) << step.what;
+        EXPECT_EQ(board->ParalysedOrHackedKinds(), byKind()) << step.what;
+    }
+}
