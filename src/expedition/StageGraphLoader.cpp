@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
+#include "data/CsvReader.h"
 #include "data/JsonText.h"
 #include "engine/Assets.h"
 #include "engine/EnumNames.h"
@@ -140,26 +142,19 @@ StageGraphLoader::Result StageGraphLoader::LoadFile(const std::string& file) {
         result.problems.push_back({file, -1, "cannot be read"});
         return result;
     }
-    // Every area load reads all graphs of its spot, and parsing them was a good part of it. A text
-    // already read from this file without a problem or a word logged gives a copy of what it
-    // made (Clone links the copy's nodes among themselves); the file is still read each time,
+    // Every area load reads all graphs of its spot, and parsing them was a good part of it: a text
+    // already read from this file without a word logged gives what it made again, each load its
+    // own copy (Clone links the copy's nodes among themselves). The file is still read each time,
     // so a changed file is parsed afresh, and a faulty one is parsed, and complains, every time.
-    struct Kept {
-        std::string path;
-        std::string text;
-        std::unique_ptr<StageNodeGraph> graph;
+    struct Made {
+        std::shared_ptr<const StageNodeGraph> graph;
+        std::vector<StageGraphProblem> problems;
     };
-    static std::vector<Kept> kept; // the graph files of the five spots
-    const std::string key = path.string();
-    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == key; });
-    if (it != kept.end() && it->text == *text) return {it->graph->Clone(), {}};
-    const std::uint64_t before = Engine::Log::LinesLogged();
-    Result result = Parse(*text, file);
-    if (!result.graph || !result.problems.empty() || Engine::Log::LinesLogged() != before) return result;
-    if (it == kept.end()) it = kept.insert(kept.end(), {key, {}, {}});
-    it->text = std::move(*text);
-    it->graph = result.graph->Clone();
-    return result;
+    Made made = Nuvio::CsvReader::BuildRemembered<Made>(*text, path.string(), [&] {
+        Result parsed = Parse(*text, file);
+        return Made{std::move(parsed.graph), std::move(parsed.problems)};
+    });
+    return {made.graph ? made.graph->Clone() : nullptr, std::move(made.problems)};
 }
 
 StageGraphLoader::Result StageGraphLoader::Parse(std::string_view text, const std::string& file) {
