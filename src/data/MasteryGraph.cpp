@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "data/CsvReader.h"
 #include "engine/Assets.h"
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
@@ -34,22 +35,14 @@ std::unique_ptr<MasteryGraph> MasteryGraph::Load(std::string_view assetPath) {
     const std::string file = std::string(assetPath) + ".json";
     auto text = Engine::Assets::LoadText(assetPath, {".json"});
     if (!text) return std::make_unique<MasteryGraph>();
-    // Loaded at every mastery window: a text read before from this file without a fault or a word
-    // logged gives a copy of that graph (reading depends on the text alone). A faulty one is read,
-    // and reported, again every time.
-    struct Kept {
-        std::string file;
-        std::string text;
-        std::unique_ptr<MasteryGraph> graph;
-    };
-    static Kept kept;
-    if (kept.graph && kept.file == file && kept.text == *text) return std::make_unique<MasteryGraph>(*kept.graph);
-    const std::uint64_t before = Engine::Log::LinesLogged();
-    auto graph = Parse(*text, file);
-    for (const DataProblem& p : graph->Problems()) Engine::Log::Error("MasteryGraph: " + p.ToString());
-    if (graph->Problems().empty() && Engine::Log::LinesLogged() == before)
-        kept = {file, std::move(*text), std::make_unique<MasteryGraph>(*graph)};
-    return graph;
+    // Loaded at every mastery window: a text read before from this file without a word logged
+    // gives a copy of that graph (reading depends on the text alone). A faulty one is read, and
+    // reported, again every time.
+    return std::make_unique<MasteryGraph>(Nuvio::CsvReader::BuildRemembered<MasteryGraph>(*text, file, [&] {
+        auto graph = Parse(*text, file);
+        for (const DataProblem& p : graph->Problems()) Engine::Log::Error("MasteryGraph: " + p.ToString());
+        return std::move(*graph);
+    }));
 }
 
 std::unique_ptr<MasteryGraph> MasteryGraph::Parse(std::string_view text, std::string_view file) {
